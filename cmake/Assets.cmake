@@ -1,0 +1,1 @@
+# Builds pictures and sounds from their text sources into assets/generated/.

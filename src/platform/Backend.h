@@ -1,0 +1,37 @@
+#pragma once
+// A backend connects the engine to the outside: it delivers input, pauses and
+// quits, draws the frame and takes screenshots. The game loop
+// (platform/app/Runner) drives it; scripts never see it.
+#include <filesystem>
+#include <memory>
+#include <string>
+
+namespace engine {
+
+class Engine;
+
+struct BackendOptions {
+    bool headless = false;    // no window: SDL dummy drivers, offscreen software target
+    bool fullscreen = false;
+    bool vsync = true;
+    int windowWidth = 1280;   // output size in pixels
+    int windowHeight = 720;
+};
+
+class Backend {
+public:
+    virtual ~Backend() = default;
+    virtual bool Init(Engine& engine, const BackendOptions& options, std::string* error) = 0;
+    // Moves the OS's pending events into engine.input(); focus loss and
+    // minimise become application pause, the close button a quit request.
+    virtual void PumpEvents(Engine& engine) = 0;
+    // Draws the current frame (a no-op for backends without output).
+    virtual void Present(Engine& engine) = 0;
+    // Writes the last drawn frame as PNG.
+    virtual bool SaveScreenshot(Engine& engine, const std::filesystem::path& file, std::string* error) = 0;
+    // Seconds from an arbitrary start, for real-time pacing in a window.
+    virtual double Now() = 0;
+    virtual void Shutdown() {}
+};
+
+}  // namespace engine

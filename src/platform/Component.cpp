@@ -1,0 +1,58 @@
+#include "platform/Component.h"
+
+#include "platform/Engine.h"
+#include "platform/Log.h"
+#include "platform/Registry.h"
+#include "platform/RoutineScheduler.h"
+
+namespace engine {
+
+void Component::SetEnabled(bool value) {
+    if (enabled_ == value) return;
+    enabled_ = value;
+    if (owner_ && !owner_->dormant_) engine().NotifyComponentEnabled(this, value);
+}
+
+const TypeInfo* Component::Type() const {
+    if (!typeLooked_) {
+        type_ = Registry::Get().Find(std::type_index(typeid(*this)));
+        typeLooked_ = true;
+    }
+    return type_;
+}
+
+RoutineHandle Component::StartRoutine(Routine r, std::string name) {
+    return engine().routines().Start(this, std::move(r), std::move(name));
+}
+
+void Component::StopRoutine(RoutineHandle h) { engine().routines().Stop(h); }
+void Component::StopRoutine(std::string_view name) { engine().routines().Stop(this, name); }
+void Component::StopAllRoutines() { engine().routines().StopAll(this); }
+bool Component::IsRoutineRunning(std::string_view name) const { return engine().routines().IsRunning(this, name); }
+
+void Component::Invoke(const std::string& method, double delaySeconds) {
+    const TypeInfo* t = Type();
+    const MethodInfo* m = t ? t->FindMethod(method) : nullptr;
+    if (!m) {
+        Log::Error("Invoke: " + (t ? t->name : std::string("an unregistered component")) + " has no operation '" +
+                   method + "'");
+        return;
+    }
+    Ref<Component> self(this);
+    engine().routines().Invoke(this, method, delaySeconds, [self, m]() {
+        if (Component* c = self.Get()) m->call(*c, {});
+    });
+}
+
+void Component::CancelInvoke(std::string_view method) { engine().routines().CancelInvoke(this, method); }
+bool Component::IsInvoking(std::string_view method) const { return engine().routines().IsInvoking(this, method); }
+
+bool Component::CallMethod(std::string_view method) {
+    const TypeInfo* t = Type();
+    const MethodInfo* m = t ? t->FindMethod(method) : nullptr;
+    if (!m) return false;
+    m->call(*this, {});
+    return true;
+}
+
+}  // namespace engine

@@ -1,0 +1,225 @@
+#pragma once
+// The engine: scenes and their objects, the frame loop, time, routines,
+// delayed calls, 2D triggers, input state and the application's life.
+// Single-threaded: every call comes from the main loop.
+#include <cstdint>
+#include <filesystem>
+#include <functional>
+#include <memory>
+#include <optional>
+#include <random>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "platform/Component.h"
+#include "platform/GameObject.h"
+#include "platform/Input.h"
+#include "platform/Routine.h"
+
+namespace engine {
+
+class Physics2D;
+class Physics3D;
+class RoutineScheduler;
+
+struct EngineConfig {
+    std::filesystem::path assetsDir;  // scenes, resources, settings
+    std::filesystem::path dataDir;    // the writable data folder
+    RuntimePlatform platform = RuntimePlatform::LinuxPlayer;
+    int screenWidth = 1280;
+    int screenHeight = 720;
+    std::uint64_t seed = 0;
+    double fixedDeltaTime = 0.02;  // physics step
+};
+
+class Scene {
+public:
+    std::string name;
+    int buildIndex = -1;
+    std::vector<std::unique_ptr<GameObject>> roots;
+};
+
+// Progress of an asynchronous scene load; done once the scene is open.
+struct AsyncOperation {
+    bool isDone = false;
+    float progress = 0;
+};
+
+class Engine {
+public:
+    explicit Engine(EngineConfig config);
+    ~Engine();
+    Engine(const Engine&) = delete;
+    Engine& operator=(const Engine&) = delete;
+
+    // The engine that is running now (the most recently constructed live one).
+    static Engine& Current();
+    static Engine* CurrentOrNull();
+
+    const EngineConfig& config() const { return config_; }
+
+    // Objects -------------------------------------------------------------
+    GameObject* CreateObject(std::string name, GameObject* parent = nullptr);
+    // Destruction happens at the end of the frame; Refs read empty from then on.
+    void Destroy(GameObject* obj);
+    void Destroy(Component* c);
+    // Moves a root object (or the root of the object's tree) to the persistent
+    // set that survives scene loads.
+    void DontDestroyOnLoad(GameObject* obj);
+    bool IsPersistent(const GameObject* obj) const;
+
+    // By name among active objects, or by "A/B/C" path from a root (which may be inactive at the end).
+    GameObject* Find(std::string_view nameOrPath) const;
+    // By path from a root, active or not.
+    GameObject* FindByPath(std::string_view path) const;
+    GameObject* FindWithTag(std::string_view tag) const;
+    std::vector<GameObject*> FindGameObjectsWithTag(std::string_view tag) const;
+    template <class T>
+    T* FindObjectOfType(bool includeInactive = false) const {
+        T* found = nullptr;
+        ForEachObject([&](GameObject* o) {
+            if (!found && (includeInactive || o->activeInHierarchy())) found = o->GetComponent<T>();
+        });
+        return found;
+    }
+    template <class T>
+    std::vector<T*> FindObjectsOfType(bool includeInactive = false) const {
+        std::vector<T*> out;
+        ForEachObject([&](GameObject* o) {
+            if (includeInactive || o->activeInHierarchy())
+                for (auto* c : o->GetComponents<T>()) out.push_back(c);
+        });
+        return out;
+    }
+    // Every live object, persistent ones first, depth first.
+    void ForEachObject(const std::function<void(GameObject*)>& fn) const;
+    std::vector<GameObject*> Roots() const;
+
+    // Scenes -------------------------------------------------------------
+    // Numbers come from assets/settings/build.json. LoadScene takes effect at
+    // the start of the next frame; LoadSceneNow at once (start-up, tests).
+    void LoadScene(int buildIndex);
+    std::shared_ptr<AsyncOperation> LoadSceneAsync(int buildIndex);
+    bool LoadSceneNow(int buildIndex, std::string* error = nullptr);
+    bool LoadSceneFile(const std::filesystem::path& file, int buildIndex, std::string* error = nullptr);
+    int SceneCount() const;
+    std::optional<std::filesystem::path> ScenePath(int buildIndex) const;
+    const Scene& activeScene() const { return *active_; }
+    // A template object from assets/resources/<path>.json, created under
+    // `parent` (or at the root of the open scene); nullptr with a logged error.
+    GameObject* Instantiate(std::string_view resourcePath, GameObject* parent = nullptr);
+    // Text of assets/resources/<path>.<ext> for the first of .csv, .txt, .json.
+    std::optional<std::string> LoadTextResource(std::string_view resourcePath) const;
+    // Frees cached resources nothing uses (a hook for the renderer and audio).
+    void UnloadUnusedAssets();
+
+    // Frames and time ----------------------------------------------------
+    void Frame(double dt);
+    double time() const { return time_; }
+    float deltaTime() const { return inFixedStep_ ? static_cast<float>(config_.fixedDeltaTime) : dt_; }
+    float fixedDeltaTime() const { return static_cast<float>(config_.fixedDeltaTime); }
+    std::uint64_t frameCount() const { return frameCount_; }
+    bool inFixedStep() const { return inFixedStep_; }
+
+    InputState& input() { return input_; }
+    const InputState& input() const { return input_; }
+    RoutineScheduler& routines() { return *routines_; }
+    Physics2D& physics2D() { return *physics2D_; }
+    Physics3D& physics3D() { return *physics3D_; }
+
+    // Systems the presentation layer plugs into the frame -----------------
+    enum class Phase { Input, Animation, Render, UnloadAssets };
+    using SystemId = std::uint64_t;
+    SystemId AddSystem(Phase phase, std::function<void()> fn);
+    void RemoveSystem(SystemId id);
+
+    // Maps a UI object path to the screen point at its centre (the UI layer
+    // provides it); used by replays that tap named controls.
+    std::function<std::optional<Vector2>(std::string_view)> uiLocator;
+
+    // The application ------------------------------------------------------
+    void Quit(int exitCode = 0);
+    bool quitRequested() const { return quitRequested_; }
+    int exitCode() const { return exitCode_; }
+    // Delivers pause (true) or resume (false) to the scripts. While paused no frames run.
+    void SetApplicationPaused(bool paused);
+    bool applicationPaused() const { return paused_; }
+    // Delivers the quit callbacks, then destroys every object with its callbacks.
+    void Shutdown();
+
+    RuntimePlatform platform() const { return config_.platform; }
+    bool IsMobilePlatform() const {
+        return config_.platform == RuntimePlatform::Android || config_.platform == RuntimePlatform::IPhonePlayer;
+    }
+    int screenWidth() const { return config_.screenWidth; }
+    int screenHeight() const { return config_.screenHeight; }
+    void SetScreenSize(int w, int h);
+    void Vibrate();
+    std::mt19937& random() { return rng_; }
+    int RandomRange(int minInclusive, int maxExclusive);
+    float RandomRange(float minInclusive, float maxInclusive);
+
+    const std::filesystem::path& dataPath() const { return config_.dataDir; }
+    const std::filesystem::path& assetsPath() const { return config_.assetsDir; }
+
+    // Internal: used by objects and components -------------------------------
+    void NotifyAwakeAndEnable(GameObject* obj);
+    void NotifyDisable(GameObject* obj);
+    void NotifyComponentAdded(Component* c);
+    void NotifyComponentEnabled(Component* c, bool enabled);
+    Scene& SceneFor(GameObject* parent);
+    Scene& persistentScene() { return persistent_; }
+
+private:
+    void DoLoad(int buildIndex);
+    void RunCallbacks(const std::function<void(Component*)>& fn, bool requireEnabled);
+    void CollectActive(std::vector<Component*>& out, bool requireEnabled) const;
+    void DestroyPending();
+    void DestroyTree(GameObject* obj, bool callbacks);
+    void RunSystems(Phase phase);
+    void AdoptStaged(std::vector<std::unique_ptr<GameObject>> roots, Scene& into, GameObject* parent);
+
+    EngineConfig config_;
+    Engine* previousCurrent_ = nullptr;
+    Scene persistent_;
+    std::unique_ptr<Scene> active_;
+    InputState input_;
+    std::unique_ptr<RoutineScheduler> routines_;
+    std::unique_ptr<Physics2D> physics2D_;
+    std::unique_ptr<Physics3D> physics3D_;
+    struct System {
+        SystemId id;
+        Phase phase;
+        std::function<void()> fn;
+    };
+    std::vector<System> systems_;
+    SystemId nextSystem_ = 1;
+
+    std::vector<Ref<GameObject>> pendingObjects_;
+    std::vector<Ref<Component>> pendingComponents_;
+    std::optional<int> pendingLoad_;
+    std::vector<std::shared_ptr<AsyncOperation>> pendingAsync_;
+
+    double time_ = 0;
+    float dt_ = 0;
+    double fixedAccumulator_ = 0;
+    std::uint64_t frameCount_ = 0;
+    bool inFixedStep_ = false;
+    bool quitRequested_ = false;
+    int exitCode_ = 0;
+    bool paused_ = false;
+    bool shutDown_ = false;
+    std::mt19937 rng_;
+    std::vector<Component*> scratch_;
+};
+
+// Read-only shortcuts for scripts, on the current engine.
+namespace Time {
+inline float deltaTime() { return Engine::Current().deltaTime(); }
+inline float fixedDeltaTime() { return Engine::Current().fixedDeltaTime(); }
+inline double time() { return Engine::Current().time(); }
+inline std::uint64_t frameCount() { return Engine::Current().frameCount(); }
+}  // namespace Time
+
+}  // namespace engine

@@ -1,0 +1,22 @@
+#pragma once
+// The log: every line goes to stderr and, once opened, to the log file.
+// Lines the game quotes (e.g. save markers) are written exactly as given.
+#include <filesystem>
+#include <functional>
+#include <string>
+#include <string_view>
+
+namespace engine::Log {
+
+void Write(std::string_view line);    // exactly as given
+void Warning(std::string_view line);  // "warning: ..."
+void Error(std::string_view line);    // "error: ..."
+
+bool OpenFile(const std::filesystem::path& file);
+void CloseFile();
+// Silences stderr (the file still gets every line); tests use it for noisy fixtures.
+void SetQuiet(bool quiet);
+// Every line written, for tests; nullptr to remove.
+void SetSink(std::function<void(std::string_view)> sink);
+
+}  // namespace engine::Log

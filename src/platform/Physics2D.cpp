@@ -1,0 +1,281 @@
+#include "platform/Physics2D.h"
+
+#include <algorithm>
+#include <cmath>
+#include <limits>
+
+#include "platform/Engine.h"
+#include "platform/Reflect.h"
+
+namespace engine {
+
+ENGINE_REGISTER(BoxCollider2D, Component,
+                .Field("offset", &BoxCollider2D::offset)
+                .Field("isTrigger", &BoxCollider2D::isTrigger)
+                .Field("size", &BoxCollider2D::size))
+ENGINE_REGISTER(CircleCollider2D, Component,
+                .Field("offset", &CircleCollider2D::offset)
+                .Field("isTrigger", &CircleCollider2D::isTrigger)
+                .Field("radius", &CircleCollider2D::radius))
+ENGINE_REGISTER(BoxCollider, Component,
+                .Field("center", &BoxCollider::center)
+                .Field("size", &BoxCollider::size))
+ENGINE_REGISTER(SphereCollider, Component,
+                .Field("center", &SphereCollider::center)
+                .Field("radius", &SphereCollider::radius))
+
+namespace {
+std::uint64_t g_nextSerial = 1;
+
+// Slab test against an axis-aligned box; start inside counts as 0.
+float RayBox(Rect r, Vector2 o, Vector2 d, float maxDist) {
+    if (r.Contains(o) || (o.x == r.x + r.width && o.y >= r.y && o.y <= r.y + r.height) ||
+        (o.y == r.y + r.height && o.x >= r.x && o.x <= r.x + r.width))
+        return 0;
+    float tmin = 0, tmax = maxDist;
+    const float lo[2] = {r.x, r.y}, hi[2] = {r.x + r.width, r.y + r.height};
+    const float os[2] = {o.x, o.y}, ds[2] = {d.x, d.y};
+    for (int i = 0; i < 2; ++i) {
+        if (std::fabs(ds[i]) < 1e-12f) {
+            if (os[i] < lo[i] || os[i] > hi[i]) return -1;
+            continue;
+        }
+        float t1 = (lo[i] - os[i]) / ds[i], t2 = (hi[i] - os[i]) / ds[i];
+        if (t1 > t2) std::swap(t1, t2);
+        tmin = std::max(tmin, t1);
+        tmax = std::min(tmax, t2);
+        if (tmin > tmax) return -1;
+    }
+    return tmin;
+}
+}  // namespace
+
+Collider2D::Collider2D() : serial_(g_nextSerial++) {}
+
+Vector2 Collider2D::WorldCenter() const {
+    Vector3 s = transform().lossyScale();
+    Vector3 p = transform().position();
+    return {p.x + offset.x * s.x, p.y + offset.y * s.y};
+}
+
+bool Collider2D::Overlaps(const Collider2D& other) const {
+    auto* ca = dynamic_cast<const CircleCollider2D*>(this);
+    auto* cb = dynamic_cast<const CircleCollider2D*>(&other);
+    if (ca && cb) {
+        float r = ca->WorldRadius() + cb->WorldRadius();
+        return (ca->WorldCenter() - cb->WorldCenter()).SqrMagnitude() < r * r;
+    }
+    if (ca || cb) {
+        const CircleCollider2D* c = ca ? ca : cb;
+        Rect box = ca ? other.Bounds() : Bounds();
+        Vector2 cc = c->WorldCenter();
+        float nx = Mathf::Clamp(cc.x, box.x, box.x + box.width);
+        float ny = Mathf::Clamp(cc.y, box.y, box.y + box.height);
+        float r = c->WorldRadius();
+        return (Vector2{nx, ny} - cc).SqrMagnitude() < r * r;
+    }
+    Rect a = Bounds(), b = other.Bounds();
+    return a.x < b.x + b.width && b.x < a.x + a.width && a.y < b.y + b.height && b.y < a.y + a.height;
+}
+
+Rect BoxCollider2D::Bounds() const {
+    Vector3 s = transform().lossyScale();
+    Vector2 c = WorldCenter();
+    float w = std::fabs(size.x * s.x), h = std::fabs(size.y * s.y);
+    return {c.x - w / 2, c.y - h / 2, w, h};
+}
+
+bool BoxCollider2D::OverlapPoint(Vector2 p) const {
+    Rect b = Bounds();
+    return p.x >= b.x && p.x <= b.x + b.width && p.y >= b.y && p.y <= b.y + b.height;
+}
+
+float BoxCollider2D::RayDistance(Vector2 origin, Vector2 dir, float maxDistance) const {
+    return RayBox(Bounds(), origin, dir, maxDistance);
+}
+
+float CircleCollider2D::WorldRadius() const {
+    Vector3 s = transform().lossyScale();
+    return radius * std::max(std::fabs(s.x), std::fabs(s.y));
+}
+
+Rect CircleCollider2D::Bounds() const {
+    Vector2 c = WorldCenter();
+    float r = WorldRadius();
+    return {c.x - r, c.y - r, 2 * r, 2 * r};
+}
+
+bool CircleCollider2D::OverlapPoint(Vector2 p) const {
+    float r = WorldRadius();
+    return (p - WorldCenter()).SqrMagnitude() <= r * r;
+}
+
+float CircleCollider2D::RayDistance(Vector2 o, Vector2 d, float maxDistance) const {
+    if (OverlapPoint(o)) return 0;
+    Vector2 m = o - WorldCenter();
+    float r = WorldRadius();
+    float b = Vector2::Dot(m, d);
+    float c = m.SqrMagnitude() - r * r;
+    if (c > 0 && b > 0) return -1;
+    float disc = b * b - c;
+    if (disc < 0) return -1;
+    float t = -b - std::sqrt(disc);
+    if (t < 0) t = 0;
+    return t <= maxDistance ? t : -1;
+}
+
+// Physics2D -------------------------------------------------------------------
+
+void Physics2D::Collect(std::vector<Collider2D*>& out) const {
+    out.clear();
+    engine_.ForEachObject([&](GameObject* o) {
+        if (!o->activeInHierarchy()) return;
+        for (auto& c : o->components())
+            if (auto* col = dynamic_cast<Collider2D*>(c.get()); col && col->enabled() && col->IsAlive())
+                out.push_back(col);
+    });
+}
+
+void Physics2D::Notify(Collider2D* self, Collider2D* other, bool enter) {
+    GameObject* obj = self->gameObject();
+    if (!obj || !obj->activeInHierarchy()) return;
+    // Snapshot: a callback may add components.
+    std::vector<Ref<Component>> comps;
+    for (auto& c : obj->components()) comps.emplace_back(c.get());
+    for (auto& r : comps) {
+        Component* c = r.Get();
+        if (!c || !obj->activeInHierarchy()) continue;
+        if (enter)
+            c->OnTriggerEnter2D(other);
+        else
+            c->OnTriggerExit2D(other);
+    }
+}
+
+void Physics2D::Step() {
+    std::vector<Collider2D*> cols;
+    Collect(cols);
+    // Sweep along x: sort by left edge, test only boxes whose x ranges meet.
+    struct Item {
+        Collider2D* c;
+        Rect b;
+    };
+    std::vector<Item> items;
+    items.reserve(cols.size());
+    for (auto* c : cols) items.push_back({c, c->Bounds()});
+    std::sort(items.begin(), items.end(), [](const Item& a, const Item& b) { return a.b.x < b.b.x; });
+    std::map<std::pair<std::uint64_t, std::uint64_t>, Contact> now;
+    for (size_t i = 0; i < items.size(); ++i) {
+        float right = items[i].b.x + items[i].b.width;
+        for (size_t k = i + 1; k < items.size() && items[k].b.x <= right; ++k) {
+            Collider2D* a = items[i].c;
+            Collider2D* b = items[k].c;
+            if (a->gameObject() == b->gameObject()) continue;
+            if (!a->isTrigger && !b->isTrigger) continue;
+            if (!a->Overlaps(*b)) continue;
+            if (a->serial() > b->serial()) std::swap(a, b);
+            now[{a->serial(), b->serial()}] = Contact{Ref<Collider2D>(a), Ref<Collider2D>(b)};
+        }
+    }
+    std::vector<Contact> ended, started;
+    for (auto& [key, c] : contacts_)
+        if (!now.count(key)) ended.push_back(c);
+    for (auto& [key, c] : now)
+        if (!contacts_.count(key)) started.push_back(c);
+    contacts_ = std::move(now);
+    for (auto& c : ended) {
+        if (c.a && c.b) {
+            Notify(c.a.Get(), c.b.Get(), false);
+            if (c.a && c.b) Notify(c.b.Get(), c.a.Get(), false);
+        }
+    }
+    for (auto& c : started) {
+        if (c.a && c.b) {
+            Notify(c.a.Get(), c.b.Get(), true);
+            if (c.a && c.b) Notify(c.b.Get(), c.a.Get(), true);
+        }
+    }
+}
+
+void Physics2D::EndContactsOf(GameObject* dying) {
+    auto within = [dying](Collider2D* c) {
+        for (GameObject* o = c ? c->gameObject() : nullptr; o; o = o->parent())
+            if (o == dying) return true;
+        return false;
+    };
+    std::vector<Contact> ended;
+    for (auto it = contacts_.begin(); it != contacts_.end();) {
+        bool ia = within(it->second.a.Get()), ib = within(it->second.b.Get());
+        if (ia || ib) {
+            ended.push_back(it->second);
+            it = contacts_.erase(it);
+        } else {
+            ++it;
+        }
+    }
+    for (auto& c : ended) {
+        if (!c.a || !c.b) continue;
+        Notify(c.a.Get(), c.b.Get(), false);
+        if (c.a && c.b) Notify(c.b.Get(), c.a.Get(), false);
+    }
+}
+
+std::vector<RaycastHit2D> Physics2D::RaycastAll(Vector2 origin, Vector2 direction, float distance,
+                                                int layerMask) const {
+    std::vector<RaycastHit2D> hits;
+    Vector2 d = direction.Normalized();
+    Collect(scratch_);
+    for (auto* c : scratch_) {
+        if (!((1u << static_cast<unsigned>(c->gameObject()->layer)) & static_cast<unsigned>(layerMask))) continue;
+        float t = c->RayDistance(origin, d, distance);
+        if (t < 0 || t > distance) continue;
+        hits.push_back({c, origin + d * t, t});
+    }
+    std::stable_sort(hits.begin(), hits.end(), [](const RaycastHit2D& a, const RaycastHit2D& b) { return a.distance < b.distance; });
+    return hits;
+}
+
+RaycastHit2D Physics2D::Raycast(Vector2 origin, Vector2 direction, float distance, int layerMask) const {
+    auto hits = RaycastAll(origin, direction, distance, layerMask);
+    return hits.empty() ? RaycastHit2D{} : hits.front();
+}
+
+Collider2D* Physics2D::OverlapPoint(Vector2 p, int layerMask) const {
+    Collect(scratch_);
+    for (auto* c : scratch_)
+        if (((1u << static_cast<unsigned>(c->gameObject()->layer)) & static_cast<unsigned>(layerMask)) && c->OverlapPoint(p))
+            return c;
+    return nullptr;
+}
+
+// 3D ---------------------------------------------------------------------------
+
+bool BoxCollider::OverlapsSphere(Vector3 c, float r) const {
+    Vector3 s = transform().lossyScale();
+    Vector3 p = transform().position() + Vector3::Scale(center, s);
+    Vector3 half{std::fabs(size.x * s.x) / 2, std::fabs(size.y * s.y) / 2, std::fabs(size.z * s.z) / 2};
+    Vector3 n{Mathf::Clamp(c.x, p.x - half.x, p.x + half.x), Mathf::Clamp(c.y, p.y - half.y, p.y + half.y),
+              Mathf::Clamp(c.z, p.z - half.z, p.z + half.z)};
+    return (n - c).SqrMagnitude() <= r * r;
+}
+
+bool SphereCollider::OverlapsSphere(Vector3 c, float r) const {
+    Vector3 s = transform().lossyScale();
+    Vector3 p = transform().position() + Vector3::Scale(center, s);
+    float rr = radius * std::max({std::fabs(s.x), std::fabs(s.y), std::fabs(s.z)}) + r;
+    return (p - c).SqrMagnitude() <= rr * rr;
+}
+
+std::vector<Collider3D*> Physics3D::OverlapSphere(Vector3 center, float radius, int layerMask) const {
+    std::vector<Collider3D*> out;
+    engine_.ForEachObject([&](GameObject* o) {
+        if (!o->activeInHierarchy()) return;
+        if (!((1u << static_cast<unsigned>(o->layer)) & static_cast<unsigned>(layerMask))) return;
+        for (auto& c : o->components())
+            if (auto* col = dynamic_cast<Collider3D*>(c.get()); col && col->enabled() && col->OverlapsSphere(center, radius))
+                out.push_back(col);
+    });
+    return out;
+}
+
+}  // namespace engine

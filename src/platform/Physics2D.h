@@ -1,0 +1,117 @@
+#pragma once
+// 2D trigger colliders, contact start/end, ray casts; a 3D sphere-overlap query.
+#include <cstdint>
+#include <map>
+#include <utility>
+#include <vector>
+
+#include "platform/Component.h"
+#include "platform/Math.h"
+
+namespace engine {
+
+class Engine;
+
+class Collider2D : public Component {
+public:
+    Vector2 offset{};
+    bool isTrigger = true;
+
+    // World-space bounds (axis aligned; rotation is not applied).
+    virtual Rect Bounds() const = 0;
+    virtual bool OverlapPoint(Vector2 p) const = 0;
+    // Distance along the ray to the first contact, or < 0 for none. A ray that
+    // starts inside the collider hits it at distance 0.
+    virtual float RayDistance(Vector2 origin, Vector2 dir, float maxDistance) const = 0;
+    bool Overlaps(const Collider2D& other) const;
+    Vector2 WorldCenter() const;
+
+    std::uint64_t serial() const { return serial_; }
+    Collider2D();
+
+private:
+    std::uint64_t serial_;
+};
+
+class BoxCollider2D : public Collider2D {
+public:
+    Vector2 size{1, 1};
+    Rect Bounds() const override;
+    bool OverlapPoint(Vector2 p) const override;
+    float RayDistance(Vector2 origin, Vector2 dir, float maxDistance) const override;
+};
+
+class CircleCollider2D : public Collider2D {
+public:
+    float radius = 0.5f;
+    float WorldRadius() const;
+    Rect Bounds() const override;
+    bool OverlapPoint(Vector2 p) const override;
+    float RayDistance(Vector2 origin, Vector2 dir, float maxDistance) const override;
+};
+
+struct RaycastHit2D {
+    Collider2D* collider = nullptr;
+    Vector2 point{};
+    float distance = 0;
+    explicit operator bool() const { return collider != nullptr; }
+};
+
+class Physics2D {
+public:
+    explicit Physics2D(Engine& engine) : engine_(engine) {}
+
+    // One physics step's contact evaluation: ended contacts first, then new ones.
+    void Step();
+    // The closest collider on the ray among objects whose layer is in the mask.
+    RaycastHit2D Raycast(Vector2 origin, Vector2 direction, float distance = 1e30f, int layerMask = ~0) const;
+    std::vector<RaycastHit2D> RaycastAll(Vector2 origin, Vector2 direction, float distance = 1e30f,
+                                         int layerMask = ~0) const;
+    Collider2D* OverlapPoint(Vector2 p, int layerMask = ~0) const;
+
+    // Ends the contacts of colliders on an object about to be destroyed, while both sides still exist.
+    void EndContactsOf(GameObject* dying);
+    size_t ContactCount() const { return contacts_.size(); }
+
+private:
+    void Collect(std::vector<Collider2D*>& out) const;
+    void Notify(Collider2D* self, Collider2D* other, bool enter);
+
+    Engine& engine_;
+    struct Contact {
+        Ref<Collider2D> a, b;
+    };
+    std::map<std::pair<std::uint64_t, std::uint64_t>, Contact> contacts_;
+    mutable std::vector<Collider2D*> scratch_;
+};
+
+// 3D colliders exist only for the grid finder's sphere test.
+class Collider3D : public Component {
+public:
+    Vector3 center{};
+    virtual bool OverlapsSphere(Vector3 c, float r) const = 0;
+};
+class BoxCollider : public Collider3D {
+public:
+    Vector3 size{1, 1, 1};
+    bool OverlapsSphere(Vector3 c, float r) const override;
+};
+class SphereCollider : public Collider3D {
+public:
+    float radius = 0.5f;
+    bool OverlapsSphere(Vector3 c, float r) const override;
+};
+
+class Physics3D {
+public:
+    explicit Physics3D(Engine& engine) : engine_(engine) {}
+    std::vector<Collider3D*> OverlapSphere(Vector3 center, float radius, int layerMask = ~0) const;
+    bool CheckSphere(Vector3 center, float radius, int layerMask = ~0) const {
+        return !OverlapSphere(center, radius, layerMask).empty();
+    }
+
+private:
+    Engine& engine_;
+};
+
+}  // namespace engine
