@@ -3,6 +3,7 @@
 // values. Include this only in the .cpp files that register types.
 //
 // Field value forms in scene files:
+//   Sprite                        its asset name ("characters/player_forward_0"), or null
 //   int, float, bool, string      JSON numbers, booleans, strings
 //   enum                          its integer value, or its registered name
 //   Vector2/Vector3               [x, y] / [x, y, z]
@@ -25,6 +26,7 @@
 #include "platform/Ref.h"
 #include "platform/Registry.h"
 #include "platform/SceneLoader.h"
+#include "platform/render/Sprite.h"
 
 namespace engine {
 
@@ -194,6 +196,22 @@ struct Codec<Ref<T>, std::enable_if_t<std::is_base_of_v<Component, T>>> {
         ctx.DeferComponent(
             j.get<std::string>(), [](Component* c) { return dynamic_cast<T*>(c) != nullptr; },
             [&out](Component* c) { out = dynamic_cast<T*>(c); });
+    }
+};
+
+// A sprite by asset name; null or "" for none. A missing picture is a load error.
+template <>
+struct Codec<Sprite> {
+    static constexpr const char* name = "sprite";
+    static void Read(const nlohmann::json& j, Sprite& out, LoadContext& ctx) {
+        if (j.is_null() || (j.is_string() && j.get<std::string>().empty())) {
+            out = Sprite();
+            return;
+        }
+        if (!j.is_string()) ctx.Fail("expected a sprite name, found " + std::string(j.type_name()));
+        std::string error;
+        out = LoadSprite(j.get<std::string>(), &error);
+        if (!out) ctx.Fail(error);
     }
 };
 

@@ -1,0 +1,121 @@
+#include "platform/render/Sprite.h"
+
+#include <SDL_image.h>
+
+#include <map>
+#include <nlohmann/json.hpp>
+
+#include "platform/Files.h"
+
+namespace engine {
+
+namespace {
+std::string& Root() {
+    static std::string root = std::string(DR_SOURCE_ASSETS) + "/generated/sprites";
+    return root;
+}
+std::map<std::string, std::shared_ptr<const SpriteData>>& Cache() {
+    static std::map<std::string, std::shared_ptr<const SpriteData>> c;
+    return c;
+}
+std::map<std::string, std::shared_ptr<void>>& Surfaces() {
+    static std::map<std::string, std::shared_ptr<void>> s;
+    return s;
+}
+
+bool ReadRect(const nlohmann::json& j, Rect& r) {
+    if (!j.is_array() || j.size() != 4) return false;
+    for (auto& v : j)
+        if (!v.is_number()) return false;
+    r = {j[0].get<float>(), j[1].get<float>(), j[2].get<float>(), j[3].get<float>()};
+    return true;
+}
+}  // namespace
+
+const std::string& Sprite::name() const {
+    static const std::string empty;
+    return data_ ? data_->name : empty;
+}
+
+Vector2 Sprite::worldSize() const {
+    if (!data_ || data_->pixelsPerUnit <= 0) return {};
+    return {data_->rect.width / data_->pixelsPerUnit, data_->rect.height / data_->pixelsPerUnit};
+}
+
+void SetSpriteRoot(const std::string& folder) {
+    Root() = folder;
+    ClearSpriteCache();
+}
+std::string SpriteRoot() { return Root(); }
+void ClearSpriteCache() {
+    Cache().clear();
+    Surfaces().clear();
+}
+
+Sprite LoadSprite(std::string_view nameView, std::string* error) {
+    std::string name(nameView);
+    if (auto it = Cache().find(name); it != Cache().end()) return Sprite(it->second);
+    auto fail = [&](const std::string& why) {
+        if (error) *error = why;
+        return Sprite();
+    };
+    std::string sheet = name, frame;
+    if (auto colon = name.find(':'); colon != std::string::npos) {
+        sheet = name.substr(0, colon);
+        frame = name.substr(colon + 1);
+    }
+    if (sheet.empty() || sheet.find("..") != std::string::npos || sheet.front() == '/')
+        return fail("bad sprite name \"" + name + "\"");
+    std::string png = Root() + "/" + sheet + ".png";
+    std::string meta = Root() + "/" + sheet + ".json";
+
+    auto data = std::make_shared<SpriteData>();
+    data->name = name;
+    data->file = png;
+    auto& surf = Surfaces()[png];
+    if (!surf) {
+        SDL_Surface* s = IMG_Load(png.c_str());
+        if (!s) {
+            Surfaces().erase(png);
+            return fail("sprite \"" + name + "\": cannot read " + png + ": " + IMG_GetError());
+        }
+        surf = std::shared_ptr<void>(s, [](void* p) { SDL_FreeSurface(static_cast<SDL_Surface*>(p)); });
+    }
+    data->surface = surf;
+    auto* s = static_cast<SDL_Surface*>(surf.get());
+    data->rect = {0, 0, static_cast<float>(s->w), static_cast<float>(s->h)};
+    if (Files::Exists(meta)) {
+        auto text = Files::ReadAllText(meta);
+        nlohmann::json j;
+        try {
+            j = nlohmann::json::parse(text.value_or(""));
+        } catch (const nlohmann::json::parse_error& e) {
+            return fail(meta + ": not valid JSON: " + e.what());
+        }
+        if (j.contains("pivot")) {
+            auto& p = j["pivot"];
+            if (!p.is_array() || p.size() != 2 || !p[0].is_number() || !p[1].is_number())
+                return fail(meta + ": \"pivot\" must be [x, y]");
+            data->pivot = {p[0].get<float>(), p[1].get<float>()};
+        }
+        if (j.contains("pixelsPerUnit")) {
+            if (!j["pixelsPerUnit"].is_number() || j["pixelsPerUnit"].get<float>() <= 0)
+                return fail(meta + ": \"pixelsPerUnit\" must be a positive number");
+            data->pixelsPerUnit = j["pixelsPerUnit"].get<float>();
+        }
+        if (j.contains("rect") && !ReadRect(j["rect"], data->rect)) return fail(meta + ": \"rect\" must be [x, y, w, h]");
+        if (!frame.empty()) {
+            if (!j.contains("frames") || !j["frames"].contains(frame) || !ReadRect(j["frames"][frame], data->rect))
+                return fail(meta + ": no frame \"" + frame + "\"");
+        }
+    } else if (!frame.empty()) {
+        return fail("sprite \"" + name + "\": " + meta + " is missing, so there is no frame \"" + frame + "\"");
+    }
+    if (data->rect.x < 0 || data->rect.y < 0 || data->rect.x + data->rect.width > s->w ||
+        data->rect.y + data->rect.height > s->h)
+        return fail(meta + ": the rect of \"" + name + "\" lies outside the picture");
+    Cache()[name] = data;
+    return Sprite(std::move(data));
+}
+
+}  // namespace engine

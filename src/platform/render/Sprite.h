@@ -1,0 +1,50 @@
+#pragma once
+// Sprites: pictures by asset name ("characters/player_forward_0"), loaded from
+// assets/generated/sprites/<name>.png, with an optional <name>.json beside the
+// PNG: {"pivot": [x, y], "pixelsPerUnit": n, "rect": [x, y, w, h]} (pivot in
+// 0..1 from the bottom-left; rect cuts a frame out of a sheet, from the top-left).
+// A sheet frame is named "<sheet>:<frame>" with "frames": {"<frame>": [x, y, w, h]}.
+#include <memory>
+#include <string>
+#include <string_view>
+
+#include "platform/Math.h"
+
+namespace engine {
+
+struct SpriteData {
+    std::string name;
+    std::string file;           // the PNG it comes from
+    Rect rect{};                // pixels within the PNG, origin top-left
+    Vector2 pivot{0.5f, 0.5f};  // 0..1 of the rect, from its bottom-left
+    float pixelsPerUnit = 16;
+    std::shared_ptr<void> surface;  // the decoded picture (an SDL_Surface), shared by a sheet's frames
+};
+
+class Sprite {
+public:
+    Sprite() = default;
+    explicit Sprite(std::shared_ptr<const SpriteData> d) : data_(std::move(d)) {}
+    bool valid() const { return static_cast<bool>(data_); }
+    explicit operator bool() const { return valid(); }
+    const std::string& name() const;
+    const SpriteData* data() const { return data_.get(); }
+    // Size in world units at the sprite's pixels per unit.
+    Vector2 worldSize() const;
+    float pixelWidth() const { return data_ ? data_->rect.width : 0; }
+    float pixelHeight() const { return data_ ? data_->rect.height : 0; }
+    bool operator==(const Sprite& o) const { return data_ == o.data_; }
+
+private:
+    std::shared_ptr<const SpriteData> data_;
+};
+
+// Loads (once, then from a cache) the sprite of that name under the assets
+// folder; an invalid Sprite and a reason when it is missing or unreadable.
+Sprite LoadSprite(std::string_view name, std::string* error = nullptr);
+// Where sprites are looked for: <assets>/generated/sprites by default.
+void SetSpriteRoot(const std::string& folder);
+std::string SpriteRoot();
+void ClearSpriteCache();
+
+}  // namespace engine
