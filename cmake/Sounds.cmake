@@ -1,0 +1,1 @@
+# Builds sounds from their text recipes into assets/generated/sounds/.
