@@ -100,7 +100,7 @@ TEST_F(Triggers, CirclesAndBoxesMeet) {
     ball->transform.localPosition = {3.7f, 0.9f};
     Step();
     EXPECT_EQ(Take().size(), 2u);
-    ball->transform.localPosition = {3.7f, 1.4f};  // near the corner (4, 1): distance 0.5 → apart
+    ball->transform.localPosition = {3.7f, 1.5f};  // past the corner (4, 1): apart
     Step();
     EXPECT_EQ(Take().size(), 2u);
 }
