@@ -3,23 +3,18 @@
 namespace engine {
 
 char32_t NextCodepoint(std::string_view s, size_t& pos) {
-    auto byte = [&](size_t i) { return static_cast<unsigned char>(s[i]); };
-    unsigned char b = byte(pos);
+    auto b = static_cast<unsigned char>(s[pos]);
     int extra = b < 0x80 ? 0 : (b >> 5) == 0x6 ? 1 : (b >> 4) == 0xE ? 2 : (b >> 3) == 0x1E ? 3 : -1;
-    if (extra < 0 || pos + static_cast<size_t>(extra) >= s.size() + (extra == 0 ? 1 : 0)) {
+    ++pos;
+    if (extra == 0) return b;
+    if (extra < 0) return U'\uFFFD';
+    char32_t c = b & (0x3F >> extra);
+    for (int k = 0; k < extra; ++k) {
+        // A cut character reads as one replacement, and the byte that cut it starts the next.
+        if (pos >= s.size() || (static_cast<unsigned char>(s[pos]) & 0xC0) != 0x80) return U'\uFFFD';
+        c = (c << 6) | (static_cast<unsigned char>(s[pos]) & 0x3F);
         ++pos;
-        return extra == 0 ? b : U'\uFFFD';
     }
-    char32_t c = extra == 0 ? b : b & (0x3F >> extra);
-    for (int k = 1; k <= extra; ++k) {
-        unsigned char n = byte(pos + static_cast<size_t>(k));
-        if ((n & 0xC0) != 0x80) {
-            ++pos;
-            return U'\uFFFD';
-        }
-        c = (c << 6) | (n & 0x3F);
-    }
-    pos += static_cast<size_t>(extra) + 1;
     return c;
 }
 

@@ -31,8 +31,8 @@ TextLayoutResult LayoutText(std::string_view utf8, float wrapWidth, float lineHe
 // Characters of scripts written without spaces between words.
 bool BreaksAnywhere(char32_t c);
 
-// Decodes one UTF-8 character at `pos` and moves `pos` past it; malformed
-// bytes read as U+FFFD one byte at a time.
+// Decodes one UTF-8 character at `pos` and moves `pos` past it; a stray byte
+// or a cut character reads as U+FFFD.
 char32_t NextCodepoint(std::string_view s, size_t& pos);
 
 }  // namespace engine
