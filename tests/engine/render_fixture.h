@@ -4,6 +4,7 @@
 #include <SDL.h>
 #include <SDL_image.h>
 
+#include <cstdlib>
 #include <filesystem>
 #include <memory>
 #include <random>
@@ -66,6 +67,12 @@ struct Pixel {
     int r = 0, g = 0, b = 0, a = 0;
     bool operator==(const Pixel&) const = default;
 };
+
+// Blending rounds differently from one blitter to the next.
+inline bool Near(Pixel a, Pixel b, int tolerance = 2) {
+    return std::abs(a.r - b.r) <= tolerance && std::abs(a.g - b.g) <= tolerance && std::abs(a.b - b.b) <= tolerance &&
+           std::abs(a.a - b.a) <= tolerance;
+}
 
 inline SurfacePtr LoadPng(const std::filesystem::path& file) {
     SDL_Surface* raw = IMG_Load(file.string().c_str());

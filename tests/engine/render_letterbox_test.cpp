@@ -3,6 +3,11 @@
 
 #include "platform/sdl/Letterbox.h"
 #include "platform/sdl/SdlKeys.h"
+#include "platform/sdl/Upscale.h"
+
+#include <array>
+#include <cstdint>
+#include <vector>
 
 using namespace engine;
 
@@ -69,6 +74,31 @@ TEST(Letterbox, GameRectanglesMapBackToOutputPixels) {
     EXPECT_EQ(r, (Rect{0, 850, 100, 50}));
     GameArea bars = ComputeGameArea(1280, 1024, 320, 180);
     EXPECT_EQ(bars.ToOutput({10, 710, 20, 10}), (Rect{10, 152, 20, 10}));
+}
+
+TEST(Upscale, EveryOutputPixelTakesTheNearestWorldPixelAndBarsAreBlack) {
+    struct Case {
+        const char* what;
+        int outW, outH;
+        // Output pixel -> the world pixel (x, y) it must show, or -1 for a bar.
+        std::vector<std::array<int, 4>> probes;
+    };
+    // The world: 4×2 pixels, value 10·y + x + 1.
+    std::vector<std::uint32_t> world{1, 2, 3, 4, 11, 12, 13, 14};
+    const Case cases[] = {
+        {"whole factor 2", 8, 4, {{{0, 0, 0, 0}}, {{1, 1, 0, 0}}, {{2, 0, 1, 0}}, {{7, 3, 3, 1}}, {{5, 2, 2, 1}}}},
+        {"bars left and right", 12, 4, {{{0, 0, -1, -1}}, {{1, 3, -1, -1}}, {{2, 0, 0, 0}}, {{9, 3, 3, 1}}, {{10, 0, -1, -1}}}},
+        {"fractional 1.5", 6, 3, {{{0, 0, 0, 0}}, {{1, 0, 0, 0}}, {{2, 0, 1, 0}}, {{5, 2, 3, 1}}, {{3, 1, 2, 0}}}},
+    };
+    for (const Case& c : cases) {
+        std::vector<std::uint32_t> out(static_cast<size_t>(c.outW * c.outH), 0x12345678u);
+        GameArea area = ComputeGameArea(c.outW, c.outH, 4, 2);
+        UpscaleInto({world.data(), 4, 2, 16}, {out.data(), c.outW, c.outH, c.outW * 4}, area);
+        for (auto& [x, y, wx, wy] : c.probes) {
+            std::uint32_t want = wx < 0 ? 0xFF000000u : world[static_cast<size_t>(wy * 4 + wx)];
+            EXPECT_EQ(out[static_cast<size_t>(y * c.outW + x)], want) << c.what << " at " << x << "," << y;
+        }
+    }
 }
 
 TEST(SdlKeys, MapTheKeysTheGameUses) {

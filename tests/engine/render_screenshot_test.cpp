@@ -87,8 +87,12 @@ TEST_F(HeadlessFrame, SpriteLineAndOverlayTextLandWhereTheyShould) {
     line->positions = {{-8, -4, 0}, {-4, -4, 0}};
     line->width = 0.125f;  // two reference pixels
     line->color = Color::White();
-    AddOverlayPass(engine, 0, [](Painter& p) {
+    Sprite green = LoadSprite("green");
+    AddOverlayPass(engine, 0, [green](Painter& p) {
         p.FillRect({1200, 640, 40, 40}, {1, 1, 0, 1});
+        p.DrawSprite(green, {1000, 100, 40, 20}, Color::White());    // scaled up
+        p.DrawSprite(green, {1100, 100, 10, 10}, {1, 1, 1, 0.5f});   // scaled down, half see-through
+        p.FillRect({900, 100, 20, 20}, {1, 1, 1, 0.5f});
         TextStyle style;
         style.size = 32;
         style.color = {0, 1, 1, 1};
@@ -116,6 +120,12 @@ TEST_F(HeadlessFrame, SpriteLineAndOverlayTextLandWhereTheyShould) {
 
     // Overlay rectangle at game (1200, 640)-(1240, 680), origin bottom-left.
     EXPECT_EQ(At(shot.get(), 1220, 720 - 660), (Pixel{255, 255, 0, 255}));
+    // Pictures and rectangles in the overlay, output rows from the top.
+    EXPECT_EQ(At(shot.get(), 1000, 720 - 101), kGreen);
+    EXPECT_EQ(At(shot.get(), 1039, 720 - 120), kGreen);
+    EXPECT_EQ(At(shot.get(), 1040, 720 - 110), kBackground);
+    EXPECT_TRUE(render_test::Near(At(shot.get(), 1105, 720 - 105), {25, 153, 51, 255}));  // half green over the background
+    EXPECT_TRUE(render_test::Near(At(shot.get(), 910, 720 - 110), {153, 153, 178, 255}));
     // The text's first line sits at the top of its box: output rows 20..52.
     int cyan = 0;
     for (int y = 20; y < 56; ++y)
@@ -165,6 +175,43 @@ TEST_F(HeadlessFrame, WithoutACameraOnlyTheOverlayIsDrawn) {
     ASSERT_TRUE(shot);
     EXPECT_EQ(At(shot.get(), 640, 360), kBlack);
     EXPECT_EQ(At(shot.get(), 5, 715), kWhite);
+}
+
+}  // namespace
+
+namespace {
+
+TEST(OverlayPasses, RunInOrderAndGoWithTheirEngine) {
+    struct Recorder : Painter {
+        std::vector<int>* log;
+        explicit Recorder(std::vector<int>* l) : log(l) {}
+        Vector2 OutputSize() const override { return {}; }
+        void FillRect(Rect r, Color) override { log->push_back(static_cast<int>(r.x)); }
+        void DrawSprite(const Sprite&, Rect, Color, bool, bool) override {}
+        void DrawText(std::string_view, Rect, const TextStyle&) override {}
+        Vector2 MeasureText(std::string_view, const TextStyle&, float) override { return {}; }
+        void SetClip(std::optional<Rect>) override {}
+    };
+    std::vector<int> log;
+    Recorder painter(&log);
+    auto* e = new Engine(render_test::ProjectConfig());  // NOLINT: the test needs the address back
+    AddOverlayPass(*e, 5, [](Painter& p) { p.FillRect({5, 0, 0, 0}, {}); });
+    OverlayId first = AddOverlayPass(*e, -1, [](Painter& p) { p.FillRect({-1, 0, 0, 0}, {}); });
+    AddOverlayPass(*e, 5, [](Painter& p) { p.FillRect({6, 0, 0, 0}, {}); });
+    DrawOverlayPasses(*e, painter);
+    EXPECT_EQ(log, (std::vector<int>{-1, 5, 6}));
+    RemoveOverlayPass(*e, first);
+    log.clear();
+    DrawOverlayPasses(*e, painter);
+    EXPECT_EQ(log, (std::vector<int>{5, 6}));
+
+    Engine* old = e;
+    delete e;  // NOLINT
+    // A new engine, possibly at the same address, starts without passes.
+    auto fresh = std::make_unique<Engine>(render_test::ProjectConfig());
+    log.clear();
+    DrawOverlayPasses(*fresh, painter);
+    EXPECT_TRUE(log.empty()) << (fresh.get() == old ? "same address" : "other address");
 }
 
 }  // namespace

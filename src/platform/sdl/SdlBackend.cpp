@@ -4,7 +4,9 @@
 #include <SDL_image.h>
 
 #include <cstdlib>
+#include <cstdint>
 #include <map>
+#include <vector>
 
 #include "platform/Engine.h"
 #include "platform/Log.h"
@@ -17,6 +19,7 @@
 #include "platform/sdl/SdlPainter.h"
 #include "platform/sdl/TextCache.h"
 #include "platform/sdl/TextureCache.h"
+#include "platform/sdl/Upscale.h"
 
 namespace engine {
 
@@ -72,12 +75,18 @@ public:
                                    settings.referenceWidth, settings.referenceHeight);
         if (!world_) return fail("cannot create the world target");
         SDL_SetTextureScaleMode(world_, SDL_ScaleModeNearest);
+        // Opaque: the software renderer then scales it with a plain stretch, not a blend.
+        SDL_SetTextureBlendMode(world_, SDL_BLENDMODE_NONE);
         reference_ = {static_cast<float>(settings.referenceWidth), static_cast<float>(settings.referenceHeight)};
+        worldPixels_.resize(static_cast<size_t>(settings.referenceWidth) * static_cast<size_t>(settings.referenceHeight));
 
         textures_ = std::make_unique<TextureCache>(renderer_);
         fonts_ = std::make_unique<Fonts>(engine.assetsPath());
         text_ = std::make_unique<TextCache>(renderer_, *fonts_);
-        painter_ = std::make_unique<SdlPainter>(renderer_, *textures_, *text_);
+        SDL_RendererInfo info{};
+        SDL_GetRendererInfo(renderer_, &info);
+        bool software = (info.flags & SDL_RENDERER_SOFTWARE) != 0;
+        painter_ = std::make_unique<SdlPainter>(renderer_, *textures_, *text_, software);
         unloadSystem_ = engine.AddSystem(Engine::Phase::UnloadAssets, [this] {
             UnloadUnusedSprites();
             if (textures_) textures_->UnloadUnused();
@@ -169,16 +178,30 @@ private:
         SDL_RenderSetClipRect(renderer_, nullptr);
         DrawWorld(renderer_, list_, *textures_);
 
-        SDL_SetRenderTarget(renderer_, target);
-        SDL_RenderSetClipRect(renderer_, nullptr);
-        SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);
-        SDL_RenderClear(renderer_);
-        SDL_Rect dst{area_.x, area_.y, area_.width, area_.height};
-        SDL_RenderCopy(renderer_, world_, nullptr, &dst);
+        if (output_ && !target) {
+            // Software: read the small world back and scale it straight into the frame.
+            SDL_RenderReadPixels(renderer_, nullptr, SDL_PIXELFORMAT_ARGB8888, worldPixels_.data(),
+                                 static_cast<int>(reference_.x) * 4);
+            SDL_SetRenderTarget(renderer_, nullptr);
+            SDL_RenderFlush(renderer_);
+            if (SDL_MUSTLOCK(output_)) SDL_LockSurface(output_);
+            UpscaleInto({worldPixels_.data(), static_cast<int>(reference_.x), static_cast<int>(reference_.y),
+                         static_cast<int>(reference_.x) * 4},
+                        {static_cast<std::uint32_t*>(output_->pixels), output_->w, output_->h, output_->pitch}, area_);
+            if (SDL_MUSTLOCK(output_)) SDL_UnlockSurface(output_);
+        } else {
+            SDL_SetRenderTarget(renderer_, target);
+            SDL_RenderSetClipRect(renderer_, nullptr);
+            SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);
+            SDL_RenderClear(renderer_);
+            SDL_Rect dst{area_.x, area_.y, area_.width, area_.height};
+            SDL_RenderCopy(renderer_, world_, nullptr, &dst);
+        }
 
         painter_->Begin(area_);
         DrawOverlayPasses(engine, *painter_);
         SDL_RenderSetClipRect(renderer_, nullptr);
+        SDL_RenderFlush(renderer_);  // the software frame is read straight from its surface
         text_->EndFrame();
         textures_->NextFrame();
     }
@@ -286,6 +309,7 @@ private:
     std::unique_ptr<TextCache> text_;
     std::unique_ptr<SdlPainter> painter_;
     DrawList list_;
+    std::vector<std::uint32_t> worldPixels_;
     Engine::SystemId unloadSystem_ = 0;
     bool mouseDown_ = false;
     std::map<SDL_FingerID, int> fingers_;

@@ -46,9 +46,18 @@ void SdlPainter::FillRect(Rect r, Color c) {
 void SdlPainter::DrawSprite(const Sprite& s, Rect r, Color tint, bool flipX, bool flipY) {
     const SpriteData* d = s.data();
     if (!d || tint.a <= 0 || r.width <= 0 || r.height <= 0) return;
+    SDL_FRect dst = ToSdl(area_.ToOutput(r));
+    if (prescale_) {
+        SDL_FRect snapped{std::round(dst.x), std::round(dst.y), std::round(dst.w), std::round(dst.h)};
+        int w = static_cast<int>(snapped.w), h = static_cast<int>(snapped.h);
+        if ((w != static_cast<int>(d->rect.width) || h != static_cast<int>(d->rect.height)))
+            if (SDL_Texture* scaled = textures_.GetScaled(*d, w, h)) {
+                CopySprite(renderer_, scaled, {0, 0, snapped.w, snapped.h}, snapped, tint, 0, nullptr, flipX, flipY);
+                return;
+            }
+    }
     SDL_Texture* tex = textures_.Get(*d);
     if (!tex) return;
-    SDL_FRect dst = ToSdl(area_.ToOutput(r));
     CopySprite(renderer_, tex, d->rect, dst, tint, 0, nullptr, flipX, flipY);
 }
 

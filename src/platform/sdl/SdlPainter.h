@@ -14,8 +14,9 @@ namespace engine {
 
 class SdlPainter final : public Painter {
 public:
-    SdlPainter(SDL_Renderer* renderer, TextureCache& textures, TextCache& text)
-        : renderer_(renderer), textures_(textures), text_(text) {}
+    // `prescale`: scale pictures once and cache them (software renderers).
+    SdlPainter(SDL_Renderer* renderer, TextureCache& textures, TextCache& text, bool prescale = false)
+        : renderer_(renderer), textures_(textures), text_(text), prescale_(prescale) {}
 
     // Where the game area is in the output; resets the clip to it.
     void Begin(const GameArea& area);
@@ -31,6 +32,7 @@ private:
     SDL_Renderer* renderer_;
     TextureCache& textures_;
     TextCache& text_;
+    bool prescale_;
     GameArea area_;
 };
 
