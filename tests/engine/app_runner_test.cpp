@@ -17,16 +17,13 @@ namespace {
 
 // Counts what the loop delivers to scripts.
 struct Probe : Component {
-    int updates = 0, quits = 0, destroys = 0;
+    int* updates = nullptr;  // outlives the probe, which the run's end destroys
     std::vector<std::string>* events = nullptr;
-    void Update() override { ++updates; }
+    void Update() override { ++*updates; }
     void OnApplicationPause(bool paused) override {
         events->push_back((paused ? "pause at frame " : "resume at frame ") + std::to_string(engine().frameCount()));
     }
-    void OnApplicationQuit() override {
-        ++quits;
-        events->push_back("quit");
-    }
+    void OnApplicationQuit() override { events->push_back("quit"); }
     void OnDestroy() override { events->push_back("destroy"); }
 };
 
@@ -51,6 +48,7 @@ protected:
     Probe* AddProbe() {
         auto* p = engine.CreateObject("Probe")->AddComponent<Probe>();
         p->events = &events;
+        p->updates = &updates;
         return p;
     }
     static ReplayPlayer Player(const std::string& text) {
@@ -68,10 +66,11 @@ protected:
     NullBackend backend;
     std::vector<std::string> log;
     std::vector<std::string> events;
+    int updates = 0;
 };
 
 TEST_F(AppRunner, FramesLimitEndsAsAnOrdinaryQuit) {
-    Probe* probe = AddProbe();
+    AddProbe();
     RunOptions o;
     o.frames = 30;
     RunResult r = RunLoop(engine, backend, o);
@@ -81,7 +80,6 @@ TEST_F(AppRunner, FramesLimitEndsAsAnOrdinaryQuit) {
     EXPECT_EQ(engine.frameCount(), 30u);
     EXPECT_EQ(backend.pumps, 30u);
     EXPECT_EQ(backend.presents, 30u);
-    (void)probe;  // destroyed by Shutdown; its record stays in `events`
     EXPECT_EQ(events, (std::vector<std::string>{"quit", "destroy"}));
 }
 
@@ -120,7 +118,7 @@ TEST_F(AppRunner, WindowCloseIsAQuit) {
 }
 
 TEST_F(AppRunner, ReplayPausesAndResumesAndPausedTimeStillCounts) {
-    Probe* probe = AddProbe();
+    AddProbe();
     auto player = Player("0.5 pause\n1.0 resume\n2.0 quit\n");
     RunOptions o;
     o.replay = &player;
@@ -128,7 +126,7 @@ TEST_F(AppRunner, ReplayPausesAndResumesAndPausedTimeStillCounts) {
     EXPECT_EQ(r.exitCode, kExitOk);
     EXPECT_EQ(r.frames, 120u);
     // 30 frames ran before the pause, none during its 30, 60 after it.
-    EXPECT_EQ(probe->updates, 90);
+    EXPECT_EQ(updates, 90);
     EXPECT_EQ(events, (std::vector<std::string>{"pause at frame 30", "resume at frame 30", "quit", "destroy"}));
     EXPECT_NEAR(engine.time(), 1.5, 1e-9);
 }
