@@ -28,12 +28,14 @@ std::vector<Frame> ArtParser::Run() {
         } else if (cmd == "frame") {
             ExpectCount(r_, t, 2, "frame <name>");
             CheckName(r_, t[1], "frame name");
+            CheckFree(t[1]);
             const int at = r_.line();
             Image image = ReadRows("frame \"" + t[1] + "\"");
             Add(t[1], std::move(image)).line = at;
         } else if (cmd == "canvas") {
             ExpectCount(r_, t, 4, "canvas <name> <width> <height>");
             CheckName(r_, t[1], "frame name");
+            CheckFree(t[1]);
             const int w = ParseInt(r_, t[2], "width"), h = ParseInt(r_, t[3], "height");
             if (w <= 0 || h <= 0 || w > 4096 || h > 4096) r_.fail("canvas size must be between 1 and 4096");
             const int at = r_.line();
@@ -103,6 +105,7 @@ void ArtParser::Derive(const std::vector<std::string>& t) {
     const std::string& cmd = t[0];
     if (t.size() < 3) r_.fail(cmd + " needs a new name and a source frame");
     CheckName(r_, t[1], "frame name");
+    CheckFree(t[1]);
     const Frame& src = FrameNamed(t[2]);
     Frame made;
     made.pivot = src.pivot;
@@ -148,9 +151,12 @@ void ArtParser::Derive(const std::vector<std::string>& t) {
     added.line = at;
 }
 
-Frame& ArtParser::Add(const std::string& name, Image image) {
+void ArtParser::CheckFree(const std::string& name) const {
     if (std::any_of(frames_.begin(), frames_.end(), [&](const Frame& f) { return f.name == name; }))
         r_.fail("frame \"" + name + "\" is defined twice");
+}
+
+Frame& ArtParser::Add(const std::string& name, Image image) {
     Frame f;
     f.name = name;
     f.image = std::move(image);

@@ -27,6 +27,7 @@ private:
     void Pivot(const std::vector<std::string>& t);
     void PixelsPerUnit(const std::vector<std::string>& t);
     void Derive(const std::vector<std::string>& t);
+    void CheckFree(const std::string& name) const;
     Frame& Add(const std::string& name, Image image);
 
     Reader r_;

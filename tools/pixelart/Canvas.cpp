@@ -1,5 +1,7 @@
 // Drawn pictures: larger art (event pictures, panels, the title) is built
 // from shapes and stamped frames, which keeps its source short and editable.
+#include <algorithm>
+#include <cmath>
 #include <cstdlib>
 
 #include "ArtParser.h"
@@ -27,13 +29,40 @@ void Line(Image& img, Color c, int x0, int y0, int x1, int y1) {
 }
 
 void Ellipse(Image& img, Color c, int cx, int cy, int rx, int ry) {
-    // Half a pixel of slack rounds the outline the way one would draw it by hand.
-    const float ax = rx + 0.5f, ay = ry + 0.5f;
+    // A little slack rounds the outline the way one would draw it by hand
+    // (a radius-1 disc is a plus, not a square).
+    const float ax = rx + 0.4f, ay = ry + 0.4f;
     for (int y = cy - ry; y <= cy + ry; ++y)
         for (int x = cx - rx; x <= cx + rx; ++x) {
             const float nx = (x - cx) / ax, ny = (y - cy) / ay;
             if (nx * nx + ny * ny <= 1.0f) img.set(x, y, c);
         }
+}
+
+// Even-odd fill sampled at pixel centres, with the outline itself drawn so
+// thin shapes do not vanish.
+void Polygon(Image& img, Color c, const std::vector<std::pair<int, int>>& pts) {
+    int minY = pts[0].second, maxY = pts[0].second;
+    for (auto& p : pts) minY = std::min(minY, p.second), maxY = std::max(maxY, p.second);
+    for (int y = minY; y <= maxY; ++y) {
+        const float cy = y + 0.5f;
+        std::vector<float> xs;
+        for (std::size_t i = 0; i < pts.size(); ++i) {
+            auto [x0, y0] = pts[i];
+            auto [x1, y1] = pts[(i + 1) % pts.size()];
+            const float fy0 = y0 + 0.5f, fy1 = y1 + 0.5f;
+            if ((cy >= fy0 && cy < fy1) || (cy >= fy1 && cy < fy0))
+                xs.push_back(x0 + 0.5f + (cy - fy0) * (x1 - x0) / (fy1 - fy0));
+        }
+        std::sort(xs.begin(), xs.end());
+        for (std::size_t i = 0; i + 1 < xs.size(); i += 2)
+            for (int x = static_cast<int>(std::ceil(xs[i] - 0.5f)); x + 0.5f < xs[i + 1]; ++x) img.set(x, y, c);
+    }
+    for (std::size_t i = 0; i < pts.size(); ++i) {
+        auto [x0, y0] = pts[i];
+        auto [x1, y1] = pts[(i + 1) % pts.size()];
+        Line(img, c, x0, y0, x1, y1);
+    }
 }
 
 }  // namespace
@@ -78,6 +107,12 @@ Image ArtParser::DrawCanvas(int width, int height) {
             const int rx = num(t[4], "rx"), ry = num(t[5], "ry");
             if (rx < 0 || ry < 0) r_.fail("radii must not be negative");
             Ellipse(img, ColorOf(t[1]), num(t[2], "cx"), num(t[3], "cy"), rx, ry);
+        } else if (cmd == "polygon") {
+            if (t.size() < 8 || t.size() % 2 != 0)
+                r_.fail("expected \"polygon <colour> <x0> <y0> <x1> <y1> <x2> <y2> ...\" (three corners or more)");
+            std::vector<std::pair<int, int>> pts;
+            for (std::size_t i = 2; i < t.size(); i += 2) pts.emplace_back(num(t[i], "x"), num(t[i + 1], "y"));
+            Polygon(img, ColorOf(t[1]), pts);
         } else if (cmd == "stamp") {
             if (t.size() != 4 && !(t.size() == 5 && t[4] == "flip"))
                 r_.fail("expected \"stamp <frame> <x> <y> [flip]\"");
