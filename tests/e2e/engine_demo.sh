@@ -22,13 +22,13 @@ demo: touch 0 ended 700 360
 demo: tick 1
 demo: trigger enter ZoneA
 demo: key down Space
+demo: key up Space
 demo: tick 2
 demo: trigger exit ZoneA
-demo: key up Space
-demo: pause
-demo: resume
 demo: tick 3
 demo: ticks done
+demo: pause
+demo: resume
 demo: trigger enter ZoneB
 demo: trigger exit ZoneB
 demo: quit
