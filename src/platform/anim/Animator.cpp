@@ -159,8 +159,10 @@ void Animator::Advance(double dt) {
     const double from = time_;
     const std::uint64_t entry = entered_;
     double to = from + step;
+    // Time is a sum of frame steps; a microsecond of slack keeps a 0.5 s clip to 30 frames.
+    constexpr double kSlack = 1e-6;
 
-    if (!s.loop && to >= s.length) {
+    if (!s.loop && to + kSlack >= s.length) {
         time_ = s.length;
         WriteTracks(false);
         FireEvents(from, s.length, true);
@@ -169,8 +171,9 @@ void Animator::Advance(double dt) {
         if (!s.onEnd.empty()) Call(s.onEnd);
         return;
     }
-    if (s.loop && to >= s.length) {
+    if (s.loop && to + kSlack >= s.length) {
         to = std::fmod(to, s.length);
+        if (to + kSlack >= s.length) to = 0;
         time_ = to;
         WriteTracks(false);
         FireEvents(from, s.length, false);
