@@ -49,8 +49,19 @@ private:
     }
 };
 
+// A registered record (a plain struct with registered fields); every other
+// value kind has its own specialisation below.
 template <class T, class Enable = void>
-struct Codec;
+struct Codec {
+    static_assert(std::is_class_v<T> && !std::is_base_of_v<Component, T>,
+                  "this field type cannot be read from scene data");
+    static constexpr const char* name = "record";
+    static void Read(const nlohmann::json& j, T& out, LoadContext& ctx) {
+        const TypeInfo* info = Registry::Get().Find(std::type_index(typeid(T)));
+        if (!info) ctx.Fail("record type is not registered");
+        ctx.ReadFields(*info, &out, j);
+    }
+};
 
 template <class T>
 void ReadField(const nlohmann::json& j, T& out, LoadContext& ctx) {
@@ -212,17 +223,6 @@ struct Codec<Sprite> {
         std::string error;
         out = LoadSprite(j.get<std::string>(), &error);
         if (!out) ctx.Fail(error);
-    }
-};
-
-// A registered record (a plain struct with registered fields).
-template <class T>
-struct Codec<T, std::enable_if_t<std::is_class_v<T> && !std::is_base_of_v<Component, T>>> {
-    static constexpr const char* name = "record";
-    static void Read(const nlohmann::json& j, T& out, LoadContext& ctx) {
-        const TypeInfo* info = Registry::Get().Find(std::type_index(typeid(T)));
-        if (!info) ctx.Fail("record type is not registered");
-        ctx.ReadFields(*info, &out, j);
     }
 };
 
