@@ -129,7 +129,7 @@ TEST_F(PointerDispatch, DragsAndTheUpStayWithThePressedElement) {
     MoveTo({1040, 360});  // over the neighbour
     Frame();              // no movement: no drag event
     Up();
-    EXPECT_EQ(log, (Log{"Stick.down", "Stick.begin", "Stick.drag", "Stick.drag", "Stick.up", "Stick.click", "Stick.end"}));
+    EXPECT_EQ(log, (Log{"Stick.down", "Stick.begin", "Stick.drag", "Stick.drag", "Stick.up", "Stick.end"}));
     ASSERT_EQ(l->events.size(), 6u);
     EXPECT_EQ(l->events[3].position, (Vector2{1040, 360}));
     EXPECT_EQ(l->events[3].delta, (Vector2{380, 0}));
