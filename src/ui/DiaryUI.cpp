@@ -3,6 +3,7 @@
 #include "data/GamePlayer.h"
 #include "framework/CFramework.h"
 #include "platform/Engine.h"
+#include "platform/Log.h"
 #include "platform/Reflect.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/Text.h"
