@@ -1,0 +1,82 @@
+// The game's own pictures: every source parses with the shared palettes, and
+// the sprites that scenes and code ask for by name exist with their sizes.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <map>
+#include <sstream>
+
+#include "Art.h"
+
+namespace fs = std::filesystem;
+
+namespace {
+
+struct Size {
+    int w, h;
+};
+
+// "group/name" -> size, from every assets/art/<group>/*.px.
+const std::map<std::string, Size>& GameSprites() {
+    static const std::map<std::string, Size> sprites = [] {
+        std::map<std::string, Size> out;
+        const fs::path root = DR_ART_DIR;
+        auto palettes = pixelart::PaletteFolder((root / "palettes").string());
+        for (const auto& entry : fs::recursive_directory_iterator(root)) {
+            if (entry.path().extension() != ".px") continue;
+            std::ifstream in(entry.path(), std::ios::binary);
+            std::ostringstream text;
+            text << in.rdbuf();
+            const std::string group = entry.path().parent_path().filename().string();
+            for (const auto& f : pixelart::ParseArt(text.str(), entry.path().string(), palettes))
+                if (f.name[0] != '_') out[group + "/" + f.name] = {f.image.width(), f.image.height()};
+        }
+        return out;
+    }();
+    return sprites;
+}
+
+void ExpectSprite(const std::string& name, int w, int h) {
+    auto it = GameSprites().find(name);
+    ASSERT_NE(it, GameSprites().end()) << "missing sprite " << name;
+    if (w > 0) {
+        EXPECT_EQ(it->second.w, w) << name;
+    }
+    if (h > 0) {
+        EXPECT_EQ(it->second.h, h) << name;
+    }
+}
+
+TEST(GameArt, EverySourceParses) {
+    try {
+        EXPECT_FALSE(GameSprites().empty());
+    } catch (const pixelart::ParseError& e) {
+        FAIL() << e.what();
+    }
+}
+
+TEST(GameArt, ThePlayerHasFourFramesInEveryDirection) {
+    for (const char* dir : {"forward", "backward", "left", "right"})
+        for (int i = 0; i < 4; ++i)
+            ExpectSprite(std::string("characters/player_") + dir + "_" + std::to_string(i), 16, 24);
+    ExpectSprite("characters/player_fallen", 0, 0);
+    ExpectSprite("characters/shadow", 0, 0);
+}
+
+TEST(GameArt, InterfacePiecesExist) {
+    const std::pair<const char*, Size> ui[] = {
+        {"ui/joystick_base", {0, 0}}, {"ui/joystick_knob", {0, 0}}, {"ui/button_action", {0, 0}},
+        {"ui/button_quit", {0, 0}},   {"ui/arrow_left", {0, 0}},    {"ui/arrow_right", {0, 0}},
+        {"ui/button_yes", {0, 0}},    {"ui/button_no", {0, 0}},     {"ui/panel_event", {200, 140}},
+        {"ui/panel_text", {300, 50}}, {"ui/panel_9slice", {0, 0}},  {"ui/cursor", {0, 0}},
+        {"ui/cursor_tap", {0, 0}},    {"ui/spot", {0, 0}},          {"ui/item_slot", {0, 0}},
+        {"ui/button_items", {0, 0}},  {"ui/button_diary", {0, 0}},  {"ui/button_menu", {0, 0}},
+        {"ui/diary_page", {0, 0}},    {"ui/notice", {0, 0}},        {"ui/slider_track", {0, 0}},
+        {"ui/slider_handle", {0, 0}}, {"ui/keypad_key", {0, 0}},    {"ui/logo", {0, 0}},
+        {"ui/title", {320, 180}},
+    };
+    for (const auto& [name, size] : ui) ExpectSprite(name, size.w, size.h);
+}
+
+}  // namespace
