@@ -79,4 +79,11 @@ TEST(GameArt, InterfacePiecesExist) {
     for (const auto& [name, size] : ui) ExpectSprite(name, size.w, size.h);
 }
 
+TEST(GameArt, EveryItemHasASixteenPixelIcon) {
+    for (const char* item : {"gloves", "trowel", "bookmark", "vase_piece_1", "vase_piece_2", "vase_piece_3",
+                             "vase_piece_4", "vase", "scissors", "craw", "match", "closet_key", "shovel", "box_key",
+                             "key"})
+        ExpectSprite(std::string("items/") + item, 16, 16);
+}
+
 }  // namespace

@@ -1,0 +1,246 @@
+#include "data/CDataMgr.h"
+
+#include "data/COptionMgr.h"
+#include "data/GamePlayer.h"
+#include "data/SaveJson.h"
+#include "framework/GameFramework.h"
+#include "platform/Engine.h"
+#include "platform/Files.h"
+#include "platform/Log.h"
+#include "ui/ItemManager.h"
+
+namespace {
+using GF = GameFramework;
+}
+
+bool CDataMgr::Initialize() {
+    if (m_bInitialized) return false;
+    if (FindExistSaveData()) m_bInitialized = true;
+    return true;
+}
+
+bool CDataMgr::Release() {
+    m_bInitialized = false;
+    return true;
+}
+
+bool CDataMgr::FindExistSaveData() const { return GF::FindFileExist(GF::ReturnHere(GF::SAVE_JSON_NAME)); }
+
+template <class T>
+std::string CDataMgr::ToJson(const std::vector<T>& list) {
+    return SaveJson::ToJson(list);
+}
+template <class T>
+std::vector<T> CDataMgr::FromJson(const std::string& json) {
+    return SaveJson::FromJson<T>(json);
+}
+template std::string CDataMgr::ToJson(const std::vector<ItemData>&);
+template std::string CDataMgr::ToJson(const std::vector<Diary>&);
+template std::string CDataMgr::ToJson(const std::vector<E_Data>&);
+template std::string CDataMgr::ToJson(const std::vector<T_Data>&);
+template std::string CDataMgr::ToJson(const std::vector<M_Data>&);
+template std::vector<ItemData> CDataMgr::FromJson(const std::string&);
+template std::vector<Diary> CDataMgr::FromJson(const std::string&);
+template std::vector<E_Data> CDataMgr::FromJson(const std::string&);
+template std::vector<T_Data> CDataMgr::FromJson(const std::string&);
+template std::vector<M_Data> CDataMgr::FromJson(const std::string&);
+
+const std::string* CDataMgr::KeyFor(const std::string& file) {
+    auto* engine = engine::Engine::CurrentOrNull();
+    std::filesystem::path settings =
+        SaveKeys::DefaultFile(engine ? engine->assetsPath() : std::filesystem::path(DR_SOURCE_ASSETS));
+    if (!keys_ || keysFrom_ != settings) {
+        std::string error;
+        keys_ = SaveKeys::Load(settings, &error);
+        keysFrom_ = settings;
+        if (!keys_) {
+            engine::Log::Error("save keys: " + error + "; saved data can be neither read nor written");
+            keysFrom_.clear();  // try again at the next save or load
+            return nullptr;
+        }
+    }
+    return keys_->For(file);
+}
+
+// Saving ---------------------------------------------------------------------------
+
+void CDataMgr::WriteText(const std::string& file, const std::string& path, const std::string& plain) {
+    const std::string* key = KeyFor(file);
+    if (!key) {
+        engine::Log::Error(file + " was not saved: no key text");
+        return;
+    }
+    if (!GF::FindFileExist(path)) {
+        engine::Log::Error(file + " was not saved: " + path + " could not be created");
+        return;
+    }
+    std::string sealed = GF::Encrypt(plain, *key);
+    std::string error;
+    if (sealed.empty() || !engine::Files::WriteAllText(path, sealed, &error))
+        engine::Log::Error(file + " was not saved: " + (error.empty() ? "the cipher failed" : error));
+}
+
+template <class T>
+void CDataMgr::WriteList(const std::string& file, const std::string& path, const std::vector<T>& list) {
+    WriteText(file, path, ToJson(list));
+}
+
+void CDataMgr::SaveJsonData() {
+    engine::Log::Write("저장");
+    std::string path = GF::ReturnPath(GF::SAVE_JSON_NAME);
+    auto& list = M_Item_Data.MyItems();
+    list.clear();
+    ItemManager* items = mk_Player ? mk_Player->ItemMgr.Get() : nullptr;
+    if (!items) {
+        engine::Log::Error(GF::SAVE_JSON_NAME + " was not saved: the player has no item manager");
+        return;
+    }
+    for (size_t i = 0; i < items->MyItems.size(); ++i)
+        list.push_back({static_cast<ItemType>(i), static_cast<bool>(items->MyItems[i])});
+    WriteList(GF::SAVE_JSON_NAME, path, list);
+}
+
+void CDataMgr::SaveDiaryData() {
+    engine::Log::Write("저장");
+    std::string path = GF::ReturnPath(GF::SAVE_DIARY_NAME);
+    auto& list = M_Diary_Data.MyDiarys();
+    list.clear();
+    if (!mk_Player) {
+        engine::Log::Error(GF::SAVE_DIARY_NAME + " was not saved: no player progress");
+        return;
+    }
+    for (size_t i = 0; i < mk_Player->MyDiarys.size(); ++i)
+        list.push_back({static_cast<DiaryType>(i), static_cast<bool>(mk_Player->MyDiarys[i])});
+    WriteList(GF::SAVE_DIARY_NAME, path, list);
+}
+
+void CDataMgr::SaveEventData() {
+    engine::Log::Write("저장");
+    std::string path = GF::ReturnPath(GF::SAVE_EVENT_NAME);
+    auto& list = M_Event_Data.MyEvents();
+    list.clear();
+    if (!mk_Player) {
+        engine::Log::Error(GF::SAVE_EVENT_NAME + " was not saved: no player progress");
+        return;
+    }
+    for (const E_Data& e : mk_Player->eventDatas) list.push_back(e);
+    WriteList(GF::SAVE_EVENT_NAME, path, list);
+}
+
+void CDataMgr::SaveTutoData() {
+    engine::Log::Write("저장");
+    std::string path = GF::ReturnPath(GF::SAVE_TUTO_NAME);
+    auto& list = M_Tuto_Data.MyTutos();
+    list.clear();
+    if (!mk_Player) {
+        engine::Log::Error(GF::SAVE_TUTO_NAME + " was not saved: no player progress");
+        return;
+    }
+    list.push_back({1, mk_Player->tuToClear});
+    WriteList(GF::SAVE_TUTO_NAME, path, list);
+}
+
+void CDataMgr::SaveMenuData() {
+    engine::Log::Write("저장");
+    std::string path = GF::ReturnPath(GF::SAVE_MENU_NAME);
+    auto& options = GF::g_kOptionMgr();
+    options.SaveOptionData();
+    auto& list = M_Menu_Data.MyMenus();
+    list.clear();
+    if (options.MyOptions.size() < 4) {
+        engine::Log::Error(GF::SAVE_MENU_NAME + " was not saved: the options hold fewer than four slots");
+        return;
+    }
+    for (size_t i = 0; i < 4; ++i) list.push_back(options.MyOptions[i]);
+    WriteList(GF::SAVE_MENU_NAME, path, list);
+}
+
+void CDataMgr::SavePlaceData() {
+    std::string path = GF::ReturnPath(GF::SAVE_PLACE_NAME);
+    if (!mk_Player) {
+        engine::Log::Error(GF::SAVE_PLACE_NAME + " was not saved: no player progress");
+        return;
+    }
+    Now_P_Data = mk_Player->mk_placeData;
+    WriteText(GF::SAVE_PLACE_NAME, path, SaveJson::PlaceToText(Now_P_Data));
+}
+
+void CDataMgr::SaveAll() {
+    SaveJsonData();
+    SaveDiaryData();
+    SaveEventData();
+    SaveTutoData();
+    SaveMenuData();
+    SavePlaceData();
+}
+
+// Loading --------------------------------------------------------------------------
+
+void CDataMgr::SetAside(const std::string& path, const std::string& fault) {
+    std::string aside = path + ".unreadable";
+    std::string error;
+    engine::Files::DeleteFile(aside);
+    bool moved = engine::Files::Rename(path, aside, &error);
+    engine::Log::Warning(path + " cannot be read (" + fault + "); " +
+                         (moved ? "kept as " + aside : "could not be moved aside: " + error) +
+                         "; the game goes on without it");
+}
+
+std::optional<std::string> CDataMgr::ReadPlain(const std::string& file, const std::string& path) {
+    const std::string* key = KeyFor(file);
+    if (!key) return std::nullopt;
+    std::string error;
+    auto text = engine::Files::ReadAllText(path, &error);
+    if (!text) {
+        SetAside(path, error);
+        return std::nullopt;
+    }
+    auto plain = GF::Decrypt(*text, *key, &error);
+    if (!plain) {
+        SetAside(path, error);
+        return std::nullopt;
+    }
+    return plain;
+}
+
+template <class T>
+bool CDataMgr::LoadList(const std::string& file, std::vector<T>& holder) {
+    std::string path = GF::ReturnHere(file);
+    if (!GF::FindFileExist(path)) return false;
+    auto plain = ReadPlain(file, path);
+    if (!plain) return false;
+    std::vector<T> parsed;
+    try {
+        parsed = FromJson<T>(*plain);
+    } catch (const SaveFormatError& e) {
+        SetAside(path, e.what());
+        return false;
+    }
+    holder.clear();
+    if (parsed.empty()) return false;
+    holder.insert(holder.end(), parsed.begin(), parsed.end());
+    return true;
+}
+
+bool CDataMgr::LoadJsonData() { return LoadList(GF::SAVE_JSON_NAME, M_Item_Data.MyItems()); }
+bool CDataMgr::LoadDiaryData() { return LoadList(GF::SAVE_DIARY_NAME, M_Diary_Data.MyDiarys()); }
+bool CDataMgr::LoadEventData() { return LoadList(GF::SAVE_EVENT_NAME, M_Event_Data.MyEvents()); }
+bool CDataMgr::LoadTutoData() { return LoadList(GF::SAVE_TUTO_NAME, M_Tuto_Data.MyTutos()); }
+bool CDataMgr::LoadMenuData() { return LoadList(GF::SAVE_MENU_NAME, M_Menu_Data.MyMenus()); }
+
+bool CDataMgr::LoadPlaceData() {
+    std::string path = GF::ReturnHere(GF::SAVE_PLACE_NAME);
+    if (!GF::FindFileExist(path)) return false;
+    auto plain = ReadPlain(GF::SAVE_PLACE_NAME, path);
+    if (!plain) return false;
+    int place = 0;
+    try {
+        place = SaveJson::PlaceFromText(*plain);
+    } catch (const SaveFormatError& e) {
+        SetAside(path, e.what());
+        return false;
+    }
+    if (place <= 0) return false;
+    Now_P_Data = place;
+    return true;
+}

@@ -1,0 +1,79 @@
+#pragma once
+// The data manager: the in-memory record lists of the six save files and
+// their save and load, between the files and the player-progress object or
+// the options manager.
+//
+// Files that exist but cannot be read (empty, truncated, not Base64, another
+// key, not the expected JSON, a place that is no decimal integer) count as
+// missing: the load logs one line naming the file and the fault and moves the
+// file aside as NAME.unreadable, so the next save does not destroy it.
+#include <filesystem>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "data/RecordHolders.h"
+#include "data/SaveKeys.h"
+#include "framework/Singleton.h"
+#include "platform/Ref.h"
+
+class GamePlayer;
+
+class CDataMgr : public Singleton<CDataMgr> {
+public:
+    CDataMgr() = default;
+
+    // Set by a reset of the saved data; while set, pause and quit do not save.
+    bool isReset = false;
+    engine::Ref<GamePlayer> mk_Player;
+    PlayerData M_Item_Data;
+    DiaryData M_Diary_Data;
+    EventData M_Event_Data;
+    TutoData M_Tuto_Data;
+    MenuData M_Menu_Data;
+    int Now_P_Data = 0;
+
+    bool Initialize();
+    bool Release();
+    bool IsInitialized() const { return m_bInitialized; }
+    bool FindExistSaveData() const;
+
+    void SaveJsonData();
+    void SaveDiaryData();
+    void SaveEventData();
+    void SaveTutoData();
+    void SaveMenuData();
+    void SavePlaceData();
+    // The six saves in the order pause and quit use.
+    void SaveAll();
+
+    bool LoadJsonData();
+    bool LoadDiaryData();
+    bool LoadEventData();
+    bool LoadTutoData();
+    bool LoadMenuData();
+    bool LoadPlaceData();
+
+    template <class T>
+    static std::string ToJson(const std::vector<T>& list);
+    // Throws SaveFormatError on text that is not the list form.
+    template <class T>
+    static std::vector<T> FromJson(const std::string& json);
+
+    // The key text of a save file, read from the settings on first need;
+    // nullptr (logged) when the settings are missing or incomplete.
+    const std::string* KeyFor(const std::string& file);
+
+private:
+    template <class T>
+    bool LoadList(const std::string& file, std::vector<T>& holder);
+    template <class T>
+    void WriteList(const std::string& file, const std::string& path, const std::vector<T>& list);
+    void WriteText(const std::string& file, const std::string& path, const std::string& plain);
+    std::optional<std::string> ReadPlain(const std::string& file, const std::string& path);
+    void SetAside(const std::string& path, const std::string& fault);
+
+    bool m_bInitialized = false;
+    std::optional<SaveKeys> keys_;
+    std::filesystem::path keysFrom_;
+};

@@ -1,0 +1,42 @@
+#include "data/COptionMgr.h"
+
+#include "platform/Log.h"
+#include "text/TextMgr.h"
+
+bool COptionMgr::Initialize() {
+    if (m_bInitialized) return false;
+    m_bInitialized = true;
+    return true;
+}
+
+bool COptionMgr::Release() {
+    m_bInitialized = false;
+    return true;
+}
+
+void COptionMgr::MakeNew() {
+    MyOptions.clear();
+    MyOptions.push_back({MenuType::BGM, 0.5f});
+    MyOptions.push_back({MenuType::EFFECT, 0.5f});
+    MyOptions.push_back({MenuType::LANGUAGE, 0.0f});
+    MyOptions.push_back({MenuType::MOVE, 0.5f});
+}
+
+void COptionMgr::SetData(MenuType _type, float _value) {
+    auto i = static_cast<size_t>(ToInt(_type));
+    if (ToInt(_type) < 0 || i >= MyOptions.size()) return;
+    MyOptions[i].Value = _value;
+}
+
+void COptionMgr::SaveOptionData() {
+    // A scene without the live holder keeps the slot's stored value.
+    if (TextMgr::Instance) TextMgr::Instance->SaveLanOption();
+    // VOLUME SEAM: once the volume holder exists this adds
+    //   if (ChangeSound::Instace) ChangeSound::Instace->SaveSoundOption();
+}
+
+void COptionMgr::EnterGame() {
+    // MENU SEAM: once the menu exists this is MenuUI::Instance->EnterGame().
+    // Until then the stored language is applied directly.
+    if (TextMgr::Instance) TextMgr::Instance->LoadLanOption();
+}

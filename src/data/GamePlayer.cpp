@@ -1,0 +1,166 @@
+#include "data/GamePlayer.h"
+
+#include "data/CDataMgr.h"
+#include "data/COptionMgr.h"
+#include "movement/MovePlayer.h"
+#include "platform/Engine.h"
+#include "platform/Log.h"
+#include "platform/Reflect.h"
+#include "ui/ItemManager.h"
+
+namespace {
+constexpr size_t kItemCount = static_cast<size_t>(ItemType::MAX);
+constexpr size_t kDiaryCount = static_cast<size_t>(DiaryType::MAX);
+
+// A save from a build with more entries: apply what fits, say what was dropped.
+void NoteExtras(const std::string& file, size_t stored, size_t held, const char* what) {
+    if (stored > held)
+        engine::Log::Warning(file + " holds " + std::to_string(stored) + " " + what + ", the game has " +
+                             std::to_string(held) + "; the last " + std::to_string(stored - held) +
+                             " are ignored");
+}
+}  // namespace
+
+void GamePlayer::Start() {
+    auto& data = g_kDataMgr();
+    data.Initialize();
+    g_kOptionMgr().Initialize();
+    data.mk_Player = this;
+    InitializeItem();
+    LoadItem();
+    InitializeDiary();
+    LoadDiary();
+    tuToClear = false;
+    LoadTuto();
+    InitializeEp1();
+    InitializeEp2();
+    LoadEp1();
+    LoadPlace();
+    g_kOptionMgr().MakeNew();
+    LoadOption();
+}
+
+void GamePlayer::OnApplicationQuit() {
+    engine::Log::Write("종료");
+    if (g_kDataMgr().isReset) return;
+    g_kDataMgr().SaveAll();
+}
+
+void GamePlayer::Initialize() {
+    if (!InPlayer) {
+        engine::GameObject* made = engine().Instantiate(kCharacterTemplate, gameObject());
+        MovePlayer* mover = made ? made->GetComponent<MovePlayer>() : nullptr;
+        if (!mover) {
+            engine::Log::Error(std::string("the character template ") + kCharacterTemplate + " has no MovePlayer");
+            return;
+        }
+        InPlayer = mover;
+    }
+    InPlayer->MainScript = NowMainScript;
+    InPlayer->Initalize();
+}
+
+void GamePlayer::InitializeItem() {
+    if (!ItemMgr) {
+        engine::Log::Error("the \"Player\" object's GamePlayer has no ItemMgr; items are neither kept nor saved");
+        return;
+    }
+    ItemMgr->Initialize();
+}
+
+void GamePlayer::LoadItem() {
+    if (!ItemMgr || !g_kDataMgr().LoadJsonData()) return;
+    const auto& stored = g_kDataMgr().M_Item_Data.MyItems();
+    auto& items = ItemMgr->MyItems;
+    NoteExtras(SAVE_JSON_NAME, stored.size(), items.size(), "items");
+    for (size_t i = 0; i < stored.size() && i < items.size(); ++i) items[i] = stored[i].isGain;
+}
+
+void GamePlayer::InitializeDiary() { MyDiarys.assign(kDiaryCount, false); }
+
+void GamePlayer::LoadDiary() {
+    if (!g_kDataMgr().LoadDiaryData()) return;
+    const auto& stored = g_kDataMgr().M_Diary_Data.MyDiarys();
+    NoteExtras(SAVE_DIARY_NAME, stored.size(), MyDiarys.size(), "diary entries");
+    for (size_t i = 0; i < stored.size() && i < MyDiarys.size(); ++i) MyDiarys[i] = stored[i].isOpen;
+}
+
+void GamePlayer::LoadTuto() {
+    if (g_kDataMgr().LoadTutoData()) tuToClear = g_kDataMgr().M_Tuto_Data.MyTutos().front().isClear;
+}
+
+void GamePlayer::InitializeEp1() {
+    for (int key = 0; key < _ep1EventCount; ++key)
+        eventDatas.push_back({EPISODE::EPISODE_1, static_cast<std::uint32_t>(key), 0});
+}
+
+void GamePlayer::InitializeEp2() {
+    for (int key = 0; key < _ep2EventCount; ++key)
+        eventDatas.push_back({EPISODE::EPISODE_2, static_cast<std::uint32_t>(key), 0});
+}
+
+void GamePlayer::LoadEp1() {
+    if (!g_kDataMgr().LoadEventData()) return;
+    const auto& stored = g_kDataMgr().M_Event_Data.MyEvents();
+    NoteExtras(SAVE_EVENT_NAME, stored.size(), eventDatas.size(), "object records");
+    for (size_t i = 0; i < stored.size() && i < eventDatas.size(); ++i) eventDatas[i] = stored[i];
+}
+
+void GamePlayer::LoadPlace() {
+    if (g_kDataMgr().LoadPlaceData()) mk_placeData = g_kDataMgr().Now_P_Data;
+}
+
+void GamePlayer::LoadOption() {
+    if (!g_kDataMgr().LoadMenuData()) return;
+    auto& options = g_kOptionMgr();
+    options.MyOptions.clear();
+    for (const M_Data& m : g_kDataMgr().M_Menu_Data.MyMenus()) options.AddData(m);
+    // The slots are addressed by position; a short list gets the defaults of
+    // the slots it lacks so that the menu and the next save find all four.
+    if (options.MyOptions.size() < static_cast<size_t>(MenuType::MAX)) {
+        engine::Log::Warning(SAVE_MENU_NAME + " holds " + std::to_string(options.MyOptions.size()) +
+                             " options of 4; the rest take their defaults");
+        COptionMgr defaults;
+        defaults.MakeNew();
+        for (size_t i = options.MyOptions.size(); i < defaults.MyOptions.size(); ++i)
+            options.AddData(defaults.MyOptions[i]);
+    }
+}
+
+int GamePlayer::IndexOfEvent(EPISODE _ep, int _key) const {
+    return _ep == EPISODE::EPISODE_1 ? _key : _ep1EventCount + _key;
+}
+
+E_Data* GamePlayer::FindEvent(EPISODE _ep, int _key) {
+    int i = IndexOfEvent(_ep, _key);
+    if (i < 0 || static_cast<size_t>(i) >= eventDatas.size()) {
+        engine::Log::Error("no event record for episode " + EnumName(_ep) + " key " + std::to_string(_key));
+        return nullptr;
+    }
+    return &eventDatas[static_cast<size_t>(i)];
+}
+
+void GamePlayer::SaveEvent(int _key, EPISODE _ep, int _num) {
+    if (E_Data* e = FindEvent(_ep, _key)) e->openNum = static_cast<std::uint32_t>(_num);
+}
+
+void GamePlayer::PlayTuto() {
+    // TUTORIAL SEAM: once the tutorial walk exists this is
+    //   TestTutoEvent::Instance->StartTutoMove();
+}
+
+void GamePlayer::EndTuto() {
+    // FADE SEAM: once the fade controller exists this first calls
+    //   BlindAnimation::Instance->ActiveUI();
+    tuToClear = true;
+}
+
+ENGINE_REGISTER(GamePlayer, GameFramework,
+                .Field("ItemMgr", &GamePlayer::ItemMgr)
+                    .Field("tuToClear", &GamePlayer::tuToClear)
+                    .Field("_ep1EventCount", &GamePlayer::_ep1EventCount)
+                    .Field("_ep2EventCount", &GamePlayer::_ep2EventCount)
+                    .Field("mk_placeData", &GamePlayer::mk_placeData)
+                    .Method("Initialize", &GamePlayer::Initialize)
+                    .Method("PlayTuto", &GamePlayer::PlayTuto)
+                    .Method("EndTuto", &GamePlayer::EndTuto))

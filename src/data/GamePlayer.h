@@ -1,0 +1,56 @@
+#pragma once
+// The player-progress object on the persistent "Player" object: items,
+// diary, every object's progress, the tutorial flag and the saved place. It
+// loads them from the save files on its first frame, writes them back when
+// the application quits, and owns the walking character.
+#include <vector>
+
+#include "framework/GameFramework.h"
+
+class ItemManager;
+class MovePlayer;
+class PublicMainScript;
+
+class GamePlayer : public GameFramework {
+public:
+    static constexpr const char* kCharacterTemplate = "Prefabs/Player/MovePlayer";
+
+    engine::Ref<MovePlayer> InPlayer;
+    engine::Ref<PublicMainScript> NowMainScript;
+    engine::Ref<ItemManager> ItemMgr;
+    std::vector<bool> MyDiarys;
+    bool tuToClear = false;
+    // Episode-1 records first, then episode 2's.
+    std::vector<E_Data> eventDatas;
+    int _ep1EventCount = 0;
+    int _ep2EventCount = 0;
+    int mk_placeData = 0;
+
+    void Start() override;
+    void OnApplicationQuit() override;
+
+    // Creates the character once, then binds it to the scene's main script.
+    void Initialize();
+
+    void InitializeItem();
+    void LoadItem();
+    void InitializeDiary();
+    void LoadDiary();
+    void LoadTuto();
+    void InitializeEp1();
+    void InitializeEp2();
+    void LoadEp1();
+    void LoadEp2() {}
+    void LoadPlace();
+    void LoadOption();
+
+    // The record of (episode, key): episode 1 at `key`, any other episode at
+    // _ep1EventCount + key. Nullptr for a position outside the list.
+    E_Data* FindEvent(EPISODE _ep, int _key);
+    // Memory only; the file is written at pause or quit.
+    void SaveEvent(int _key, EPISODE _ep, int _num);
+    int IndexOfEvent(EPISODE _ep, int _key) const;
+
+    void PlayTuto();
+    void EndTuto();
+};

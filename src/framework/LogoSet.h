@@ -1,0 +1,14 @@
+#pragma once
+// The start scene's logo: on the first touch that begins, the title panel
+// appears and the logo goes.
+#include "framework/GameFramework.h"
+#include "platform/Input.h"
+
+class LogoSet : public GameFramework {
+public:
+    engine::Touch tempTouchs;
+    engine::Ref<engine::GameObject> TitlePanel;
+
+    void Start() override {}
+    void Update() override;
+};

@@ -1,0 +1,5 @@
+#include "movement/MovePlayer.h"
+
+#include "platform/Reflect.h"
+
+ENGINE_REGISTER(MovePlayer, GameFramework)

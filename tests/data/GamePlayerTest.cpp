@@ -1,0 +1,168 @@
+#include <gtest/gtest.h>
+
+#include "data/COptionMgr.h"
+#include "data/GamePlayer.h"
+#include "data/GameTestEnv.h"
+#include "framework/PublicMainScript.h"
+#include "movement/MovePlayer.h"
+#include "text/TextMgr.h"
+#include "ui/ItemManager.h"
+
+namespace {
+
+using GF = GameFramework;
+
+GamePlayer* Started(GameTestEnv& env, int ep1, int ep2) {
+    env.Build({PlayerObject(ep1, ep2)});
+    env.Frames(1);
+    return env.engine->Find("Player")->GetComponent<GamePlayer>();
+}
+
+struct Position {
+    EPISODE ep;
+    int key;
+    int index;
+};
+
+class EventPositions : public testing::TestWithParam<Position> {};
+
+TEST_P(EventPositions, WithCounts14And12) {
+    GameTestEnv env;
+    GamePlayer* p = Started(env, 14, 12);
+    ASSERT_EQ(p->eventDatas.size(), 26u);
+    const auto& c = GetParam();
+    EXPECT_EQ(p->IndexOfEvent(c.ep, c.key), c.index);
+    E_Data* e = p->FindEvent(c.ep, c.key);
+    ASSERT_NE(e, nullptr);
+    EXPECT_EQ(e, &p->eventDatas[static_cast<size_t>(c.index)]);
+}
+
+INSTANTIATE_TEST_SUITE_P(GamePlayer, EventPositions,
+                         testing::Values(Position{EPISODE::EPISODE_1, 0, 0}, Position{EPISODE::EPISODE_1, 3, 3},
+                                         Position{EPISODE::EPISODE_1, 13, 13}, Position{EPISODE::EPISODE_2, 0, 14},
+                                         Position{EPISODE::EPISODE_2, 3, 17}, Position{EPISODE::NONE, 3, 17},
+                                         Position{EPISODE::EPISODE_MAX, 11, 25}));
+
+TEST(GamePlayer, FreshEventRecordsCarryEpisodeAndKey) {
+    GameTestEnv env;
+    GamePlayer* p = Started(env, 14, 12);
+    EXPECT_EQ(p->eventDatas[3], (E_Data{EPISODE::EPISODE_1, 3, 0}));
+    EXPECT_EQ(p->eventDatas[17], (E_Data{EPISODE::EPISODE_2, 3, 0}));
+}
+
+TEST(GamePlayer, SaveEventChangesOnlyThatRecord) {
+    GameTestEnv env;
+    GamePlayer* p = Started(env, 14, 12);
+    p->SaveEvent(5, EPISODE::EPISODE_1, 2);
+    p->SaveEvent(5, EPISODE::EPISODE_1, 3);  // storing overwrites
+    EXPECT_EQ(p->FindEvent(EPISODE::EPISODE_1, 5)->openNum, 3u);
+    for (size_t i = 0; i < p->eventDatas.size(); ++i) {
+        if (i != 5) {
+            EXPECT_EQ(p->eventDatas[i].openNum, 0u) << i;
+        }
+    }
+}
+
+TEST(GamePlayer, KeysOutsideTheListAreRefused) {
+    GameTestEnv env;
+    GamePlayer* p = Started(env, 2, 1);
+    EXPECT_EQ(p->FindEvent(EPISODE::EPISODE_2, 1), nullptr);
+    EXPECT_EQ(p->FindEvent(EPISODE::EPISODE_1, -1), nullptr);
+    p->SaveEvent(7, EPISODE::EPISODE_2, 1);
+    EXPECT_TRUE(env.LogMentions("no event record", "key 7"));
+}
+
+TEST(GamePlayer, StartUpSetsTheDataManagersPlayerAndDefaults) {
+    GameTestEnv env;
+    GamePlayer* p = Started(env, 1, 1);
+    EXPECT_EQ(GF::g_kDataMgr().mk_Player.Get(), p);
+    EXPECT_TRUE(GF::g_kOptionMgr().IsInitialized());
+    EXPECT_FALSE(GF::g_kDataMgr().IsInitialized());  // no "SaveData.json" yet
+    EXPECT_EQ(p->ItemMgr->MyItems.size(), 15u);
+    EXPECT_EQ(p->MyDiarys.size(), 56u);
+}
+
+TEST(GamePlayer, CharacterIsCreatedOnceAndReboundToEachMainScript) {
+    GameTestEnv env;
+    GamePlayer* p = Started(env, 1, 1);
+    auto* ep1 = env.engine->CreateObject("Ep1")->AddComponent<PublicMainScript>();
+    p->NowMainScript = ep1;
+    p->Initialize();
+    ASSERT_TRUE(p->InPlayer);
+    MovePlayer* first = p->InPlayer.Get();
+    EXPECT_EQ(first->gameObject()->parent(), p->gameObject());
+    EXPECT_EQ(first->MainScript.Get(), ep1);
+
+    auto* ep2 = env.engine->CreateObject("Ep2")->AddComponent<PublicMainScript>();
+    p->NowMainScript = ep2;
+    p->Initialize();
+    EXPECT_EQ(p->InPlayer.Get(), first);
+    EXPECT_EQ(p->gameObject()->childCount(), 1u);
+    EXPECT_EQ(first->MainScript.Get(), ep2);
+}
+
+TEST(GamePlayer, EndTutoMarksTheTutorialDone) {
+    GameTestEnv env;
+    GamePlayer* p = Started(env, 1, 1);
+    p->PlayTuto();
+    EXPECT_FALSE(p->tuToClear);
+    p->EndTuto();
+    EXPECT_TRUE(p->tuToClear);
+}
+
+TEST(Options, DefaultsAndSetData) {
+    COptionMgr options;
+    EXPECT_TRUE(options.Initialize());
+    EXPECT_FALSE(options.Initialize());
+    options.MakeNew();
+    std::vector<M_Data> defaults = {{MenuType::BGM, 0.5f}, {MenuType::EFFECT, 0.5f}, {MenuType::LANGUAGE, 0}, {MenuType::MOVE, 0.5f}};
+    EXPECT_EQ(options.MyOptions, defaults);
+    options.SetData(MenuType::EFFECT, 0.25f);
+    defaults[1].Value = 0.25f;
+    EXPECT_EQ(options.MyOptions, defaults);
+    options.SetData(MenuType::MAX, 1.f);  // no such slot
+    EXPECT_EQ(options.MyOptions, defaults);
+    options.MakeNew();
+    EXPECT_EQ(options.MyOptions.size(), 4u);
+    EXPECT_TRUE(options.Release());
+    EXPECT_FALSE(options.IsInitialized());
+}
+
+TEST(Options, SpanishSurvivesARestart) {
+    GameTestEnv env;
+    env.Build({PlayerObject(), {{"name", "Text"}, {"components", {{{"type", "TextMgr"}}}}}});
+    env.Frames(1);
+    TextMgr::Instance->ChangeLanguage(static_cast<int>(LanguageType::SPAIN));
+    env.engine->Shutdown();
+    EXPECT_NE(env.Plain(GF::SAVE_MENU_NAME).find(R"({"MyKey":2,"Value":4})"), std::string::npos);
+
+    GF::ReleaseManagers();
+    env.engine = std::make_unique<engine::Engine>(engine::EngineConfig{DR_SOURCE_ASSETS, env.dir});
+    env.Build({PlayerObject(), {{"name", "Text"}, {"components", {{{"type", "TextMgr"}}}}}});
+    env.Frames(1);
+    EXPECT_EQ(GF::g_kOptionMgr().MyOptions[2].Value, 4.f);
+    EXPECT_EQ(TextMgr::Instance->MyType, LanguageType::KOREAN);  // applied at the episode start
+    GF::g_kOptionMgr().EnterGame();
+    EXPECT_EQ(TextMgr::Instance->MyType, LanguageType::SPAIN);
+}
+
+TEST(Options, AShortStoredListGetsTheMissingDefaults) {
+    GameTestEnv env;
+    env.WritePlain(GF::SAVE_MENU_NAME, R"({"Items":[{"MyKey":0,"Value":0.1},{"MyKey":1,"Value":0.2}]})");
+    Started(env, 1, 1);
+    std::vector<M_Data> expected = {{MenuType::BGM, 0.1f}, {MenuType::EFFECT, 0.2f}, {MenuType::LANGUAGE, 0}, {MenuType::MOVE, 0.5f}};
+    EXPECT_EQ(GF::g_kOptionMgr().MyOptions, expected);
+    EXPECT_TRUE(env.LogMentions("MenuData.json holds 2 options"));
+}
+
+TEST(Options, TheMoveSlotTravelsUnchanged) {
+    GameTestEnv env;
+    env.WritePlain(GF::SAVE_MENU_NAME,
+                   R"({"Items":[{"MyKey":0,"Value":0.5},{"MyKey":1,"Value":0.5},{"MyKey":2,"Value":0},{"MyKey":3,"Value":0.125}]})");
+    Started(env, 1, 1);
+    env.engine->Shutdown();
+    EXPECT_EQ(env.Plain(GF::SAVE_MENU_NAME),
+              R"({"Items":[{"MyKey":0,"Value":0.5},{"MyKey":1,"Value":0.5},{"MyKey":2,"Value":0},{"MyKey":3,"Value":0.125}]})");
+}
+
+}  // namespace

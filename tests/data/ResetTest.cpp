@@ -1,0 +1,76 @@
+#include <gtest/gtest.h>
+
+#include <filesystem>
+
+#include "data/GamePlayer.h"
+#include "data/GameTestEnv.h"
+#include "framework/PublicMainScript.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+using GF = GameFramework;
+
+TEST(ResetData, WithoutASaveFolderDoesNothing) {
+    GameTestEnv env;
+    GF::ResetData();
+    EXPECT_FALSE(GF::g_kDataMgr().isReset);
+    EXPECT_EQ(env.Count("찾음"), 0u);
+}
+
+TEST(ResetData, RemovesEverythingEvenReadOnlyAndSuppressesTheQuitSave) {
+    GameTestEnv env;
+    env.Build({PlayerObject()});
+    env.Frames(1);
+    GF::g_kDataMgr().SaveAll();
+    // Read-only file, read-only nested folder holding a file, and a stray file.
+    fs::create_directories(env.SaveDir() / "old" / "deeper");
+    env.WriteRaw("old/deeper/note.txt", "x");
+    env.WriteRaw("stray.bin", "y");
+    fs::permissions(env.SavePath(GF::SAVE_JSON_NAME), fs::perms::owner_read);
+    fs::permissions(env.SaveDir() / "old" / "deeper", fs::perms::owner_read | fs::perms::owner_exec);
+    fs::permissions(env.SaveDir() / "old", fs::perms::owner_read | fs::perms::owner_exec);
+
+    GF::ResetData();
+    EXPECT_FALSE(fs::exists(env.SaveDir()));
+    EXPECT_TRUE(GF::g_kDataMgr().isReset);
+    EXPECT_EQ(env.Count("찾음"), 1u);  // the five later calls find no folder
+
+    // The application goes on: a pause and the quit write nothing.
+    env.engine->CreateObject("Main")->AddComponent<PublicMainScript>();
+    env.engine->SetApplicationPaused(true);
+    env.engine->SetApplicationPaused(false);
+    env.engine->Shutdown();
+    EXPECT_EQ(env.Count("종료"), 1u);
+    EXPECT_FALSE(fs::exists(env.SaveDir()));
+}
+
+TEST(ResetData, TheFileNameDoesNotNarrowIt) {
+    GameTestEnv env;
+    env.WriteRaw(GF::SAVE_MENU_NAME, "x");
+    env.WriteRaw(GF::SAVE_PLACE_NAME, "y");
+    GF::ResetData("nothing.json");
+    EXPECT_FALSE(fs::exists(env.SaveDir()));
+}
+
+TEST(PauseSave, WritesTheSixFilesAndTheSameTextTwice) {
+    GameTestEnv env;
+    env.Build({PlayerObject(), {{"name", "Main"}, {"components", {{{"type", "PublicMainScript"}}}}}});
+    env.Frames(1);
+    env.engine->SetApplicationPaused(true);
+    std::vector<std::string> first;
+    for (auto* name : {&GF::SAVE_JSON_NAME, &GF::SAVE_DIARY_NAME, &GF::SAVE_EVENT_NAME, &GF::SAVE_TUTO_NAME,
+                       &GF::SAVE_MENU_NAME, &GF::SAVE_PLACE_NAME}) {
+        ASSERT_TRUE(env.Saved(*name)) << *name;
+        first.push_back(env.Raw(*name));
+    }
+    EXPECT_EQ(env.Count("저장"), 5u);
+    env.engine->SetApplicationPaused(false);  // resuming writes nothing
+    EXPECT_EQ(env.Count("저장"), 5u);
+    env.engine->SetApplicationPaused(true);
+    EXPECT_EQ(env.Count("저장"), 10u);
+    EXPECT_EQ(env.Raw(GF::SAVE_JSON_NAME), first[0]);
+    EXPECT_EQ(env.Raw(GF::SAVE_PLACE_NAME), first[5]);
+}
+
+}  // namespace

@@ -1,0 +1,87 @@
+#include <gtest/gtest.h>
+
+#include <filesystem>
+
+#include "data/GamePlayer.h"
+#include "data/COptionMgr.h"
+#include "data/GameTestEnv.h"
+#include "ui/ItemManager.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+using GF = GameFramework;
+
+enum class Form { Raw, Plain, OtherKey };
+
+struct Damaged {
+    const char* name;
+    std::string file;
+    Form form;
+    std::string content;
+    const char* fault;
+};
+
+class UnreadableSave : public testing::TestWithParam<Damaged> {};
+
+// A damaged file does not stop the start-up: it counts as missing, is named
+// in the log with its fault, and is kept beside for a person to look at.
+TEST_P(UnreadableSave, CountsAsMissingAndIsKeptBeside) {
+    const Damaged& d = GetParam();
+    GameTestEnv env;
+    if (d.form == Form::Raw) env.WriteRaw(d.file, d.content);
+    if (d.form == Form::Plain) env.WritePlain(d.file, d.content);
+    if (d.form == Form::OtherKey) env.WriteRaw(d.file, GF::Encrypt(d.content, "otherkey"));
+    std::string before = env.Raw(d.file);
+
+    env.Build({PlayerObject(2, 1, 0)});
+    env.Frames(1);
+    auto* p = env.engine->Find("Player")->GetComponent<GamePlayer>();
+    // Fresh values everywhere.
+    EXPECT_EQ(std::count(p->ItemMgr->MyItems.begin(), p->ItemMgr->MyItems.end(), true), 0);
+    EXPECT_EQ(std::count(p->MyDiarys.begin(), p->MyDiarys.end(), true), 0);
+    EXPECT_FALSE(p->tuToClear);
+    EXPECT_EQ(p->mk_placeData, 0);
+    EXPECT_EQ(GF::g_kOptionMgr().MyOptions.size(), 4u);
+
+    size_t lines = std::count_if(env.log.begin(), env.log.end(),
+                                 [&](const std::string& l) { return l.find(d.file + " cannot be read") != std::string::npos; });
+    EXPECT_EQ(lines, 1u);
+    EXPECT_TRUE(env.LogMentions(d.file + " cannot be read", d.fault));
+    EXPECT_FALSE(env.Saved(d.file));
+    EXPECT_EQ(env.Raw(d.file + ".unreadable"), before);
+
+    // The next save writes a good file and leaves the damaged one alone.
+    env.engine->Shutdown();
+    EXPECT_NE(env.Plain(d.file), "<unreadable>");
+    EXPECT_EQ(env.Raw(d.file + ".unreadable"), before);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    SaveFiles, UnreadableSave,
+    testing::Values(Damaged{"Empty", GF::SAVE_JSON_NAME, Form::Raw, "", "empty file"},
+                    Damaged{"NotBase64", GF::SAVE_DIARY_NAME, Form::Raw, "this is not base64!", "not Base64"},
+                    Damaged{"Truncated", GF::SAVE_TUTO_NAME, Form::Raw,
+                            "9iZS8TEt6Vp6jD7H3jPiAWyMuD5Wuxdzhq6uURLoj+6Du1+r", "truncated"},
+                    Damaged{"OtherKey", GF::SAVE_EVENT_NAME, Form::OtherKey,
+                            R"({"Items":[{"MyEp":0,"MyKey":0,"openNum":3}]})", "does not decipher"},
+                    Damaged{"BadJson", GF::SAVE_MENU_NAME, Form::Plain, R"({"Items":[{"MyKey":0,)", "not JSON"},
+                    Damaged{"WrongShape", GF::SAVE_JSON_NAME, Form::Plain, R"({"Items":[{"MyType":0}]})",
+                            "no \"isGain\""},
+                    Damaged{"PlaceNotNumber", GF::SAVE_PLACE_NAME, Form::Plain, "two", "not a decimal integer"},
+                    Damaged{"PlaceWithSpace", GF::SAVE_PLACE_NAME, Form::Plain, "2 ", "not a decimal integer"}),
+    [](const testing::TestParamInfo<Damaged>& i) { return i.param.name; });
+
+TEST(SaveFiles, ADamagedFileDoesNotSpoilTheOthers) {
+    GameTestEnv env;
+    env.WriteRaw(GF::SAVE_JSON_NAME, "####");
+    env.WritePlain(GF::SAVE_TUTO_NAME, R"({"Items":[{"MyKey":1,"isClear":true}]})");
+    env.WritePlain(GF::SAVE_PLACE_NAME, "2");
+    env.Build({PlayerObject()});
+    env.Frames(1);
+    auto* p = env.engine->Find("Player")->GetComponent<GamePlayer>();
+    EXPECT_TRUE(p->tuToClear);
+    EXPECT_EQ(p->mk_placeData, 2);
+}
+
+}  // namespace

@@ -1,0 +1,102 @@
+#include <gtest/gtest.h>
+
+#include "data/GameTestEnv.h"
+#include "framework/GameFramework.h"
+
+namespace {
+
+using GF = GameFramework;
+using V = GF::CsvValue;
+
+struct CsvCase {
+    const char* name;
+    std::string text;
+    std::vector<GF::CsvRow> rows;
+};
+
+class CsvRead : public testing::TestWithParam<CsvCase> {};
+
+TEST_P(CsvRead, ParsesTheTable) { EXPECT_EQ(GF::ParseCsv(GetParam().text), GetParam().rows); }
+
+INSTANTIATE_TEST_SUITE_P(
+    Csv, CsvRead,
+    testing::Values(
+        CsvCase{"Empty", "", {}}, CsvCase{"HeaderOnly", "Index,Text", {}},
+        CsvCase{"HeaderAndLineBreak", "Index,Text\n", {}},
+        CsvCase{"QuotedComma", "Index,Text\n3,\"one, two\"", {{{"Index", V(3)}, {"Text", V(std::string("one, two"))}}}},
+        CsvCase{"QuotesTrimmedNotCollapsed",
+                "A,B\n\"\"word\"\",say \"\"hi\"\"",
+                {{{"A", V(std::string("word"))}, {"B", V(std::string("say \"\"hi"))}}}},
+        CsvCase{"BackslashesRemoved", "A\nC:\\dir\\x", {{{"A", V(std::string("C:dirx"))}}}},
+        CsvCase{"Numbers",
+                "a,b,c,d,e,f\n12.5,-7,007, 3 ,1e3,x1",
+                {{{"a", V(12.5f)}, {"b", V(-7)}, {"c", V(7)}, {"d", V(3)}, {"e", V(1000.f)}, {"f", V(std::string("x1"))}}}},
+        CsvCase{"NumbersBeyondInt32AreFloats", "a,b\n2147483647,2147483648",
+                {{{"a", V(2147483647)}, {"b", V(2147483648.f)}}}},
+        CsvCase{"NotNumbers", "a,b,c,d\nnan,inf,1e,0x10",
+                {{{"a", V(std::string("nan"))}, {"b", V(std::string("inf"))}, {"c", V(std::string("1e"))},
+                  {"d", V(std::string("0x10"))}}}},
+        CsvCase{"QuotedNumberIsANumber", "a\n\"42\"", {{{"a", V(42)}}}},
+        CsvCase{"LeadingCommaLineSkipped", "a,b\n,2\n1,2\n,", {{{"a", V(1)}, {"b", V(2)}}}},
+        CsvCase{"BlankLinesSkipped", "a\n\n1\n\n", {{{"a", V(1)}}}},
+        CsvCase{"FewerFieldsThanColumns", "a,b,c\n1,2", {{{"a", V(1)}, {"b", V(2)}}}},
+        CsvCase{"MoreFieldsThanColumns", "a\n1,2,3", {{{"a", V(1)}}}},
+        CsvCase{"RepeatedColumnLastWins", "a,a\n1,2", {{{"a", V(2)}}}},
+        CsvCase{"HeaderKeptUntouched", "\"a\",b\n1,2", {{{"\"a\"", V(1)}, {"b", V(2)}}}},
+        CsvCase{"EmptyFieldIsText", "a,b\n1,", {{{"a", V(1)}, {"b", V(std::string())}}}},
+        CsvCase{"Unicode", "Index,Text\n0,\"낡은 상자다, 닫혀 있다.\"",
+                {{{"Index", V(0)}, {"Text", V(std::string("낡은 상자다, 닫혀 있다."))}}}}),
+    [](const testing::TestParamInfo<CsvCase>& i) { return i.param.name; });
+
+class CsvLineEnds : public testing::TestWithParam<const char*> {};
+
+TEST_P(CsvLineEnds, AllSplitAlike) {
+    std::string eol = GetParam();
+    auto rows = GF::ParseCsv("a,b" + eol + "1,x" + eol + "2,y" + eol);
+    std::vector<GF::CsvRow> expected = {{{"a", V(1)}, {"b", V(std::string("x"))}}, {{"a", V(2)}, {"b", V(std::string("y"))}}};
+    EXPECT_EQ(rows, expected);
+}
+
+INSTANTIATE_TEST_SUITE_P(Csv, CsvLineEnds, testing::Values("\r\n", "\n\r", "\n", "\r"));
+
+TEST(Csv, MixedLineEndsNeverMakeRowsOfTheirPairs) {
+    auto rows = GF::ParseCsv("a\r\n1\n2\r3\n\r4");
+    ASSERT_EQ(rows.size(), 4u);
+    EXPECT_EQ(rows[3].at("a"), V(4));
+}
+
+TEST(Csv, ReadsTextResourcesAndLogsTheIndexColumn) {
+    GameTestEnv env(std::filesystem::path(DR_FIXTURES).parent_path() / "text" / "assets");
+    auto rows = GF::Read("Text/Sample");
+    ASSERT_EQ(rows.size(), 2u);
+    EXPECT_EQ(rows[0].at("Text"), V(std::string("one, two")));
+    EXPECT_EQ(rows[1].at("Text"), V(std::string("C:dir")));
+    env.log.clear();
+    GF::TestCsv("Text/Sample");
+    EXPECT_EQ(env.log, (std::vector<std::string>{"3", "four"}));
+}
+
+TEST(Csv, AMissingResourceReadsAsEmptyAndSaysWhich) {
+    GameTestEnv env;
+    EXPECT_TRUE(GF::Read("Text/Klingon").empty());
+    EXPECT_TRUE(env.LogMentions("Text/Klingon", "not found"));
+}
+
+TEST(Csv, TheKoreanTableLoads) {
+    GameTestEnv env;
+    auto rows = GF::Read("Text/Korean");
+    ASSERT_FALSE(rows.empty());
+    for (const auto& row : rows) {
+        EXPECT_TRUE(std::holds_alternative<std::int32_t>(row.at("Index")));
+        EXPECT_TRUE(std::holds_alternative<std::string>(row.at("Text")));
+    }
+}
+
+TEST(Csv, LongLinesDoNotExhaustTheStack) {
+    std::string line(20000, 'x');
+    auto rows = GF::ParseCsv("a,b\n\"" + line + "\"," + line);
+    ASSERT_EQ(rows.size(), 1u);
+    EXPECT_EQ(std::get<std::string>(rows[0].at("b")).size(), line.size());
+}
+
+}  // namespace
