@@ -1,0 +1,52 @@
+#include "platform/ui/Button.h"
+
+#include "platform/Reflect.h"
+#include "platform/ui/UICallCodec.h"
+
+namespace engine {
+
+void Button::Awake() {
+    if (!targetGraphic) targetGraphic = GetComponent<Graphic>();
+    ApplyTint();
+}
+
+void Button::OnDisable() {
+    pressed_ = false;
+    ApplyTint();
+}
+
+void Button::LateUpdate() { ApplyTint(); }
+
+void Button::ApplyTint() {
+    if (Graphic* g = targetGraphic.Get())
+        g->SetStateTint(!interactable ? disabledColor : pressed_ ? pressedColor : normalColor);
+}
+
+void Button::Press() {
+    if (!interactable) return;
+    for (const UICall& call : onClick) RunCall(call);
+    clicked.Emit();
+}
+
+void Button::OnPointerDown(const PointerEvent&) {
+    pressed_ = interactable;
+    ApplyTint();
+}
+
+void Button::OnPointerUp(const PointerEvent&) {
+    pressed_ = false;
+    ApplyTint();
+}
+
+void Button::OnPointerClick(const PointerEvent&) { Press(); }
+
+ENGINE_REGISTER(Button, Component,
+                .Field("interactable", &Button::interactable)
+                .Field("targetGraphic", &Button::targetGraphic)
+                .Field("normalColor", &Button::normalColor)
+                .Field("pressedColor", &Button::pressedColor)
+                .Field("disabledColor", &Button::disabledColor)
+                .Field("onClick", &Button::onClick)
+                .Method("Press", &Button::Press))
+
+}  // namespace engine

@@ -1,0 +1,80 @@
+#pragma once
+// Layout of a UI object: a rectangle placed inside its parent's rectangle (or
+// the canvas) by anchors, an anchored position, a size delta and a pivot.
+//
+// Units: a rect's own sizes and positions are local units; the canvas maps one
+// local unit to `Canvas::ScaleFactor()` screen pixels (4 for 1280x720 against
+// the 320x180 reference), and the object's Transform local scale multiplies
+// further down the tree. Results come in screen pixels, origin bottom-left,
+// like touches.
+//
+// The object's Transform mirrors the layout: its world position is the pivot
+// in screen pixels (the canvas sits at the screen's centre with a scale of the
+// scale factor), so children's local positions are local units from the
+// parent's pivot. Moving the Transform from code (SetPosition, localPosition)
+// moves the rect: the next layout turns it back into an anchored position.
+// When both the anchored position and the Transform were changed since the
+// last layout, the anchored position wins. The Transform's local scale is the
+// rect's local scale; rotation is not part of UI layout.
+//
+// Objects without a RectTransform between UI objects pass their parent's
+// rectangle through unchanged (and should stay unscaled).
+#include <array>
+
+#include "platform/Component.h"
+#include "platform/Math.h"
+
+namespace engine {
+
+class Canvas;
+
+// A rectangle in screen pixels and the pixels per local unit inside it.
+struct UIFrame {
+    Rect rect{};
+    Vector2 scale{1, 1};
+};
+
+class RectTransform : public Component {
+public:
+    Vector2 anchorMin{0.5f, 0.5f};  // 0..1 of the parent's rect
+    Vector2 anchorMax{0.5f, 0.5f};
+    Vector2 anchoredPosition{};     // pivot from the anchors' reference point, parent's local units
+    Vector2 sizeDelta{100, 100};    // size beyond the anchors' spread, local units
+    Vector2 pivot{0.5f, 0.5f};      // 0..1 of its own rect
+
+    // Lays out this object (and its parents) now and returns its screen rect.
+    Rect ScreenRect();
+    UIFrame Frame();
+    // The four corners in screen pixels: bottom-left, top-left, top-right, bottom-right.
+    std::array<Vector3, 4> GetWorldCorners();
+    // A screen point as a local point from the pivot, in local units (for drags);
+    // false when the rect has no area to map into.
+    bool ScreenPointToLocalPoint(Vector2 screen, Vector2& local);
+    bool Contains(Vector2 screenPoint);
+    // The pivot in screen pixels.
+    Vector2 ScreenPosition();
+    // Size in local units.
+    Vector2 Size();
+    // The rect from the pivot in local units (x, y are the lower-left corner).
+    Rect LocalRect();
+
+    Vector3 localScale() const { return transform().localScale; }
+    void SetLocalScale(Vector3 s) { transform().localScale = s; }
+    // Moves the pivot to a screen point, keeping the anchors.
+    void SetScreenPosition(Vector2 screen);
+
+    // The canvas this rect belongs to (the nearest one above, or on its own object).
+    Canvas* canvas() const;
+
+private:
+    UIFrame ParentFrame();
+    Vector2 AnchorReference(const UIFrame& parent) const;
+
+    UIFrame frame_{};
+    Vector2 pivotScreen_{};
+    Vector2 lastLocal_{};
+    Vector2 lastAnchored_{};
+    bool synced_ = false;
+};
+
+}  // namespace engine
