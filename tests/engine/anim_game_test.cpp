@@ -120,4 +120,18 @@ TEST_F(GameAnimation, CharacterWalksAndStandsWithItsSprites) {
     EXPECT_EQ(renderer->sprite.name(), "characters/player_fallen");
 }
 
+TEST_F(GameAnimation, ScriptsMayDriveAnAnimatorBeforeItsObjectWasEverActive) {
+    GameObject* player = Build(R"([{"name": "MovePlayer", "active": false, "components": [
+        {"type": "SpriteRenderer"}, {"type": "Animator", "fields": {"controller": "player"}}]}])");
+    ASSERT_NE(player, nullptr);
+    auto* anim = player->GetComponent<Animator>();
+    anim->SetBool("isMoving", true);
+    EXPECT_TRUE(anim->GetBool("isMoving"));
+    EXPECT_TRUE(anim->Play("Right"));
+    player->SetActive(true);
+    Frames(16);
+    EXPECT_EQ(anim->currentState(), "Right");
+    EXPECT_EQ(player->GetComponent<SpriteRenderer>()->sprite.name(), "characters/player_right_2");
+}
+
 }  // namespace
