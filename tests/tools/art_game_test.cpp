@@ -75,7 +75,8 @@ TEST(GameArt, InterfacePiecesExist) {
         {"ui/button_items", {0, 0}},  {"ui/button_diary", {0, 0}},  {"ui/button_menu", {0, 0}},
         {"ui/diary_page", {0, 0}},    {"ui/notice", {0, 0}},        {"ui/slider_track", {0, 0}},
         {"ui/slider_handle", {0, 0}}, {"ui/keypad_key", {0, 0}},    {"ui/logo", {0, 0}},
-        {"ui/title", {320, 180}},
+        {"ui/title", {320, 180}},     {"ui/panel_menu", {0, 0}},    {"ui/toggle_on", {0, 0}},
+        {"ui/toggle_off", {0, 0}},    {"ui/solid_white", {0, 0}},   {"ui/solid_black", {0, 0}},
     };
     for (const auto& [name, size] : ui) ExpectSprite(name, size.w, size.h);
 }
