@@ -39,7 +39,7 @@ public:
 // Opens and closes the menu panel; the back key (P on desktop) closes open sub-panels first.
 class OpenMenu : public GameFramework {
 public:
-    std::vector<engine::Ref<ChildPanel>> children;
+    std::vector<engine::Ref<::ChildPanel>> children;
     engine::Ref<engine::GameObject> ChildPanel;
 
     void Awake() override;
