@@ -248,7 +248,10 @@ void UISystem::Draw(Painter& painter) const {
         for (Graphic* g : GraphicsOf(*c)) {
             if (!g->isActiveAndEnabled()) continue;
             RectTransform* rt = g->rectTransform();
-            if (!rt) continue;
+            if (!rt) {
+                g->ReportMissingRect();
+                continue;
+            }
             UIFrame f = rt->Frame();
             g->Draw(painter, f.rect, f.scale);
         }
