@@ -7,3 +7,8 @@ if(DR_SANITIZE)
   add_compile_options(-fsanitize=address,undefined -fno-omit-frame-pointer -fno-sanitize-recover=undefined)
   add_link_options(-fsanitize=address,undefined)
 endif()
+# GCC 12 at -O3 reports -Wrestrict inside std::string's own code for
+# "literal" + std::string (GCC bug 105329); it is not about our code.
+if(CMAKE_CXX_COMPILER_ID STREQUAL "GNU")
+  target_compile_options(dr_warnings INTERFACE -Wno-restrict)
+endif()

@@ -1,0 +1,132 @@
+#include "platform/app/App.h"
+
+#include <fstream>
+#include <iostream>
+
+#include "platform/Engine.h"
+#include "platform/Files.h"
+#include "platform/Log.h"
+#include "platform/app/NumberText.h"
+#include "platform/app/Paths.h"
+#include "platform/app/ReplayPlayer.h"
+#include "platform/app/ReplayRecorder.h"
+#include "platform/app/Runner.h"
+
+namespace engine::app {
+
+namespace {
+
+int Refuse(const std::string& message, int code) {
+    std::cerr << "darkrooms: " << message << "\n";
+    return code;
+}
+
+// Opens the start scene, or with --scene N and no usable start scene, scene N
+// itself; false when neither opens.
+bool OpenFirstScene(Engine& engine, const CommandLineOptions& options, RunOptions& run) {
+    std::string error;
+    if (engine.LoadSceneNow(0, &error)) {
+        run.sceneAfterFirstFrame = options.scene;
+        return true;
+    }
+    if (!options.scene || *options.scene == 0) {
+        Log::Error("no start scene: " + error);
+        return false;
+    }
+    Log::Warning("no start scene (" + error + "); opening scene " + std::to_string(*options.scene) + " directly");
+    std::string sceneError;
+    if (engine.LoadSceneNow(*options.scene, &sceneError)) return true;
+    Log::Error("cannot open scene " + std::to_string(*options.scene) + ": " + sceneError);
+    return false;
+}
+
+}  // namespace
+
+int RunApp(const CommandLineOptions& options, const BackendFactory& makeBackend) {
+    std::optional<ReplayPlayer> replay;
+    if (options.replayFile) {
+        auto parsed = LoadReplayFile(*options.replayFile);
+        if (!parsed.replay) return Refuse(parsed.error, kExitUsage);
+        replay.emplace(std::move(*parsed.replay));
+    }
+    if (options.headless && !options.frames && !options.seconds && !(replay && replay->replay().HasQuit()))
+        return Refuse("a headless run needs an end: --frames N, --seconds S, or a replay with a quit line",
+                      kExitUsage);
+
+    std::filesystem::path assets;
+    if (options.assetsDir) {
+        if (!Files::IsDirectory(*options.assetsDir))
+            return Refuse("--assets: " + options.assetsDir->string() + " is not a folder", kExitUsage);
+        assets = *options.assetsDir;
+    } else {
+        assets = DefaultAssetsDir();
+    }
+
+    std::filesystem::path data;
+    if (options.dataDir) {
+        data = *options.dataDir;
+    } else {
+        std::string err;
+        auto d = DefaultDataDir(&err);
+        if (!d) return Refuse(err, kExitFailure);
+        data = *d;
+    }
+    if (std::string err; !Files::CreateDirectory(data, &err))
+        return Refuse("cannot create the data folder " + data.string() + ": " + err, kExitFailure);
+
+    auto logFile = options.logFile ? *options.logFile : data / "log.txt";
+    if (!Log::OpenFile(logFile)) return Refuse("cannot write the log " + logFile.string(), kExitFailure);
+    struct LogCloser {
+        ~LogCloser() { Log::CloseFile(); }
+    } logCloser;
+
+    std::ofstream recordOut;
+    std::optional<ReplayRecorder> recorder;
+    if (options.recordFile) {
+        recordOut.open(*options.recordFile, std::ios::binary | std::ios::trunc);
+        if (!recordOut) {
+            Log::Error("cannot write the recording " + options.recordFile->string());
+            return kExitFailure;
+        }
+        // Line by line, so a crash keeps what was played up to it.
+        recorder.emplace([&recordOut](const std::string& line) { recordOut << line << '\n' << std::flush; });
+    }
+
+    EngineConfig config;
+    config.assetsDir = assets;
+    config.dataDir = data;
+    config.seed = options.seed;
+    config.platform = RuntimePlatform::LinuxPlayer;
+    Engine engine(config);
+
+    std::unique_ptr<Backend> backend = makeBackend();
+    BackendOptions backendOptions;
+    backendOptions.headless = options.headless;
+    if (std::string err; !backend->Init(engine, backendOptions, &err)) {
+        Log::Error("cannot start: " + err);
+        backend->Shutdown();
+        return kExitFailure;
+    }
+    Log::Write("engine: assets " + assets.string() + ", data " + data.string());
+
+    RunOptions run;
+    run.fixedStep = options.headless;
+    run.frames = options.frames;
+    run.seconds = options.seconds;
+    run.screenshots = options.screenshots;
+    run.replay = replay ? &*replay : nullptr;
+    run.recorder = recorder ? &*recorder : nullptr;
+    if (!OpenFirstScene(engine, options, run)) {
+        engine.Shutdown();
+        backend->Shutdown();
+        return kExitNoScene;
+    }
+
+    RunResult result = RunLoop(engine, *backend, run);
+    backend->Shutdown();
+    Log::Write("engine: quit after " + std::to_string(result.frames) + " frames (" + FormatNumber(result.runTime, 3) +
+               " s), exit code " + std::to_string(result.exitCode));
+    return result.exitCode;
+}
+
+}  // namespace engine::app

@@ -1,0 +1,93 @@
+#include "platform/app/Runner.h"
+
+#include <algorithm>
+#include <chrono>
+#include <thread>
+
+#include "platform/Backend.h"
+#include "platform/Engine.h"
+#include "platform/Log.h"
+#include "platform/app/NumberText.h"
+#include "platform/app/ReplayPlayer.h"
+#include "platform/app/ReplayRecorder.h"
+
+namespace engine::app {
+
+namespace {
+constexpr double kTimeSlack = 1e-9;
+}
+
+RunResult RunLoop(Engine& engine, Backend& backend, const RunOptions& o) {
+    RunResult r;
+    std::vector<ScreenshotRequest> shots = o.screenshots;
+    std::stable_sort(shots.begin(), shots.end(),
+                     [](const ScreenshotRequest& a, const ScreenshotRequest& b) { return a.seconds < b.seconds; });
+    size_t nextShot = 0;
+    bool replayFailed = false, shotFailed = false;
+    bool sceneRequested = !o.sceneAfterFirstFrame.has_value();
+    double last = backend.Now();
+
+    while (true) {
+        if (o.frames && r.frames >= *o.frames) break;
+        if (o.seconds && r.runTime + kTimeSlack >= *o.seconds) break;
+
+        backend.PumpEvents(engine);
+        if (o.replay) {
+            if (auto err = o.replay->DeliverDue(engine, r.runTime)) {
+                Log::Error(*err);
+                replayFailed = true;
+                break;
+            }
+        }
+        if (o.recorder) o.recorder->BeforeFrame(engine, r.runTime);
+        if (engine.quitRequested()) break;
+
+        double dt = o.step;
+        if (!o.fixedStep) {
+            double now = backend.Now();
+            if (now - last < o.minFrameTime) {
+                std::this_thread::sleep_for(std::chrono::duration<double>(o.minFrameTime - (now - last)));
+                now = backend.Now();
+            }
+            dt = std::clamp(now - last, 0.0, o.maxFrameTime);
+            last = now;
+        }
+
+        const auto framesBefore = engine.frameCount();
+        engine.Frame(dt);
+        const bool ran = engine.frameCount() != framesBefore;
+        if (ran && o.recorder) o.recorder->AfterFrame(engine, r.runTime);
+        if (ran && !sceneRequested) {
+            sceneRequested = true;
+            engine.LoadScene(*o.sceneAfterFirstFrame);
+        }
+        backend.Present(engine);
+
+        ++r.frames;
+        r.runTime = o.fixedStep ? static_cast<double>(r.frames) * o.step : r.runTime + dt;
+
+        for (; nextShot < shots.size() && shots[nextShot].seconds <= r.runTime + kTimeSlack; ++nextShot) {
+            std::string err;
+            if (!backend.SaveScreenshot(engine, shots[nextShot].file, &err)) {
+                Log::Error("screenshot: " + err);
+                shotFailed = true;
+            }
+        }
+        if (engine.quitRequested()) break;
+    }
+
+    for (; nextShot < shots.size(); ++nextShot)
+        Log::Warning("screenshot " + shots[nextShot].file.string() + " at " + FormatNumber(shots[nextShot].seconds, 4) +
+                     " s was not taken: the run ended at " + FormatNumber(r.runTime, 4) + " s");
+
+    if (replayFailed)
+        r.exitCode = kExitReplayFailed;
+    else if (engine.quitRequested())
+        r.exitCode = engine.exitCode();
+    if (shotFailed && r.exitCode == kExitOk) r.exitCode = kExitFailure;
+
+    engine.Shutdown();
+    return r;
+}
+
+}  // namespace engine::app

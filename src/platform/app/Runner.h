@@ -1,0 +1,61 @@
+#pragma once
+// The game loop. Each frame: the backend's events, the replay's events that
+// are due, one engine frame, drawing, then the screenshots that are due.
+//
+// Run time counts every turn of the loop, paused or not. Headless runs step it
+// by a fixed 1/60 s so the same replay and data give the same run; a window
+// run follows the real clock, with long frames (a stall, a breakpoint) cut
+// short so the game never jumps far ahead.
+//
+// The loop ends when the engine is asked to quit (a script, the window's close
+// button, a replay's quit line), after --frames or --seconds, or when a replay
+// line cannot be played. Every ending is an application quit: the scripts get
+// their quit callbacks and the scene is torn down (Engine::Shutdown).
+#include <cstdint>
+#include <filesystem>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "platform/app/CommandLine.h"
+
+namespace engine {
+class Backend;
+class Engine;
+}  // namespace engine
+
+namespace engine::app {
+
+class ReplayPlayer;
+class ReplayRecorder;
+
+enum ExitCode : int {
+    kExitOk = 0,
+    kExitFailure = 1,      // could not start, or a file could not be written
+    kExitUsage = 2,        // bad command line or replay file
+    kExitReplayFailed = 3, // a replay line could not be played
+    kExitNoScene = 4,      // no scene could be opened
+};
+
+struct RunOptions {
+    bool fixedStep = true;                 // headless: every frame is `step` long
+    double step = 1.0 / 60;
+    double maxFrameTime = 0.1;             // window runs: longer frames count as this
+    double minFrameTime = 1.0 / 120;       // window runs: frames shorter than this wait
+    std::optional<std::uint64_t> frames;   // end after this many frames
+    std::optional<double> seconds;         // end once this much run time has passed
+    std::vector<ScreenshotRequest> screenshots;
+    ReplayPlayer* replay = nullptr;
+    ReplayRecorder* recorder = nullptr;
+    std::optional<int> sceneAfterFirstFrame;
+};
+
+struct RunResult {
+    int exitCode = kExitOk;
+    std::uint64_t frames = 0;  // turns of the loop
+    double runTime = 0;
+};
+
+RunResult RunLoop(Engine& engine, Backend& backend, const RunOptions& options);
+
+}  // namespace engine::app
