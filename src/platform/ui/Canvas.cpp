@@ -27,11 +27,12 @@ UIFrame Canvas::Frame() {
     t.SetPosition({w / 2, h / 2, 0});
     t.localPosition.z = z;
     t.localScale = {s, s, 1};
-    return {Rect{0, 0, w, h}, {s, s}};
+    return {Rect{0, 0, w, h}, {s, s}, {w / 2, h / 2}};
 }
 
 void Canvas::Awake() {
     if (!system_) system_ = UISystem::Acquire(engine());
+    system_->Register(this);
 }
 
 ENGINE_REGISTER(Canvas, Component,

@@ -28,10 +28,12 @@ namespace engine {
 
 class Canvas;
 
-// A rectangle in screen pixels and the pixels per local unit inside it.
+// A rectangle in screen pixels, the pixels per local unit inside it, and the
+// screen point its owner's Transform sits at (its pivot).
 struct UIFrame {
     Rect rect{};
     Vector2 scale{1, 1};
+    Vector2 origin{};
 };
 
 class RectTransform : public Component {
@@ -66,8 +68,13 @@ public:
     // The canvas this rect belongs to (the nearest one above, or on its own object).
     Canvas* canvas() const;
 
+    // One layout step inside an already laid out parent frame, for the UI
+    // system's top-down pass; `fromParentObject` says the frame is that of the
+    // object's own parent (not of an object further up).
+    UIFrame LayoutIn(const UIFrame& parent, bool fromParentObject);
+
 private:
-    UIFrame ParentFrame();
+    UIFrame ParentFrame(bool* fromParentObject = nullptr);
     Vector2 AnchorReference(const UIFrame& parent) const;
 
     UIFrame frame_{};
