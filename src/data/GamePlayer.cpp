@@ -9,7 +9,6 @@
 #include "ui/ItemManager.h"
 
 namespace {
-constexpr size_t kItemCount = static_cast<size_t>(ItemType::MAX);
 constexpr size_t kDiaryCount = static_cast<size_t>(DiaryType::MAX);
 
 // A save from a build with more entries: apply what fits, say what was dropped.

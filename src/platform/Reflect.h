@@ -170,6 +170,22 @@ struct Codec<std::vector<T>> {
     }
 };
 
+// std::vector<bool> hands out proxies, so it reads element by element.
+template <>
+struct Codec<std::vector<bool>> {
+    static constexpr const char* name = "list";
+    static void Read(const nlohmann::json& j, std::vector<bool>& out, LoadContext& ctx) {
+        if (!j.is_array()) ctx.Fail("expected a list, found " + std::string(j.type_name()));
+        out.assign(j.size(), false);
+        for (size_t i = 0; i < j.size(); ++i) {
+            auto scope = ctx.Index(i);
+            bool v = false;
+            Codec<bool>::Read(j[i], v, ctx);
+            out[i] = v;
+        }
+    }
+};
+
 template <class T, size_t N>
 struct Codec<std::array<T, N>> {
     static constexpr const char* name = "array";

@@ -1,15 +1,31 @@
 #pragma once
-// Item ownership on the player's object. MINIMAL STUB for the save code:
-// the items engineer completes it (item window, GainItem, UseItem, EnterScene).
+// Which items the player owns, on the player's persistent object. Objects gain
+// and use items here; the item window, when there is one, follows.
 #include <vector>
 
 #include "framework/GameFramework.h"
+
+class ItemUI;
 
 class ItemManager : public GameFramework {
 public:
     // One flag per ItemType value.
     std::vector<bool> MyItems;
+    engine::Ref<ItemUI> g_kItemUI;
 
-    void Initialize() { MyItems.assign(static_cast<size_t>(ItemType::MAX), false); }
-    void EnterScene() {}
+    // Only these six item kinds have a picture in the item window.
+    static constexpr unsigned kDisplayableMask = 0x7D00;
+    static bool IsDisplayable(int type) {
+        return type >= 0 && type <= 14 && ((kDisplayableMask >> static_cast<unsigned>(type)) & 1u);
+    }
+
+    void Initialize();
+    // Shows every owned item in type order (after a load or a scene change).
+    void EnterScene();
+    void GainItem(ItemType _type);
+    void UseItem(int _type);
+    bool Owns(ItemType type) const;
+
+private:
+    ItemUI* Window() const;
 };

@@ -1,0 +1,121 @@
+#include "ui/DiaryUI.h"
+
+#include "data/GamePlayer.h"
+#include "framework/CFramework.h"
+#include "platform/Engine.h"
+#include "platform/Log.h"
+#include "platform/Reflect.h"
+#include "platform/ui/Image.h"
+#include "platform/ui/Text.h"
+
+ENGINE_REGISTER(DiaryChild, GameFramework,
+                .Field("MyImg", &DiaryChild::MyImg)
+                .Field("MyBackImg", &DiaryChild::MyBackImg)
+                .Field("MyTxt", &DiaryChild::MyTxt)
+                .Method("Click", &DiaryChild::Click))
+ENGINE_REGISTER(DiaryUI, GameFramework,
+                .Field("NoticeImg", &DiaryUI::NoticeImg)
+                .Method("ChangeActive", &DiaryUI::ChangeActive)
+                .Method("CloseActive", &DiaryUI::CloseActive))
+ENGINE_REGISTER(ExplainUI, GameFramework,
+                .Field("DiaryPanel", &ExplainUI::DiaryPanel)
+                .Field("MyImg", &ExplainUI::MyImg)
+                .Field("MyTxt", &ExplainUI::MyTxt)
+                .Method("QuitExplain", &ExplainUI::QuitExplain))
+ENGINE_REGISTER(GameRecorder, GameFramework, .Field("knowThings", &GameRecorder::knowThings))
+
+// DiaryChild ------------------------------------------------------------------
+
+void DiaryChild::Click() {
+    if (!isOpen || !ExplainUI::Instance) return;
+    ExplainUI::Instance->OpenExplain(MyTxt, MyImg ? MyImg->sprite : engine::Sprite());
+}
+
+void DiaryChild::OpenItem() {
+    if (MyImg) MyImg->color = engine::Color::White();
+}
+
+// DiaryUI ----------------------------------------------------------------------
+
+void DiaryUI::Awake() {
+    engine().DontDestroyOnLoad(gameObject());
+    Instance = this;
+    Initialize();
+    gameObject()->SetActive(false);
+}
+
+void DiaryUI::Initialize() {
+    MyImgs.clear();
+    for (auto* child : gameObject()->GetComponentsInChildren<DiaryChild>()) MyImgs.emplace_back(child);
+    if (!MyImgs.empty() && MyImgs[0]->MyBackImg) {
+        setColor = MyImgs[0]->MyBackImg->color;
+        setColor.a = 0;
+    }
+}
+
+DiaryChild* DiaryUI::Entry(int index) const {
+    if (index < 0 || static_cast<size_t>(index) >= MyImgs.size()) return nullptr;
+    return MyImgs[static_cast<size_t>(index)].Get();
+}
+
+void DiaryUI::EnterGame() {
+    if (GamePlayer* player = g_kFramework().GetMainPlayer()) {
+        for (size_t i = 0; i < player->MyDiarys.size(); ++i)
+            if (player->MyDiarys[i]) LoadObject(static_cast<int>(i));
+    }
+    LoadEnd = true;
+}
+
+void DiaryUI::LoadObject(int _e) {
+    DiaryChild* entry = Entry(_e);
+    if (!entry) {
+        engine::Log::Warning("diary has no entry " + std::to_string(_e));
+        return;
+    }
+    entry->isOpen = true;
+    if (entry->MyBackImg) entry->MyBackImg->color = setColor;
+    if (entry->MyImg) entry->MyImg->color = engine::Color::White();
+}
+
+void DiaryUI::KnowObject(DiaryType _type) {
+    int index = static_cast<int>(_type);
+    DiaryChild* entry = Entry(index);
+    if (!entry) {
+        engine::Log::Warning("diary has no entry " + std::to_string(index));
+        return;
+    }
+    if (entry->isOpen) return;
+    entry->isOpen = true;
+    if (entry->MyBackImg) entry->MyBackImg->color = setColor;
+    entry->OpenItem();
+    if (GamePlayer* player = g_kFramework().GetMainPlayer();
+        player && static_cast<size_t>(index) < player->MyDiarys.size())
+        player->MyDiarys[static_cast<size_t>(index)] = true;
+    if (LoadEnd && NoticeImg) NoticeImg->gameObject()->SetActive(true);
+}
+
+void DiaryUI::ChangeActive() {
+    gameObject()->SetActive(!gameObject()->activeSelf());
+    if (gameObject()->activeSelf() && NoticeImg) NoticeImg->gameObject()->SetActive(false);
+}
+
+void DiaryUI::CloseActive() { gameObject()->SetActive(false); }
+
+// ExplainUI ----------------------------------------------------------------------
+
+void ExplainUI::Awake() {
+    Instance = this;
+    gameObject()->SetActive(false);
+}
+
+void ExplainUI::OpenExplain(const std::string& _txt, const engine::Sprite& _sprite) {
+    if (MyImg) MyImg->sprite = _sprite;
+    if (MyTxt) MyTxt->text = _txt;
+    gameObject()->SetActive(true);
+    if (DiaryPanel) DiaryPanel->SetActive(false);
+}
+
+void ExplainUI::QuitExplain() {
+    if (DiaryPanel) DiaryPanel->SetActive(true);
+    gameObject()->SetActive(false);
+}

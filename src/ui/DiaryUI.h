@@ -1,0 +1,72 @@
+#pragma once
+// The diary: one entry per discovery, veiled until the player finds it; a
+// notice mark tells of new entries until the diary is opened.
+#include <string>
+#include <vector>
+
+#include "framework/GameFramework.h"
+#include "platform/render/Sprite.h"
+
+namespace engine {
+class Image;
+class Text;
+}  // namespace engine
+
+class DiaryChild : public GameFramework {
+public:
+    engine::Ref<engine::Image> MyImg;
+    engine::Ref<engine::Image> MyBackImg;
+    std::string MyTxt;
+    bool isOpen = false;
+
+    // The entry's button: opens the explanation of a known entry.
+    void Click();
+    void OpenItem();
+};
+
+class DiaryUI : public GameFramework {
+public:
+    static inline engine::Ref<DiaryUI> Instance;
+
+    std::vector<engine::Ref<DiaryChild>> MyImgs;
+    engine::Ref<engine::Image> NoticeImg;
+
+    void Awake() override;
+    void Initialize();
+    // Restores the known entries from the saved flags, without a notice.
+    void EnterGame();
+    void LoadObject(int _e);
+    void KnowObject(DiaryType _type);
+    void ChangeActive();
+    void CloseActive();
+
+    engine::Color setColorForTests() const { return setColor; }
+    bool loadEnd() const { return LoadEnd; }
+
+private:
+    DiaryChild* Entry(int index) const;
+    engine::Color setColor{};
+    bool LoadEnd = false;
+};
+
+class ExplainUI : public GameFramework {
+public:
+    static inline engine::Ref<ExplainUI> Instance;
+
+    engine::Ref<engine::GameObject> DiaryPanel;
+    engine::Ref<engine::Image> MyImg;
+    engine::Ref<engine::Text> MyTxt;
+
+    void Awake() override;
+    void OpenExplain(const std::string& _txt, const engine::Sprite& _sprite);
+    void QuitExplain();
+};
+
+// Publishes itself; keeps a list nothing reads.
+class GameRecorder : public GameFramework {
+public:
+    static inline engine::Ref<GameRecorder> Instance;
+    std::vector<bool> knowThings;
+    void Awake() override { Instance = this; }
+    void Initialize() {}
+};

@@ -1,0 +1,46 @@
+#pragma once
+// The item window: a row of slots showing owned items in the order they were
+// gained; a used item leaves a blank slot that the next gained item fills.
+#include <vector>
+
+#include "framework/GameFramework.h"
+#include "platform/render/Sprite.h"
+
+namespace engine {
+class Image;
+}
+
+// The picture of one item kind.
+struct ItemUIValue {
+    int _key = 0;
+    engine::Sprite MySprite;
+};
+
+class ItemUI : public GameFramework {
+public:
+    engine::Sprite blankeImg;
+    std::vector<engine::Ref<engine::Image>> ItemImgs;
+    // The item kind in each slot, parallel to ItemImgs; 0 marks an emptied slot.
+    std::vector<int> itemKeys;
+    std::vector<ItemUIValue> InfoValues;
+
+    void Awake() override;
+    void Initialize();
+    void ChangeActive();
+    void CloseThis();
+    void EarnImg(ItemType _type);
+    void UseImg(ItemType _type);
+    void ChangeImg(ItemType _type);
+    engine::Sprite returnSprite(ItemType _type) const;
+
+private:
+    void Show(size_t slot, const engine::Sprite& sprite);
+};
+
+// Carries no behaviour; kept so scenes that place it load.
+class UseItem : public GameFramework {};
+
+// A list of item keys; nothing reads or writes it.
+struct Inventory {
+    std::vector<int> ItemKey;
+};

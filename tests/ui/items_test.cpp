@@ -1,0 +1,113 @@
+// Owning items and showing them in the item window's slots.
+#include <gtest/gtest.h>
+
+#include "platform/Engine.h"
+#include "platform/ui/Image.h"
+#include "ui/ItemManager.h"
+#include "ui/ItemUI.h"
+
+using engine::Engine;
+using engine::EngineConfig;
+
+namespace {
+
+class Items : public ::testing::Test {
+protected:
+    void SetUp() override {
+        auto* player = engine.CreateObject("Player");
+        mgr = player->AddComponent<ItemManager>();
+        mgr->Initialize();
+        auto* window = engine.CreateObject("ItemWindow");
+        ui = window->AddComponent<ItemUI>();
+        for (int i = 0; i < 6; ++i) {
+            auto* slot = engine.CreateObject("Slot" + std::to_string(i), window);
+            ui->ItemImgs.emplace_back(slot->AddComponent<engine::Image>());
+        }
+        blank = MakeSprite("blank");
+        ui->blankeImg = blank;
+        for (int t : {8, 10, 11, 12, 13, 14}) ui->InfoValues.push_back({t, MakeSprite("item" + std::to_string(t))});
+        mgr->g_kItemUI = ui;
+    }
+    // Sprites here only need to be told apart.
+    static engine::Sprite MakeSprite(const std::string& name) {
+        auto d = std::make_shared<engine::SpriteData>();
+        d->name = name;
+        return engine::Sprite(d);
+    }
+    std::string Slot(size_t i) const { return ui->ItemImgs[i]->sprite.name(); }
+
+    Engine engine{EngineConfig{}};
+    ItemManager* mgr = nullptr;
+    ItemUI* ui = nullptr;
+    engine::Sprite blank;
+};
+
+TEST_F(Items, FifteenFlagsAndTheDisplayableSix) {
+    EXPECT_EQ(mgr->MyItems.size(), 15u);
+    for (int t = 0; t < 16; ++t) {
+        bool shown = t == 8 || (t >= 10 && t <= 14);
+        EXPECT_EQ(ItemManager::IsDisplayable(t), shown) << t;
+    }
+}
+
+TEST_F(Items, GainUseAndRefillTheFirstBlankSlot) {
+    EXPECT_FALSE(ui->gameObject()->activeSelf());  // the window starts hidden
+    mgr->GainItem(ItemType::SHOVEL);
+    mgr->GainItem(ItemType::BOX_KEY);
+    mgr->UseItem(static_cast<int>(ItemType::SHOVEL));
+    EXPECT_EQ(ui->itemKeys, (std::vector<int>{0, 13}));
+    EXPECT_EQ(Slot(0), "blank");
+    EXPECT_EQ(Slot(1), "item13");
+    mgr->GainItem(ItemType::MATCH);
+    EXPECT_EQ(ui->itemKeys, (std::vector<int>{10, 13}));
+    EXPECT_EQ(Slot(0), "item10");
+    EXPECT_FALSE(mgr->Owns(ItemType::SHOVEL));
+    EXPECT_TRUE(mgr->Owns(ItemType::MATCH));
+}
+
+TEST_F(Items, RepeatedGainsAndUsesChangeNothing) {
+    mgr->GainItem(ItemType::KEY);
+    mgr->GainItem(ItemType::KEY);
+    EXPECT_EQ(ui->itemKeys, (std::vector<int>{14}));
+    mgr->UseItem(14);
+    mgr->UseItem(14);
+    EXPECT_EQ(ui->itemKeys, (std::vector<int>{0}));
+    mgr->UseItem(99);  // outside the list: ignored
+    mgr->UseItem(-1);
+}
+
+TEST_F(Items, ItemsWithoutAPictureAreOwnedButNotShown) {
+    mgr->GainItem(ItemType::GLOVES);
+    EXPECT_TRUE(mgr->Owns(ItemType::GLOVES));
+    EXPECT_TRUE(ui->itemKeys.empty());
+}
+
+TEST_F(Items, ALoadedGameShowsItemsInTypeOrder) {
+    mgr->MyItems[14] = true;  // gained first in the saved game
+    mgr->MyItems[8] = true;
+    mgr->EnterScene();
+    EXPECT_EQ(ui->itemKeys, (std::vector<int>{8, 14}));
+    EXPECT_EQ(Slot(0), "item8");
+    EXPECT_EQ(Slot(1), "item14");
+}
+
+TEST_F(Items, WithoutAWindowOwnershipIsStillRecorded) {
+    mgr->g_kItemUI = nullptr;
+    mgr->GainItem(ItemType::SCISSORS);
+    EXPECT_TRUE(mgr->Owns(ItemType::SCISSORS));
+    EXPECT_TRUE(ui->itemKeys.empty());
+}
+
+TEST_F(Items, ChangeImgAppendsUpToSixAndToggles) {
+    for (int t : {8, 10, 11, 12, 13, 14, 8}) ui->ChangeImg(static_cast<ItemType>(t));
+    EXPECT_EQ(ui->itemKeys.size(), 6u);
+    ui->ChangeImg(ItemType::GLOVES);
+    EXPECT_EQ(ui->itemKeys.size(), 6u);
+    EXPECT_FALSE(ui->returnSprite(ItemType::GLOVES));
+    ui->ChangeActive();
+    EXPECT_TRUE(ui->gameObject()->activeSelf());
+    ui->CloseThis();
+    EXPECT_FALSE(ui->gameObject()->activeSelf());
+}
+
+}  // namespace
