@@ -63,8 +63,9 @@ UIFrame RectTransform::LayoutIn(const UIFrame& parent, bool fromParentObject) {
     Vector2 local = t.localPosition.xy();
     if (synced_ && anchoredPosition == lastAnchored_ && !(local == lastLocal_)) {
         // Someone moved the Transform: that is the new place.
-        Vector2 world = fromParentObject ? parent.origin + Mul(local, parent.scale) : t.position().xy();
-        anchoredPosition = Div(world - anchorRef, parent.scale);
+        Vector2 screen =
+            fromParentObject ? parent.origin + Mul(local, parent.scale) : parent.ToScreen(t.position().xy());
+        anchoredPosition = Div(screen - anchorRef, parent.scale);
     }
 
     pivotScreen_ = anchorRef + Mul(anchoredPosition, parent.scale);
@@ -76,6 +77,8 @@ UIFrame RectTransform::LayoutIn(const UIFrame& parent, bool fromParentObject) {
     frame_.rect = {std::min(lo.x, hi.x), std::min(lo.y, hi.y), std::fabs(hi.x - lo.x), std::fabs(hi.y - lo.y)};
     frame_.scale = scale;
     frame_.origin = pivotScreen_;
+    frame_.worldOffset = parent.worldOffset;
+    frame_.worldPerPixel = parent.worldPerPixel;
 
     // Mirror into the Transform, keeping its depth.
     if (fromParentObject) {
@@ -84,7 +87,8 @@ UIFrame RectTransform::LayoutIn(const UIFrame& parent, bool fromParentObject) {
         t.localPosition.y = l.y;
     } else {
         float z = t.localPosition.z;
-        t.SetPosition({pivotScreen_.x, pivotScreen_.y, t.position().z});
+        Vector2 world = frame_.ToWorld(pivotScreen_);
+        t.SetPosition({world.x, world.y, t.position().z});
         t.localPosition.z = z;
     }
     lastLocal_ = t.localPosition.xy();
@@ -115,7 +119,7 @@ std::array<Vector3, 4> RectTransform::GetWorldCorners() {
     Rect l = LocalRect();
     UIFrame f = frame_;
     auto at = [&](float x, float y) {
-        Vector2 p = pivotScreen_ + Mul({x, y}, f.scale);
+        Vector2 p = f.ToWorld(pivotScreen_ + Mul({x, y}, f.scale));
         return Vector3{p.x, p.y, 0};
     };
     return {at(l.x, l.y), at(l.x, l.y + l.height), at(l.x + l.width, l.y + l.height), at(l.x + l.width, l.y)};
