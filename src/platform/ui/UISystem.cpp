@@ -210,7 +210,8 @@ void UISystem::ProcessPointers() {
     auto keepAlive = shared_from_this();  // a handler may destroy the last canvas
     std::erase_if(fingers_, [](const auto& kv) { return kv.second.released; });
     const std::vector<Touch> touches = engine_.input().touches();
-    if (touches.empty() && fingers_.empty()) return;
+    // Laid out every frame, touched or not, so UI Transforms (and colliders on
+    // them) are in step before the frame's scripts run.
     passLayers_ = LayOut();
     inPass_ = true;
     for (const Touch& t : touches) {
