@@ -2,11 +2,14 @@
 // pixels of the saved screenshot.
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <cstdlib>
 
 #include "engine/render_fixture.h"
 #include "platform/render/Camera.h"
 #include "platform/render/LineRenderer.h"
+#include "platform/render/ParticleEmitter.h"
+#include "platform/ui/Canvas.h"
 #include "platform/render/Painter.h"
 #include "platform/render/SpriteRenderer.h"
 #include "platform/sdl/SdlBackend.h"
@@ -163,6 +166,49 @@ TEST_F(HeadlessFrame, ALetterboxedOutputHasBlackBarsAndScreenSizeOfTheGameArea) 
     EXPECT_EQ(At(shot.get(), 500, 15), kBlack);
     EXPECT_EQ(At(shot.get(), 25, 300), kBackground);
     EXPECT_EQ(At(shot.get(), 500, 300), kRed);
+}
+
+TEST_F(HeadlessFrame, SparklesInTheWorldAndOnTheUiLandAroundTheirEmitters) {
+    Start();
+    auto sparkle = [](GameObject* o) {
+        auto* p = o->AddComponent<ParticleEmitter>();
+        p->startColor = p->endColor = {1, 1, 0, 1};
+        p->startSpeed = 0;
+        p->emissionRate = 600;
+        p->lifetime = 1;
+        return p;
+    };
+    // World: a 1×1 unit box at (−5, 2) is reference pixels 72..88 × 50..66.
+    auto* worldSpot = engine.CreateObject("WorldSpot");
+    worldSpot->transform.localPosition = {-5, 2, 0};
+    auto* inWorld = sparkle(worldSpot);
+    inWorld->startSize = inWorld->endSize = 0.0625f;
+    // UI: a spot under a canvas, its transform in screen pixels; sizes in local units.
+    auto* canvas = engine.CreateObject("Canvas");
+    canvas->AddComponent<Canvas>();
+    auto* uiSpot = engine.CreateObject("Spot", canvas);
+    auto* onUi = sparkle(uiSpot);
+    onUi->startSize = onUi->endSize = 1;
+    onUi->SetShapeScale({10, 10, 0});
+    uiSpot->transform.SetPosition({1000, 200, 0});
+    auto shot = Shot("sparkles.png");
+    ASSERT_TRUE(shot);
+    EXPECT_FALSE(inWorld->screenSpace());
+    EXPECT_TRUE(onUi->screenSpace());
+    auto count = [&](int x0, int y0, int x1, int y1) {
+        int n = 0;
+        for (int y = y0; y < y1; ++y)
+            for (int x = x0; x < x1; ++x) n += At(shot.get(), x, y) == Pixel{255, 255, 0, 255};
+        return n;
+    };
+    int all = count(0, 0, 1280, 720);
+    int world = count(72 * 4, 50 * 4, 88 * 4, 66 * 4);
+    float scale = std::fabs(uiSpot->transform.lossyScale().x);  // the canvas's pixels per local unit
+    int half = static_cast<int>(5 * scale) + static_cast<int>(scale);
+    int ui = count(1000 - half, 720 - 200 - half, 1000 + half, 720 - 200 + half);
+    EXPECT_GT(world, 0);
+    EXPECT_GT(ui, 0);
+    EXPECT_EQ(world + ui, all) << "sparkle pixels outside both boxes";
 }
 
 TEST_F(HeadlessFrame, WithoutACameraOnlyTheOverlayIsDrawn) {

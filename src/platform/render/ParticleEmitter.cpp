@@ -5,6 +5,8 @@
 
 #include "platform/Engine.h"
 #include "platform/Reflect.h"
+#include "platform/Registry.h"
+#include "platform/render/Painter.h"
 
 namespace engine {
 
@@ -15,7 +17,64 @@ void ParticleEmitter::Awake() {
     rng_.seed(static_cast<std::minstd_rand::result_type>(seed % 2147483646 + 1));
 }
 
-void ParticleEmitter::Update() { Simulate(engine().deltaTime()); }
+namespace {
+// Over the UI, which draws at order 100.
+constexpr int kScreenSparkleOrder = 150;
+}  // namespace
+
+bool ParticleEmitter::UnderCanvas() const {
+    for (GameObject* o = gameObject(); o; o = o->parent())
+        for (auto& c : o->components())
+            if (const TypeInfo* t = c->Type(); t && t->name == "Canvas") return true;
+    return false;
+}
+
+float ParticleEmitter::UnitScale() const { return screenSpace_ ? std::fabs(transform().lossyScale().x) : 1.f; }
+
+void ParticleEmitter::OnEnable() {
+    screenSpace_ = UnderCanvas();
+    if (!overlay_)
+        overlay_ = AddOverlayPass(engine(), kScreenSparkleOrder, [this](Painter& p) { DrawOverlay(p); });
+}
+
+void ParticleEmitter::OnDisable() {
+    particles_.clear();
+    if (overlay_) RemoveOverlayPass(engine(), overlay_);
+    overlay_ = 0;
+}
+
+void ParticleEmitter::Update() {
+    bool under = UnderCanvas();
+    if (under != screenSpace_) particles_.clear();  // moved between the UI and the world
+    screenSpace_ = under;
+    Simulate(engine().deltaTime());
+}
+
+Color ParticleEmitter::ColorAt(const Particle& p) const {
+    float t = lifetime > 0 ? Mathf::Clamp01(p.age / lifetime) : 1;
+    return {Mathf::Lerp(startColor.r, endColor.r, t), Mathf::Lerp(startColor.g, endColor.g, t),
+            Mathf::Lerp(startColor.b, endColor.b, t), Mathf::Lerp(startColor.a, endColor.a, t)};
+}
+
+float ParticleEmitter::SizeAt(const Particle& p) const {
+    float t = lifetime > 0 ? Mathf::Clamp01(p.age / lifetime) : 1;
+    return Mathf::Lerp(startSize, endSize, t);
+}
+
+void ParticleEmitter::DrawOverlay(Painter& painter) const {
+    if (!screenSpace_ || !isActiveAndEnabled()) return;
+    float unit = UnitScale();
+    for (auto& p : particles_) {
+        Color c = ColorAt(p);
+        if (c.a <= 0) continue;
+        float size = std::max(std::round(SizeAt(p) * unit), 1.f);
+        Rect r{std::round(p.position.x - size * 0.5f), std::round(p.position.y - size * 0.5f), size, size};
+        if (sprite)
+            painter.DrawSprite(sprite, r, c);
+        else
+            painter.FillRect(r, c);
+    }
+}
 
 void ParticleEmitter::Simulate(float dt) {
     if (dt <= 0) return;
@@ -36,17 +95,16 @@ void ParticleEmitter::Simulate(float dt) {
         Vector3 local{unit(rng_) * shapeScale.x, unit(rng_) * shapeScale.y, 0};
         Vector3 w = transform().TransformPoint(local);
         float a = turn(rng_);
-        particles_.push_back({{w.x, w.y}, Vector2{std::cos(a), std::sin(a)} * startSpeed, 0});
+        particles_.push_back({{w.x, w.y}, Vector2{std::cos(a), std::sin(a)} * (startSpeed * UnitScale()), 0});
     }
 }
 
 void ParticleEmitter::Collect(DrawList& out, const WorldView& view) const {
+    if (screenSpace_) return;  // drawn over the UI instead
     for (auto& p : particles_) {
-        float t = lifetime > 0 ? Mathf::Clamp01(p.age / lifetime) : 1;
-        Color c{Mathf::Lerp(startColor.r, endColor.r, t), Mathf::Lerp(startColor.g, endColor.g, t),
-                Mathf::Lerp(startColor.b, endColor.b, t), Mathf::Lerp(startColor.a, endColor.a, t)};
+        Color c = ColorAt(p);
         if (c.a <= 0) continue;
-        float size = std::max(Mathf::Lerp(startSize, endSize, t) * view.pixelsPerUnit, 1.f);
+        float size = std::max(SizeAt(p) * view.pixelsPerUnit, 1.f);
         Vector2 at = view.ToTarget(p.position);
         DrawCommand cmd;
         cmd.box = {std::round(at.x - size * 0.5f), std::round(at.y - size * 0.5f), std::round(size), std::round(size)};

@@ -4,6 +4,10 @@
 // random direction and fade from startColor to endColor over their lifetime.
 // Simulated in world space, one step per frame, from its own random sequence
 // so that it never disturbs the game's.
+//
+// Under a UI canvas (whose transforms are in screen pixels) the emitter works
+// in screen space instead: sizes and speeds are in the object's local units
+// (scaled like the UI around it) and it draws over the UI, not in the world.
 #include <cstdint>
 #include <random>
 #include <vector>
@@ -12,6 +16,8 @@
 #include "platform/render/Sprite.h"
 
 namespace engine {
+
+class Painter;
 
 class ParticleEmitter : public Renderer2D {
 public:
@@ -41,13 +47,26 @@ public:
     // Advances the simulation; Update calls it with the frame's time step.
     void Simulate(float dt);
 
+    // True while the emitter sits under a UI canvas.
+    bool screenSpace() const { return screenSpace_; }
+
     void Awake() override;
+    void OnEnable() override;
     void Update() override;
-    void OnDisable() override { particles_.clear(); }
+    void OnDisable() override;
     void Collect(DrawList& out, const WorldView& view) const override;
 
 private:
+    bool UnderCanvas() const;
+    // Particle size and speed per unit of the emitter's settings.
+    float UnitScale() const;
+    Color ColorAt(const Particle& p) const;
+    float SizeAt(const Particle& p) const;
+    void DrawOverlay(Painter& painter) const;
+
     std::vector<Particle> particles_;
+    bool screenSpace_ = false;
+    std::uint64_t overlay_ = 0;
     float emitDebt_ = 0;
     std::minstd_rand rng_;
 };
