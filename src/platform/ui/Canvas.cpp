@@ -47,6 +47,9 @@ UIFrame Canvas::Frame() {
 void Canvas::Awake() {
     if (!system_) system_ = UISystem::Acquire(engine());
     system_->Register(this);
+    // Place the canvas at once, so code that positions its children by
+    // Transform before the first frame works against the real canvas.
+    Frame();
 }
 
 ENGINE_REGISTER(Canvas, Component,
