@@ -191,7 +191,7 @@ Image ArtParser::ReadRows(const std::string& what) {
         if (rows.empty()) width = line.size();
         if (line.size() != width)
             r_.fail(what + ": row " + std::to_string(rows.size() + 1) + " is " + std::to_string(line.size()) +
-                    " pixels wide, the first row is " + std::to_string(width));
+                    (line.size() == 1 ? " pixel" : " pixels") + " wide, the first row is " + std::to_string(width));
         std::vector<Color> row;
         for (char c : line) row.push_back(ColorOf(std::string(1, c)));
         rows.push_back(std::move(row));
