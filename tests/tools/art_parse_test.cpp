@@ -48,6 +48,13 @@ TEST(ArtParse, RowsUsePaletteColoursAndDotIsTransparent) {
     EXPECT_FALSE(frames[0].pixelsPerUnit);
 }
 
+TEST(ArtParse, ByteOrderMarkAndWindowsLineEndsAreAccepted) {
+    auto frames = Parse("\xEF\xBB\xBFuse base\r\nframe a\r\nKW\r\nend\r\n");
+    ASSERT_EQ(frames.size(), 1u);
+    EXPECT_EQ(frames[0].image.width(), 2);
+    EXPECT_EQ(frames[0].image.at(1, 0), kWhite);
+}
+
 TEST(ArtParse, LocalColourOverridesSharedOne) {
     auto frames = Parse("use base\ncolor K #0a0b0c\nframe a\nK\nend\n");
     EXPECT_EQ(frames[0].image.at(0, 0), (Color{10, 11, 12, 255}));
