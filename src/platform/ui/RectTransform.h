@@ -77,6 +77,11 @@ public:
     // Moves the pivot to a screen point, keeping the anchors.
     void SetScreenPosition(Vector2 screen);
 
+    // Laid out when it wakes up and again just before its first frame, so
+    // scripts that read UI Transforms in their own Start see them in place.
+    void Awake() override { Frame(); }
+    void Start() override { Frame(); }
+
     // The canvas this rect belongs to (the nearest one above, or on its own object).
     Canvas* canvas() const;
 
