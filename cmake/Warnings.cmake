@@ -1,5 +1,9 @@
 add_library(dr_warnings INTERFACE)
 target_compile_options(dr_warnings INTERFACE -Wall -Wextra -Wpedantic)
+# GCC 12 reports std::string copies in optimised builds as overlapping (GCC bug 105329).
+if(CMAKE_CXX_COMPILER_ID STREQUAL "GNU")
+  target_compile_options(dr_warnings INTERFACE -Wno-restrict)
+endif()
 if(DR_WERROR)
   target_compile_options(dr_warnings INTERFACE -Werror)
 endif()

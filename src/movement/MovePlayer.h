@@ -1,14 +1,66 @@
 #pragma once
-// The walking character. MINIMAL STUB holding what the player-progress object
-// uses; the movement engineer completes it (walking, animation, footsteps).
+// The walking character. Three inputs drive it: a direction vector one step at
+// a time (the joystick's knob, the tutorial walk), a held direction button,
+// and a queue of path nodes from tap-to-move. It always walks along one of
+// the four axes, keeps its footsteps running while walking, turns towards an
+// object whose event is open, and keeps track of the node it stands on.
 #include "framework/GameFramework.h"
+#include "platform/Math.h"
+#include "platform/Ref.h"
 
+namespace engine {
+class Animator;
+class AudioSource;
+class Collider2D;
+}  // namespace engine
+class JoyStick;
+class Node;
 class PublicMainScript;
 
 class MovePlayer : public GameFramework {
 public:
+    float MoveSpeed = 1;
+    DIRECTION MyDirect = DIRECTION::FORWARD;
+    bool isMoving = false;
+    bool startStoping = false;
+    bool NowViewing = false;
+    engine::Ref<engine::GameObject> EventTrans;
+    bool isMusicPlay = false;
+    engine::Ref<engine::Animator> MyAnim;
+    engine::Ref<engine::AudioSource> _audio;
+    engine::Ref<JoyStick> MyStick;
+    engine::Ref<Node> BeforeNode;
+    engine::Ref<Node> NowNode;
+    engine::Ref<Node> goalNode;
     bool isFromEp2 = false;
     engine::Ref<PublicMainScript> MainScript;
 
-    void Initalize() {}
+    void Initalize();
+    void MoveTest(engine::Vector2 direction);
+    void StartMove(DIRECTION Direct);
+    void StopMove(bool whileMoving);
+    void ViewEvent(engine::GameObject* trans);
+    void ExitEvent() { NowViewing = false; }
+    void StopBySelectEvent() { startStoping = true; }
+    Node* NearestNode() const;
+    void StartMoveTouch();
+    void MoveTouchTest();
+    void Fallen();
+
+    void OnTriggerEnter2D(engine::Collider2D* other) override;
+
+    // True while a tap-to-move walk is under way (from StartMoveTouch to the
+    // next stop), so that joystick walks are never steered towards a node.
+    bool walkingPath() const { return walkingPath_; }
+
+private:
+    void Face(DIRECTION d);
+    void FaceVector(engine::Vector2 v);
+    void SwitchTo(DIRECTION d);
+    void SetMovingBool(bool value);
+    void StartFootsteps();
+    void WalkStep();
+    void FaceViewedObject();
+
+    bool walkingPath_ = false;
 };

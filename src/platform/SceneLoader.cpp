@@ -193,7 +193,7 @@ json ParseFile(const std::filesystem::path& file) {
     if (!text) throw LoadError(file.string() + ": " + err);
     try {
         return json::parse(*text);
-    } catch (const json::parse_error& e) {
+    } catch (const json::exception& e) {  // also number overflows (out_of_range), not only syntax
         throw LoadError(file.string() + ": not valid JSON: " + e.what());
     }
 }

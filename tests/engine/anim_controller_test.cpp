@@ -183,3 +183,47 @@ TEST_F(ControllerFiles, SceneFieldNamesTheController) {
 }
 
 }  // namespace
+
+namespace {
+
+// The game's controllers: they load with the real sprites, and carry the state,
+// parameter and operation names the game's scripts use.
+struct GameController {
+    const char* name;
+    std::vector<std::string> states;
+    std::vector<std::string> bools;
+    std::vector<std::string> triggers;
+    std::vector<std::pair<std::string, std::string>> endCalls;  // state, operation
+};
+
+class GameControllers : public ::testing::TestWithParam<GameController> {};
+
+TEST_P(GameControllers, LoadAndCarryTheNamesTheScriptsUse) {
+    const GameController& g = GetParam();
+    SetAnimationFolder(std::string(DR_SOURCE_ASSETS) + "/animations");
+    std::string error;
+    auto c = LoadAnimatorController(g.name, &error);
+    SetAnimationFolder("");
+    ASSERT_TRUE(c) << error;
+    for (auto& s : g.states) EXPECT_GE(c->FindState(s), 0) << s;
+    for (auto& b : g.bools) EXPECT_TRUE(c->bools.count(b)) << b;
+    for (auto& t : g.triggers) EXPECT_TRUE(c->triggers.count(t)) << t;
+    for (auto& [state, call] : g.endCalls) {
+        int i = c->FindState(state);
+        ASSERT_GE(i, 0) << state;
+        EXPECT_EQ(c->states[static_cast<size_t>(i)].onEnd, call) << state;
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Assets, GameControllers,
+    ::testing::Values(GameController{"player", {"Forward", "Backward", "Left", "Right", "Fallen"}, {"isMoving"}, {}, {}},
+                      GameController{"fade",
+                                     {"Tuto", "Bright", "Dark"},
+                                     {},
+                                     {},
+                                     {{"Tuto", "EndTuto"}, {"Bright", "EndBright"}, {"Dark", "EndDark"}}},
+                      GameController{"light", {"End"}, {}, {"Wake"}, {}}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+}  // namespace

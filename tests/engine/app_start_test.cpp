@@ -150,6 +150,8 @@ TEST_F(AppStart, NoSceneToOpenIsExitCodeFour) {
     const std::vector<Case> cases = {
         {{{"Start", ""}}, std::nullopt, "error: no start scene: "},
         {{{"Start", "{not json"}}, std::nullopt, "not valid JSON"},
+        // A number too large for a double is refused like any bad JSON, not thrown past the loader.
+        {{{"Start", R"({"objects":[{"name":"A","position":[2e3333,0,0]}]})"}}, std::nullopt, "number overflow"},
         {{{"Start", ""}, {"Other", ""}}, 1, "error: cannot open scene 1: "},
         {{{"Start", ""}}, 3, "no scene number 3 in the build list"},
     };

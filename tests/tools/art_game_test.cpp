@@ -17,10 +17,10 @@ struct Size {
     int w, h;
 };
 
-// "group/name" -> size, from every assets/art/<group>/*.px.
-const std::map<std::string, Size>& GameSprites() {
-    static const std::map<std::string, Size> sprites = [] {
-        std::map<std::string, Size> out;
+// "group/name" -> picture, from every assets/art/<group>/*.px.
+const std::map<std::string, pixelart::Image>& GameSprites() {
+    static const std::map<std::string, pixelart::Image> sprites = [] {
+        std::map<std::string, pixelart::Image> out;
         const fs::path root = DR_ART_DIR;
         auto palettes = pixelart::PaletteFolder((root / "palettes").string());
         for (const auto& entry : fs::recursive_directory_iterator(root)) {
@@ -30,7 +30,8 @@ const std::map<std::string, Size>& GameSprites() {
             text << in.rdbuf();
             const std::string group = entry.path().parent_path().filename().string();
             for (const auto& f : pixelart::ParseArt(text.str(), entry.path().string(), palettes))
-                if (f.name[0] != '_') out[group + "/" + f.name] = {f.image.width(), f.image.height()};
+                if (f.name[0] != '_' && !out.emplace(group + "/" + f.name, f.image).second)
+                    throw std::runtime_error(entry.path().string() + ": " + group + "/" + f.name + " is made twice");
         }
         return out;
     }();
@@ -41,17 +42,17 @@ void ExpectSprite(const std::string& name, int w, int h) {
     auto it = GameSprites().find(name);
     ASSERT_NE(it, GameSprites().end()) << "missing sprite " << name;
     if (w > 0) {
-        EXPECT_EQ(it->second.w, w) << name;
+        EXPECT_EQ(it->second.width(), w) << name;
     }
     if (h > 0) {
-        EXPECT_EQ(it->second.h, h) << name;
+        EXPECT_EQ(it->second.height(), h) << name;
     }
 }
 
 TEST(GameArt, EverySourceParses) {
     try {
         EXPECT_FALSE(GameSprites().empty());
-    } catch (const pixelart::ParseError& e) {
+    } catch (const std::exception& e) {
         FAIL() << e.what();
     }
 }
@@ -84,6 +85,33 @@ TEST(GameArt, EveryItemHasASixteenPixelIcon) {
                              "vase_piece_4", "vase", "scissors", "craw", "match", "closet_key", "shovel", "box_key",
                              "key"})
         ExpectSprite(std::string("items/") + item, 16, 16);
+}
+
+// Event pictures fill the panel's picture window; a see-through pixel
+// would show the panel behind the object.
+TEST(GameArt, EventPicturesAreWholeAndOpaque) {
+    int count = 0;
+    for (const auto& [name, img] : GameSprites()) {
+        if (name.rfind("props/ev_", 0) != 0) continue;
+        ++count;
+        EXPECT_EQ(img.width(), 160) << name;
+        EXPECT_EQ(img.height(), 100) << name;
+        int clear = 0;
+        for (const auto& c : img.pixels()) clear += c.a != 255;
+        EXPECT_EQ(clear, 0) << name << " has see-through pixels";
+    }
+    EXPECT_GT(count, 0);
+}
+
+TEST(GameArt, ObjectsOfBothRoomsExist) {
+    for (const char* name :
+         {"cabinet_closed", "cabinet_open", "cloth_closed", "cloth_open", "box_closed", "box_open", "plant",
+          "plant_bright", "plant_cleared", "plant_cleared_bright", "plant_dug", "trash", "trash_searched", "ship",
+          "flower", "door_closed", "door_open", "lock", "lock_open", "table", "photos", "guest_table", "bookshelf",
+          "bookshelf_open", "light", "light_on", "table_tea", "table_tea_match", "match", "bed", "lamp_off",
+          "lamp_on", "dollhouse", "closet_closed", "closet_open", "candle", "candle_lit", "frog_trash",
+          "frog_trash_open", "library", "mirror", "violin", "slippers", "flower_vase"})
+        ExpectSprite(std::string("props/") + name, 0, 0);
 }
 
 }  // namespace

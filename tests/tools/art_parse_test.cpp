@@ -121,6 +121,15 @@ TEST(ArtParse, CanvasDrawsShapesAndStampsKeepWhatTransparencyShows) {
     EXPECT_EQ(c.image.at(4, 3), kBlack);  // flipped stamp: its clear pixel shows the fill
 }
 
+TEST(ArtParse, BlendModeLaysSeeThroughColourOverInsteadOfReplacing) {
+    auto frames = Parse("use base\ncanvas c 2 1\nfill W\nrect r 0 0 1 1\nmode blend\nrect r 1 0 1 1\nend\n");
+    const auto& img = Named(frames, "c").image;
+    EXPECT_EQ(img.at(0, 0), (Color{255, 0, 0, 0x80}));  // set: the white is gone
+    EXPECT_EQ(img.at(1, 0).a, 255);                    // blend: still opaque, now pink
+    EXPECT_EQ(img.at(1, 0).r, 255);
+    EXPECT_NEAR(img.at(1, 0).g, 127, 1);
+}
+
 TEST(ArtParse, PolygonAndEllipseFillTheirInsides) {
     auto frames = Parse("use base\ncanvas c 9 9\npolygon K 0 0 8 0 8 8\nellipse W 4 4 1 1\nend\n");
     const auto& img = Named(frames, "c").image;
@@ -182,6 +191,7 @@ INSTANTIATE_TEST_SUITE_P(
         BadCase{"CanvasTooBig", "use base\ncanvas c 0 4\n", 2, "canvas size"},
         BadCase{"NotANumber", "use base\ncanvas c 2 2\nrect K 0 x 1 1\nend\n", 3, "y must be a whole number"},
         BadCase{"PolygonOfTwoCorners", "use base\ncanvas c 2 2\npolygon K 0 0 1 1\nend\n", 3, "three corners"},
+        BadCase{"BadMode", "use base\ncanvas c 2 2\nmode add\nend\n", 3, "mode set"},
         BadCase{"PivotOutOfRange", "pivot 1.5 0\n", 1, "within 0..1"},
         BadCase{"BadScale", "use base\nframe a\nK\nend\nscale b a 0\n", 5, "between 1 and 16"},
         BadCase{"BadSwap", "use base\nframe a\nK\nend\nrecolor b a KWr\n", 5, "two characters"},

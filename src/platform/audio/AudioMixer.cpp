@@ -91,6 +91,11 @@ std::optional<double> AudioMixer::MeasureFile(const std::string& file) {
 }
 
 int AudioMixer::Play(const AudioClip& clip, bool loop, float volume, bool music, std::uint64_t owner) {
+    // A backend that has started SDL wants sound; tests and tools that never start it stay silent.
+    if (!open_ && !autoOpenTried_ && SDL_WasInit(SDL_INIT_VIDEO)) {
+        autoOpenTried_ = true;
+        Open();
+    }
     if (!open_ || !clip) return -1;
     Mix_Chunk* c = Chunk(clip.file());
     if (!c) return -1;

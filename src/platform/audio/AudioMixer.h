@@ -1,7 +1,8 @@
 #pragma once
 // The process's one connection to the sound device (SDL_mixer). The app opens
 // it once after starting its backend (Open), and closes it before SDL shuts
-// down (Close). Until it is open, or when opening fails, audio sources keep
+// down (Close); if the app has not, the first sound played after a backend
+// has started SDL opens it. Until it is open, or when opening fails, audio sources keep
 // their whole play state in game time and nothing is heard: that is how tests
 // and runs without a sound card behave, identically.
 //
@@ -59,6 +60,7 @@ private:
     bool open_ = false;
     bool subsystemStarted_ = false;
     bool failureLogged_ = false;
+    bool autoOpenTried_ = false;
     std::uint64_t nextOwner_ = 1;
     std::vector<std::uint64_t> owners_;  // per channel; 0 = nobody
     std::map<std::string, std::unique_ptr<Mix_Chunk, ChunkDeleter>> chunks_;

@@ -52,6 +52,21 @@ void ClearSpriteCache() {
     Surfaces().clear();
 }
 
+size_t UnloadUnusedSprites() {
+    size_t gone = 0;
+    for (auto it = Cache().begin(); it != Cache().end();) {
+        if (it->second.use_count() == 1) {
+            it = Cache().erase(it);
+            ++gone;
+        } else {
+            ++it;
+        }
+    }
+    for (auto it = Surfaces().begin(); it != Surfaces().end();)
+        it = it->second.use_count() == 1 ? Surfaces().erase(it) : std::next(it);
+    return gone;
+}
+
 Sprite LoadSprite(std::string_view nameView, std::string* error) {
     std::string name(nameView);
     if (auto it = Cache().find(name); it != Cache().end()) return Sprite(it->second);

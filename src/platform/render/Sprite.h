@@ -4,6 +4,7 @@
 // PNG: {"pivot": [x, y], "pixelsPerUnit": n, "rect": [x, y, w, h]} (pivot in
 // 0..1 from the bottom-left; rect cuts a frame out of a sheet, from the top-left).
 // A sheet frame is named "<sheet>:<frame>" with "frames": {"<frame>": [x, y, w, h]}.
+#include <cstddef>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -46,5 +47,8 @@ Sprite LoadSprite(std::string_view name, std::string* error = nullptr);
 void SetSpriteRoot(const std::string& folder);
 std::string SpriteRoot();
 void ClearSpriteCache();
+// Forgets the cached sprites and pictures nothing else holds; returns how many
+// sprites went. Their textures go with the pictures.
+size_t UnloadUnusedSprites();
 
 }  // namespace engine

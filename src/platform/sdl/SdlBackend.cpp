@@ -4,67 +4,315 @@
 #include <SDL_image.h>
 
 #include <cstdlib>
+#include <cstdint>
+#include <map>
+#include <vector>
 
 #include "platform/Engine.h"
+#include "platform/Log.h"
+#include "platform/render/Painter.h"
+#include "platform/render/RenderSettings.h"
+#include "platform/render/WorldRenderer.h"
+#include "platform/sdl/Fonts.h"
+#include "platform/sdl/Letterbox.h"
+#include "platform/sdl/SdlKeys.h"
+#include "platform/sdl/SdlPainter.h"
+#include "platform/sdl/TextCache.h"
+#include "platform/sdl/TextureCache.h"
+#include "platform/sdl/Upscale.h"
 
 namespace engine {
 
 namespace {
 
-// First version: sets SDL up and writes blank frames; drawing comes with the renderer.
+constexpr Uint32 kSubsystems = SDL_INIT_VIDEO | SDL_INIT_EVENTS | SDL_INIT_TIMER;
+
 class SdlBackend final : public Backend {
 public:
     ~SdlBackend() override { Shutdown(); }
 
     bool Init(Engine& engine, const BackendOptions& options, std::string* error) override {
         options_ = options;
+        engine_ = &engine;
+        auto fail = [&](const std::string& what) {
+            if (error) *error = what + ": " + SDL_GetError();
+            Shutdown();
+            return false;
+        };
         if (options.headless) {
             setenv("SDL_VIDEODRIVER", "dummy", 1);
             setenv("SDL_AUDIODRIVER", "dummy", 1);
         }
-        if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_EVENTS | SDL_INIT_TIMER) != 0) {
-            if (error) *error = std::string("cannot start SDL: ") + SDL_GetError();
-            return false;
-        }
+        SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "0");  // nearest: pixel art never blurs
+        SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "0");    // fingers arrive once, as fingers
+        SDL_SetHint(SDL_HINT_MOUSE_TOUCH_EVENTS, "0");
+        if (SDL_InitSubSystem(kSubsystems) != 0) return fail("cannot start SDL");
         started_ = true;
-        frame_ = SDL_CreateRGBSurfaceWithFormat(0, options.windowWidth, options.windowHeight, 32, SDL_PIXELFORMAT_RGBA32);
-        if (!frame_) {
-            if (error) *error = std::string("cannot create the frame: ") + SDL_GetError();
-            return false;
+
+        if (options.headless) {
+            output_ = SDL_CreateRGBSurfaceWithFormat(0, options.windowWidth, options.windowHeight, 32,
+                                                     SDL_PIXELFORMAT_ARGB8888);
+            if (!output_) return fail("cannot create the offscreen frame");
+            renderer_ = SDL_CreateSoftwareRenderer(output_);
+            if (!renderer_) return fail("cannot create the software renderer");
+        } else {
+            Uint32 flags = SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI;
+            if (options.fullscreen) flags |= SDL_WINDOW_FULLSCREEN_DESKTOP;
+            window_ = SDL_CreateWindow("Dark Rooms", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
+                                       options.windowWidth, options.windowHeight, flags);
+            if (!window_) return fail("cannot open the window");
+            Uint32 accel = SDL_RENDERER_ACCELERATED | SDL_RENDERER_TARGETTEXTURE;
+            if (options.vsync) accel |= SDL_RENDERER_PRESENTVSYNC;
+            renderer_ = SDL_CreateRenderer(window_, -1, accel);
+            if (!renderer_) {
+                Log::Write(std::string("no accelerated renderer (") + SDL_GetError() + "); drawing in software");
+                renderer_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_SOFTWARE | SDL_RENDERER_TARGETTEXTURE);
+            }
+            if (!renderer_) return fail("cannot create a renderer");
         }
-        engine.SetScreenSize(options.windowWidth, options.windowHeight);
+        const RenderSettings& settings = RenderSettingsFor(engine.assetsPath());
+        world_ = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET,
+                                   settings.referenceWidth, settings.referenceHeight);
+        if (!world_) return fail("cannot create the world target");
+        SDL_SetTextureScaleMode(world_, SDL_ScaleModeNearest);
+        // Opaque: the software renderer then scales it with a plain stretch, not a blend.
+        SDL_SetTextureBlendMode(world_, SDL_BLENDMODE_NONE);
+        reference_ = {static_cast<float>(settings.referenceWidth), static_cast<float>(settings.referenceHeight)};
+        worldPixels_.resize(static_cast<size_t>(settings.referenceWidth) * static_cast<size_t>(settings.referenceHeight));
+
+        textures_ = std::make_unique<TextureCache>(renderer_);
+        fonts_ = std::make_unique<Fonts>(engine.assetsPath());
+        text_ = std::make_unique<TextCache>(renderer_, *fonts_);
+        SDL_RendererInfo info{};
+        SDL_GetRendererInfo(renderer_, &info);
+        bool software = (info.flags & SDL_RENDERER_SOFTWARE) != 0;
+        painter_ = std::make_unique<SdlPainter>(renderer_, *textures_, *text_, software);
+        unloadSystem_ = engine.AddSystem(Engine::Phase::UnloadAssets, [this] {
+            UnloadUnusedSprites();
+            if (textures_) textures_->UnloadUnused();
+        });
+        UpdateArea(engine);
         return true;
     }
 
     void PumpEvents(Engine& engine) override {
         SDL_Event e;
-        while (SDL_PollEvent(&e))
-            if (e.type == SDL_QUIT) engine.Quit(0);
+        while (SDL_PollEvent(&e)) Handle(engine, e);
     }
 
-    void Present(Engine&) override { SDL_FillRect(frame_, nullptr, SDL_MapRGBA(frame_->format, 0, 0, 0, 255)); }
+    void Present(Engine& engine) override {
+        if (!renderer_) return;
+        UpdateArea(engine);
+        DrawFrame(engine, nullptr);
+        if (window_) SDL_RenderPresent(renderer_);
+    }
 
-    bool SaveScreenshot(Engine&, const std::filesystem::path& file, std::string* error) override {
-        if (IMG_SavePNG(frame_, file.string().c_str()) != 0) {
-            if (error) *error = "cannot write " + file.string() + ": " + IMG_GetError();
+    bool SaveScreenshot(Engine& engine, const std::filesystem::path& file, std::string* error) override {
+        auto fail = [&](const std::string& what) {
+            if (error) *error = "cannot write " + file.string() + ": " + what;
             return false;
+        };
+        if (!renderer_) return fail("the backend is not running");
+        if (output_) {
+            if (IMG_SavePNG(output_, file.string().c_str()) != 0) return fail(IMG_GetError());
+            return true;
         }
-        return true;
+        // A window's back buffer is gone after presenting, so the same frame is
+        // drawn again offscreen (drawing changes no game state) and read back.
+        int w = 0, h = 0;
+        SDL_GetRendererOutputSize(renderer_, &w, &h);
+        SDL_Texture* frame = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET, w, h);
+        if (!frame) return fail(SDL_GetError());
+        DrawFrame(engine, frame);
+        SDL_Surface* shot = SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, SDL_PIXELFORMAT_ARGB8888);
+        bool ok = shot && SDL_RenderReadPixels(renderer_, nullptr, SDL_PIXELFORMAT_ARGB8888, shot->pixels, shot->pitch) == 0;
+        std::string why = ok ? "" : SDL_GetError();
+        SDL_SetRenderTarget(renderer_, nullptr);
+        SDL_DestroyTexture(frame);
+        if (ok && IMG_SavePNG(shot, file.string().c_str()) != 0) {
+            ok = false;
+            why = IMG_GetError();
+        }
+        if (shot) SDL_FreeSurface(shot);
+        return ok ? true : fail(why);
     }
 
-    double Now() override { return static_cast<double>(SDL_GetPerformanceCounter()) / static_cast<double>(SDL_GetPerformanceFrequency()); }
+    double Now() override {
+        return static_cast<double>(SDL_GetPerformanceCounter()) / static_cast<double>(SDL_GetPerformanceFrequency());
+    }
 
     void Shutdown() override {
-        if (frame_) SDL_FreeSurface(frame_);
-        frame_ = nullptr;
-        if (started_) SDL_Quit();
+        if (engine_ && unloadSystem_ && Engine::CurrentOrNull() == engine_) engine_->RemoveSystem(unloadSystem_);
+        unloadSystem_ = 0;
+        painter_.reset();
+        text_.reset();
+        fonts_.reset();
+        textures_.reset();
+        if (world_) SDL_DestroyTexture(world_);
+        world_ = nullptr;
+        if (renderer_) SDL_DestroyRenderer(renderer_);
+        renderer_ = nullptr;
+        if (output_) SDL_FreeSurface(output_);
+        output_ = nullptr;
+        if (window_) SDL_DestroyWindow(window_);
+        window_ = nullptr;
+        if (started_) SDL_QuitSubSystem(kSubsystems);
         started_ = false;
+        engine_ = nullptr;
     }
 
 private:
+    void UpdateArea(Engine& engine) {
+        int w = 0, h = 0;
+        SDL_GetRendererOutputSize(renderer_, &w, &h);
+        if (w == outputW_ && h == outputH_) return;
+        outputW_ = w;
+        outputH_ = h;
+        area_ = ComputeGameArea(w, h, static_cast<int>(reference_.x), static_cast<int>(reference_.y));
+        engine.SetScreenSize(area_.width, area_.height);
+    }
+
+    void DrawFrame(Engine& engine, SDL_Texture* target) {
+        BuildWorldDrawList(engine, reference_, list_);
+        SDL_SetRenderTarget(renderer_, world_);
+        SDL_RenderSetClipRect(renderer_, nullptr);
+        DrawWorld(renderer_, list_, *textures_);
+
+        if (output_ && !target) {
+            // Software: read the small world back and scale it straight into the frame.
+            SDL_RenderReadPixels(renderer_, nullptr, SDL_PIXELFORMAT_ARGB8888, worldPixels_.data(),
+                                 static_cast<int>(reference_.x) * 4);
+            SDL_SetRenderTarget(renderer_, nullptr);
+            SDL_RenderFlush(renderer_);
+            if (SDL_MUSTLOCK(output_)) SDL_LockSurface(output_);
+            UpscaleInto({worldPixels_.data(), static_cast<int>(reference_.x), static_cast<int>(reference_.y),
+                         static_cast<int>(reference_.x) * 4},
+                        {static_cast<std::uint32_t*>(output_->pixels), output_->w, output_->h, output_->pitch}, area_);
+            if (SDL_MUSTLOCK(output_)) SDL_UnlockSurface(output_);
+        } else {
+            SDL_SetRenderTarget(renderer_, target);
+            SDL_RenderSetClipRect(renderer_, nullptr);
+            SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);
+            SDL_RenderClear(renderer_);
+            SDL_Rect dst{area_.x, area_.y, area_.width, area_.height};
+            SDL_RenderCopy(renderer_, world_, nullptr, &dst);
+        }
+
+        painter_->Begin(area_);
+        DrawOverlayPasses(engine, *painter_);
+        SDL_RenderSetClipRect(renderer_, nullptr);
+        SDL_RenderFlush(renderer_);  // the software frame is read straight from its surface
+        text_->EndFrame();
+        textures_->NextFrame();
+    }
+
+    // Output pixels (window points scaled for high-DPI) to game points.
+    Vector2 FromWindow(float x, float y) const {
+        int ww = 0, wh = 0;
+        SDL_GetWindowSize(window_, &ww, &wh);
+        float sx = ww > 0 ? static_cast<float>(outputW_) / static_cast<float>(ww) : 1.f;
+        float sy = wh > 0 ? static_cast<float>(outputH_) / static_cast<float>(wh) : 1.f;
+        return {x * sx, y * sy};
+    }
+
+    void Handle(Engine& engine, const SDL_Event& e) {
+        InputState& in = engine.input();
+        switch (e.type) {
+        case SDL_QUIT: engine.Quit(0); break;
+        case SDL_WINDOWEVENT:
+            switch (e.window.event) {
+            case SDL_WINDOWEVENT_FOCUS_LOST:
+            case SDL_WINDOWEVENT_MINIMIZED:
+                in.ReleaseAll();
+                mouseDown_ = false;
+                fingers_.clear();
+                engine.SetApplicationPaused(true);
+                break;
+            case SDL_WINDOWEVENT_FOCUS_GAINED:
+            case SDL_WINDOWEVENT_RESTORED: engine.SetApplicationPaused(false); break;
+            case SDL_WINDOWEVENT_SIZE_CHANGED:
+            case SDL_WINDOWEVENT_RESIZED: UpdateArea(engine); break;
+            default: break;
+            }
+            break;
+        case SDL_KEYDOWN:
+            if (e.key.repeat) break;
+            if (e.key.keysym.sym == SDLK_F11 && window_) {
+                bool full = SDL_GetWindowFlags(window_) & SDL_WINDOW_FULLSCREEN_DESKTOP;
+                SDL_SetWindowFullscreen(window_, full ? 0 : SDL_WINDOW_FULLSCREEN_DESKTOP);
+            }
+            if (auto k = KeyFromSdl(e.key.keysym.sym)) in.KeyDown(*k);
+            break;
+        case SDL_KEYUP:
+            if (auto k = KeyFromSdl(e.key.keysym.sym)) in.KeyUp(*k);
+            break;
+        case SDL_MOUSEBUTTONDOWN:
+            if (e.button.which == SDL_TOUCH_MOUSEID || e.button.button != SDL_BUTTON_LEFT) break;
+            if (Vector2 p = FromWindow(static_cast<float>(e.button.x), static_cast<float>(e.button.y)); area_.Contains(p)) {
+                mouseDown_ = true;
+                in.TouchDown(0, area_.ToGame(p));
+            }
+            break;
+        case SDL_MOUSEMOTION:
+            if (mouseDown_ && e.motion.which != SDL_TOUCH_MOUSEID)
+                in.TouchMove(0, area_.ToGame(FromWindow(static_cast<float>(e.motion.x), static_cast<float>(e.motion.y))));
+            break;
+        case SDL_MOUSEBUTTONUP:
+            if (mouseDown_ && e.button.button == SDL_BUTTON_LEFT && e.button.which != SDL_TOUCH_MOUSEID) {
+                mouseDown_ = false;
+                in.TouchUp(0, area_.ToGame(FromWindow(static_cast<float>(e.button.x), static_cast<float>(e.button.y))));
+            }
+            break;
+        case SDL_FINGERDOWN:
+        case SDL_FINGERMOTION:
+        case SDL_FINGERUP: HandleFinger(in, e.tfinger, e.type); break;
+        default: break;
+        }
+    }
+
+    void HandleFinger(InputState& in, const SDL_TouchFingerEvent& f, Uint32 type) {
+        Vector2 p{f.x * static_cast<float>(outputW_), f.y * static_cast<float>(outputH_)};
+        auto it = fingers_.find(f.fingerId);
+        if (type == SDL_FINGERDOWN) {
+            if (it != fingers_.end() || !area_.Contains(p)) return;
+            int id = 1;  // 0 is the mouse
+            for (bool taken = true; taken; ++id) {
+                taken = false;
+                for (auto& [sdlId, ours] : fingers_) taken |= ours == id;
+                if (!taken) break;
+            }
+            fingers_[f.fingerId] = id;
+            in.TouchDown(id, area_.ToGame(p));
+            return;
+        }
+        if (it == fingers_.end()) return;
+        if (type == SDL_FINGERMOTION) {
+            in.TouchMove(it->second, area_.ToGame(p));
+        } else {
+            in.TouchUp(it->second, area_.ToGame(p));
+            fingers_.erase(it);
+        }
+    }
+
     BackendOptions options_;
-    SDL_Surface* frame_ = nullptr;
+    Engine* engine_ = nullptr;
     bool started_ = false;
+    SDL_Window* window_ = nullptr;
+    SDL_Surface* output_ = nullptr;  // headless frame
+    SDL_Renderer* renderer_ = nullptr;
+    SDL_Texture* world_ = nullptr;
+    Vector2 reference_{320, 180};
+    int outputW_ = -1, outputH_ = -1;
+    GameArea area_;
+    std::unique_ptr<TextureCache> textures_;
+    std::unique_ptr<Fonts> fonts_;
+    std::unique_ptr<TextCache> text_;
+    std::unique_ptr<SdlPainter> painter_;
+    DrawList list_;
+    std::vector<std::uint32_t> worldPixels_;
+    Engine::SystemId unloadSystem_ = 0;
+    bool mouseDown_ = false;
+    std::map<SDL_FingerID, int> fingers_;
 };
 
 }  // namespace

@@ -177,8 +177,9 @@ void UISystem::ProcessPointers() {
         }
     }
     // A finger that vanished without an Ended phase gives up its press.
-    for (auto& [id, f] : fingers_) {
+    for (auto& [fingerId, f] : fingers_) {
         if (f.released) continue;
+        const int id = fingerId;  // clang 14 cannot capture a structured binding
         bool present = std::any_of(touches.begin(), touches.end(), [&](const Touch& t) { return t.fingerId == id; });
         if (!present) Release(f, f.lastPos, false);
     }

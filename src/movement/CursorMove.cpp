@@ -1,0 +1,47 @@
+#include "movement/CursorMove.h"
+
+#include "movement/JoyStick.h"
+#include "platform/Engine.h"
+#include "platform/Reflect.h"
+#include "platform/render/Camera.h"
+#include "platform/render/SpriteRenderer.h"
+
+ENGINE_REGISTER(CursorMove, GameFramework,
+                .Field("HandImg", &CursorMove::HandImg)
+                .Field("CursorImg", &CursorMove::CursorImg)
+                .Field("MoveSpeed", &CursorMove::MoveSpeed)
+                .Field("MyStick", &CursorMove::MyStick)
+                .Field("_renderCamera", &CursorMove::_renderCamera)
+                .Method("StopMove", &CursorMove::StopMove)
+                .Method("ChangeImg", &CursorMove::ChangeImg))
+
+void CursorMove::TakeBounds() {
+    if (!_renderCamera) return;
+    min = _renderCamera->ViewportToWorldPoint({0, 0, 0}).xy();
+    max = _renderCamera->ViewportToWorldPoint({1, 1, 0}).xy();
+}
+
+void CursorMove::MoveTest(engine::Vector2 direction) {
+    if (!isMoving) {
+        isMoving = true;
+        TakeBounds();
+    }
+    engine::Vector2 step = direction * (MoveSpeed * engine::Time::deltaTime());
+    transform().Translate(transform().right() * step.x + transform().up() * step.y);
+    Pos = transform().position().xy();
+    if (Pos.x < min.x) Pos.x = min.x;
+    if (Pos.x > max.x) Pos.x = max.x;
+    if (Pos.y < min.y) Pos.y = min.y;
+    if (Pos.y > max.y) Pos.y = max.y;
+    transform().SetPosition({Pos.x, Pos.y, 0});
+}
+
+void CursorMove::StartMove(DIRECTION Direct) {
+    isMoving = true;
+    TakeBounds();
+    MyDirect = Direct;
+}
+
+void CursorMove::ChangeImg(int _num) {
+    if (auto* r = GetComponent<engine::SpriteRenderer>()) r->sprite = _num == 0 ? CursorImg : HandImg;
+}

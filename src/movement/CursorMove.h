@@ -1,0 +1,36 @@
+#pragma once
+// The event panel's cursor: a sprite moved by the stick (or a direction
+// button) and kept inside the camera's view, whose bounds are taken afresh at
+// the first move after each release.
+#include "framework/GameFramework.h"
+#include "platform/Math.h"
+#include "platform/Ref.h"
+#include "platform/render/Sprite.h"
+
+namespace engine {
+class Camera;
+}
+class JoyStick;
+
+class CursorMove : public GameFramework {
+public:
+    engine::Vector2 min{};
+    engine::Vector2 max{};
+    engine::Vector2 Pos{};
+    engine::Sprite HandImg;
+    engine::Sprite CursorImg;
+    DIRECTION MyDirect = DIRECTION::FORWARD;
+    bool isMoving = false;
+    bool CanMove = false;
+    float MoveSpeed = 3;
+    engine::Ref<JoyStick> MyStick;
+    engine::Ref<engine::Camera> _renderCamera;
+
+    void MoveTest(engine::Vector2 direction);
+    void StartMove(DIRECTION Direct);
+    void StopMove() { isMoving = false; }
+    void ChangeImg(int _num);
+
+private:
+    void TakeBounds();
+};

@@ -1,0 +1,28 @@
+#include "movement/MoveTouchPanel.h"
+
+#include "episodes/Ep1_CheckType.h"
+#include "movement/NodeAStar.h"
+#include "platform/Engine.h"
+#include "platform/Log.h"
+#include "platform/Physics2D.h"
+#include "platform/Reflect.h"
+#include "platform/render/Camera.h"
+
+ENGINE_REGISTER(MoveTouchPanel, GameFramework, .Method("Initialize", &MoveTouchPanel::Initialize))
+
+void MoveTouchPanel::Initialize() { nodeAStar = NodeAStar::Instance; }
+
+void MoveTouchPanel::OnPointerDown(const engine::PointerEvent& e) {
+    engine::Camera* cam = engine::Camera::Main();
+    if (!cam) return;
+    engine::Vector3 w = cam->ScreenToWorldPoint({e.pressPosition.x, e.pressPosition.y, 0});
+    engine::Vector3 forward = transform().TransformPoint({0, 0, 1}) - transform().position();
+    auto hit = engine().physics2D().Raycast({w.x, w.y}, {forward.x, forward.y}, kRayLength, kClickMask);
+    if (!hit || !hit.collider->gameObject()->CompareTag("EventClick")) return;
+    std::optional<int> key;
+    if (auto* holder = hit.collider->GetComponent<Ep1_CheckType>()) key = holder->key;
+    if (SetText)
+        SetText(key);
+    else
+        engine::Log::Warning("tapped " + hit.collider->gameObject()->Path() + " but no event manager is listening");
+}

@@ -1,0 +1,28 @@
+#pragma once
+// A touch area that opens the event of a tapped clickable area (an object
+// tagged "EventClick"). The stick hides it while it drives the event cursor.
+#include <functional>
+#include <optional>
+
+#include "framework/GameFramework.h"
+#include "platform/Ref.h"
+#include "platform/ui/PointerEvents.h"
+
+class NodeAStar;
+
+class MoveTouchPanel : public GameFramework, public engine::PointerDownHandler {
+public:
+    // Layers 10 and 13.
+    static constexpr int kClickMask = (1 << 10) | (1 << 13);
+    static constexpr float kRayLength = 50;
+
+    // How a tapped area opens its event: SetText(key) on the event manager
+    // when the area carries a key holder, SetText() when it does not. The
+    // event manager installs this when it is created.
+    static inline std::function<void(std::optional<int> key)> SetText;
+
+    engine::Ref<NodeAStar> nodeAStar;
+
+    void Initialize();
+    void OnPointerDown(const engine::PointerEvent& e) override;
+};

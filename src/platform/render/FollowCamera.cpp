@@ -1,0 +1,87 @@
+#include "platform/render/FollowCamera.h"
+
+#include <cmath>
+#include <cstdint>
+
+#include "platform/Engine.h"
+#include "platform/Reflect.h"
+#include "platform/render/Camera.h"
+
+namespace engine {
+
+namespace {
+float Lattice(std::int64_t i, int channel) {
+    auto h = static_cast<std::uint32_t>(i * 374761393 + channel * 668265263);
+    h = (h ^ (h >> 13)) * 1274126177u;
+    h ^= h >> 16;
+    return static_cast<float>(h & 0xFFFF) / 32767.5f - 1.f;
+}
+}  // namespace
+
+float SmoothNoise(double t, int channel) {
+    double base = std::floor(t);
+    auto i = static_cast<std::int64_t>(base);
+    auto f = static_cast<float>(t - base);
+    float s = f * f * (3 - 2 * f);
+    return Lattice(i, channel) + (Lattice(i + 1, channel) - Lattice(i, channel)) * s;
+}
+
+FollowCamera* FollowCamera::Active() {
+    Engine* e = Engine::CurrentOrNull();
+    if (!e) return nullptr;
+    FollowCamera* best = nullptr;
+    for (FollowCamera* f : e->FindObjectsOfType<FollowCamera>())
+        if (f->isActiveAndEnabled() && (!best || f->priority > best->priority)) best = f;
+    return best;
+}
+
+void FollowCamera::Start() { viewPosition_ = transform().position(); }
+
+void FollowCamera::LateUpdate() {
+    if (Active() != this) return;
+    Step(engine().deltaTime(), Camera::Main());
+}
+
+void FollowCamera::Step(float dt, Camera* camera) {
+    Vector3 here = transform().position();
+    if (GameObject* target = Follow.Get()) {
+        Vector3 t = target->transform.position();
+        Vector3 goal{t.x + followOffset.x, t.y + followOffset.y, here.z};
+        if (damping <= 0 || !placed_) {
+            here = goal;
+        } else {
+            float k = 1 - std::exp(-dt / damping);
+            here = here + (goal - here) * k;
+        }
+        placed_ = true;
+        transform().SetPosition(here);
+    }
+    if (noise.amplitudeGain > 0) {
+        noiseTime_ += static_cast<double>(dt) * noise.frequency * noise.frequencyGain;
+        float a = noise.amplitude * noise.amplitudeGain;
+        shake_ = {SmoothNoise(noiseTime_, 0) * a, SmoothNoise(noiseTime_, 1) * a};
+    } else {
+        shake_ = {};
+    }
+    viewPosition_ = {here.x + shake_.x, here.y + shake_.y, here.z};
+    if (!camera) return;
+    Vector3 cam = camera->transform().position();
+    camera->transform().SetPosition({viewPosition_.x, viewPosition_.y, cam.z});
+    if (lensOrthographicSize > 0) camera->orthographicSize = lensOrthographicSize;
+}
+
+ENGINE_REGISTER_RECORD(CameraNoise,
+    .Field("amplitudeGain", &CameraNoise::amplitudeGain)
+    .Field("frequencyGain", &CameraNoise::frequencyGain)
+    .Field("amplitude", &CameraNoise::amplitude)
+    .Field("frequency", &CameraNoise::frequency))
+
+ENGINE_REGISTER(FollowCamera, Component,
+    .Field("Follow", &FollowCamera::Follow)
+    .Field("lensOrthographicSize", &FollowCamera::lensOrthographicSize)
+    .Field("followOffset", &FollowCamera::followOffset)
+    .Field("damping", &FollowCamera::damping)
+    .Field("priority", &FollowCamera::priority)
+    .Field("noise", &FollowCamera::noise))
+
+}  // namespace engine

@@ -1,0 +1,72 @@
+#include "platform/render/RenderSettings.h"
+
+#include <map>
+#include <nlohmann/json.hpp>
+#include <set>
+
+#include "platform/Files.h"
+#include "platform/Log.h"
+
+namespace engine {
+
+namespace {
+std::map<std::filesystem::path, RenderSettings>& Cache() {
+    static std::map<std::filesystem::path, RenderSettings> c;
+    return c;
+}
+
+RenderSettings Read(const std::filesystem::path& assetsDir) {
+    RenderSettings s;
+    auto file = assetsDir / "settings" / "project.json";
+    std::string error;
+    auto text = Files::ReadAllText(file, &error);
+    if (!text) {
+        Log::Warning(file.string() + ": cannot read the project settings (" + error + "); drawing at 320x180");
+        return s;
+    }
+    try {
+        auto j = nlohmann::json::parse(*text);
+        if (j.contains("referenceResolution")) {
+            auto& r = j.at("referenceResolution");
+            int w = r.at(0).get<int>(), h = r.at(1).get<int>();
+            if (w <= 0 || h <= 0) throw std::runtime_error("\"referenceResolution\" must be positive");
+            s.referenceWidth = w;
+            s.referenceHeight = h;
+        }
+        if (j.contains("pixelsPerUnit")) {
+            float ppu = j.at("pixelsPerUnit").get<float>();
+            if (ppu <= 0) throw std::runtime_error("\"pixelsPerUnit\" must be positive");
+            s.pixelsPerUnit = ppu;
+        }
+        if (j.contains("sortingLayers")) {
+            s.sortingLayers = j.at("sortingLayers").get<std::vector<std::string>>();
+            if (s.sortingLayers.empty()) s.sortingLayers = {"Default"};
+        }
+    } catch (const std::exception& e) {
+        Log::Warning(file.string() + ": " + e.what() + "; using the default drawing settings");
+        return RenderSettings{};
+    }
+    return s;
+}
+}  // namespace
+
+int RenderSettings::SortingLayerIndex(std::string_view name) const {
+    for (size_t i = 0; i < sortingLayers.size(); ++i)
+        if (sortingLayers[i] == name) return static_cast<int>(i);
+    static std::set<std::string, std::less<>> warned;
+    if (warned.insert(std::string(name)).second)
+        Log::Warning("sorting layer \"" + std::string(name) + "\" is not in project.json; drawing it as \"Default\"");
+    for (size_t i = 0; i < sortingLayers.size(); ++i)
+        if (sortingLayers[i] == "Default") return static_cast<int>(i);
+    return 0;
+}
+
+const RenderSettings& RenderSettingsFor(const std::filesystem::path& assetsDir) {
+    auto it = Cache().find(assetsDir);
+    if (it == Cache().end()) it = Cache().emplace(assetsDir, Read(assetsDir)).first;
+    return it->second;
+}
+
+void ForgetRenderSettings() { Cache().clear(); }
+
+}  // namespace engine

@@ -1,0 +1,51 @@
+#include "platform/render/WorldRenderer.h"
+
+#include <algorithm>
+
+#include "platform/Engine.h"
+#include "platform/render/Camera.h"
+#include "platform/render/RenderSettings.h"
+#include "platform/render/Renderer2D.h"
+
+namespace engine {
+
+std::vector<Renderer2D*> SortedRenderers(Engine& engine) {
+    const RenderSettings& settings = RenderSettingsFor(engine.assetsPath());
+    struct Entry {
+        int layer;
+        int order;
+        Renderer2D* r;
+    };
+    std::vector<Entry> entries;
+    engine.ForEachObject([&](GameObject* o) {
+        if (!o->activeInHierarchy()) return;
+        for (auto& c : o->components()) {
+            auto* r = dynamic_cast<Renderer2D*>(c.get());
+            if (r && r->enabled() && r->IsAlive())
+                entries.push_back({settings.SortingLayerIndex(r->sortingLayerName), r->sortingOrder, r});
+        }
+    });
+    std::stable_sort(entries.begin(), entries.end(), [](const Entry& a, const Entry& b) {
+        return a.layer != b.layer ? a.layer < b.layer : a.order < b.order;
+    });
+    std::vector<Renderer2D*> out;
+    out.reserve(entries.size());
+    for (auto& e : entries) out.push_back(e.r);
+    return out;
+}
+
+void BuildWorldDrawList(Engine& engine, Vector2 targetSize, DrawList& out) {
+    out.Clear();
+    Camera* cam = Camera::Rendering();
+    if (!cam || &cam->engine() != &engine) return;
+    out.hasCamera = true;
+    out.background = cam->backgroundColor;
+    Vector3 c = cam->transform().position();
+    out.view.center = {c.x, c.y};
+    out.view.targetSize = targetSize;
+    out.view.pixelsPerUnit = cam->orthographicSize > 0 ? targetSize.y / (2 * cam->orthographicSize) : 0;
+    if (out.view.pixelsPerUnit <= 0) return;
+    for (Renderer2D* r : SortedRenderers(engine)) r->Collect(out, out.view);
+}
+
+}  // namespace engine

@@ -1,0 +1,132 @@
+#include "platform/sdl/SdlPainter.h"
+
+#include <algorithm>
+#include <cmath>
+#include <vector>
+
+namespace engine {
+
+namespace {
+Uint8 Channel(float v) { return static_cast<Uint8>(std::lround(std::clamp(v, 0.f, 1.f) * 255)); }
+
+SDL_FRect ToSdl(Rect r) { return {r.x, r.y, r.width, r.height}; }
+
+void CopySprite(SDL_Renderer* renderer, SDL_Texture* tex, const Rect& source, const SDL_FRect& dst, Color tint,
+                float angle, SDL_FPoint* centre, bool flipX, bool flipY) {
+    SDL_SetTextureColorMod(tex, Channel(tint.r), Channel(tint.g), Channel(tint.b));
+    SDL_SetTextureAlphaMod(tex, Channel(tint.a));
+    SDL_Rect src{static_cast<int>(source.x), static_cast<int>(source.y), static_cast<int>(source.width),
+                 static_cast<int>(source.height)};
+    if (angle == 0 && !flipX && !flipY) {
+        SDL_RenderCopyF(renderer, tex, &src, &dst);
+        return;
+    }
+    int flip = (flipX ? SDL_FLIP_HORIZONTAL : 0) | (flipY ? SDL_FLIP_VERTICAL : 0);
+    SDL_RenderCopyExF(renderer, tex, &src, &dst, angle, centre, static_cast<SDL_RendererFlip>(flip));
+}
+}  // namespace
+
+SDL_Color ToSdlColor(Color c) { return {Channel(c.r), Channel(c.g), Channel(c.b), Channel(c.a)}; }
+
+void SdlPainter::Begin(const GameArea& area) {
+    area_ = area;
+    SetClip(std::nullopt);
+}
+
+Vector2 SdlPainter::OutputSize() const { return {static_cast<float>(area_.width), static_cast<float>(area_.height)}; }
+
+void SdlPainter::FillRect(Rect r, Color c) {
+    if (c.a <= 0 || r.width <= 0 || r.height <= 0) return;
+    SDL_FRect dst = ToSdl(area_.ToOutput(r));
+    SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
+    SDL_SetRenderDrawColor(renderer_, Channel(c.r), Channel(c.g), Channel(c.b), Channel(c.a));
+    SDL_RenderFillRectF(renderer_, &dst);
+}
+
+void SdlPainter::DrawSprite(const Sprite& s, Rect r, Color tint, bool flipX, bool flipY) {
+    const SpriteData* d = s.data();
+    if (!d || tint.a <= 0 || r.width <= 0 || r.height <= 0) return;
+    SDL_FRect dst = ToSdl(area_.ToOutput(r));
+    if (prescale_) {
+        SDL_FRect snapped{std::round(dst.x), std::round(dst.y), std::round(dst.w), std::round(dst.h)};
+        int w = static_cast<int>(snapped.w), h = static_cast<int>(snapped.h);
+        if ((w != static_cast<int>(d->rect.width) || h != static_cast<int>(d->rect.height)))
+            if (SDL_Texture* scaled = textures_.GetScaled(*d, w, h)) {
+                CopySprite(renderer_, scaled, {0, 0, snapped.w, snapped.h}, snapped, tint, 0, nullptr, flipX, flipY);
+                return;
+            }
+    }
+    SDL_Texture* tex = textures_.Get(*d);
+    if (!tex) return;
+    CopySprite(renderer_, tex, d->rect, dst, tint, 0, nullptr, flipX, flipY);
+}
+
+void SdlPainter::DrawText(std::string_view utf8, Rect r, const TextStyle& style) {
+    text_.Draw(utf8, ToSdl(area_.ToOutput(r)), style);
+}
+
+Vector2 SdlPainter::MeasureText(std::string_view utf8, const TextStyle& style, float wrapWidth) {
+    const TextLayoutResult& l = text_.Layout(utf8, style, wrapWidth);
+    return {l.width, l.height};
+}
+
+void SdlPainter::SetClip(std::optional<Rect> clip) {
+    SDL_Rect game{area_.x, area_.y, area_.width, area_.height};
+    if (!clip) {
+        SDL_RenderSetClipRect(renderer_, &game);
+        return;
+    }
+    Rect o = area_.ToOutput(*clip);
+    SDL_Rect want{static_cast<int>(std::floor(o.x)), static_cast<int>(std::floor(o.y)),
+                  static_cast<int>(std::ceil(o.width)), static_cast<int>(std::ceil(o.height))};
+    SDL_Rect inside{};
+    if (!SDL_IntersectRect(&game, &want, &inside)) inside = {game.x, game.y, 0, 0};
+    if (inside.w == 0 || inside.h == 0) inside = {-1, -1, 1, 1};  // nothing visible, but still a clip
+    SDL_RenderSetClipRect(renderer_, &inside);
+}
+
+void DrawWorld(SDL_Renderer* renderer, const DrawList& list, TextureCache& textures) {
+    SDL_Color bg = ToSdlColor(list.background);
+    SDL_SetRenderDrawColor(renderer, bg.r, bg.g, bg.b, 255);
+    SDL_RenderClear(renderer);
+    float tw = list.view.targetSize.x, th = list.view.targetSize.y;
+    std::vector<SDL_Vertex> verts;
+    for (const DrawCommand& cmd : list.commands) {
+        if (cmd.kind != DrawCommand::Kind::Triangles) {
+            // Off-target boxes cost the software renderer time even when clipped.
+            float reach = cmd.angle == 0 ? 0 : std::max(cmd.box.width, cmd.box.height);
+            if (cmd.box.x + cmd.box.width + reach < 0 || cmd.box.y + cmd.box.height + reach < 0 ||
+                cmd.box.x - reach > tw || cmd.box.y - reach > th)
+                continue;
+        }
+        switch (cmd.kind) {
+        case DrawCommand::Kind::Sprite: {
+            SDL_Texture* tex = cmd.sprite ? textures.Get(*cmd.sprite) : nullptr;
+            if (!tex) break;
+            SDL_FRect dst = ToSdl(cmd.box);
+            SDL_FPoint centre{cmd.pivot.x, cmd.pivot.y};
+            CopySprite(renderer, tex, cmd.source, dst, cmd.color, cmd.angle, &centre, cmd.flipX, cmd.flipY);
+            break;
+        }
+        case DrawCommand::Kind::Rect: {
+            SDL_FRect dst = ToSdl(cmd.box);
+            SDL_Color c = ToSdlColor(cmd.color);
+            SDL_SetRenderDrawBlendMode(renderer, SDL_BLENDMODE_BLEND);
+            SDL_SetRenderDrawColor(renderer, c.r, c.g, c.b, c.a);
+            SDL_RenderFillRectF(renderer, &dst);
+            break;
+        }
+        case DrawCommand::Kind::Triangles: {
+            verts.clear();
+            for (int i = cmd.firstVertex; i < cmd.firstVertex + cmd.vertexCount; ++i) {
+                const DrawVertex& v = list.vertices[static_cast<size_t>(i)];
+                verts.push_back({{v.position.x, v.position.y}, ToSdlColor(v.color), {0, 0}});
+            }
+            SDL_RenderGeometry(renderer, nullptr, verts.data(), static_cast<int>(verts.size()), nullptr, 0);
+            break;
+        }
+        }
+    }
+}
+
+}  // namespace engine

@@ -1,0 +1,99 @@
+#include "platform/sdl/TextCache.h"
+
+#include <cmath>
+
+#include "platform/Log.h"
+
+namespace engine {
+
+namespace {
+constexpr std::uint64_t kKeepFrames = 120;
+
+std::string FontKey(const TextStyle& style) { return style.font + '\x1f' + std::to_string(style.size) + '\x1f'; }
+}  // namespace
+
+float TextCache::LineHeight(const TextStyle& style) {
+    TTF_Font* font = fonts_.Get(style.font, style.size);
+    float skip = font ? static_cast<float>(TTF_FontLineSkip(font)) : static_cast<float>(style.size);
+    return std::round(skip * (style.lineSpacing > 0 ? style.lineSpacing : 1.f));
+}
+
+const TextLayoutResult& TextCache::Layout(std::string_view utf8, const TextStyle& style, float wrapWidth) {
+    std::string key = FontKey(style) + std::to_string(wrapWidth) + '\x1f' + std::to_string(style.lineSpacing) +
+                      '\x1f' + std::string(utf8);
+    auto it = layouts_.find(key);
+    if (it == layouts_.end()) {
+        TTF_Font* font = fonts_.Get(style.font, style.size);
+        LayoutEntry e;
+        if (font)
+            e.layout = LayoutText(utf8, wrapWidth, LineHeight(style), [&](char32_t c) { return fonts_.Advance(font, c); });
+        it = layouts_.emplace(std::move(key), std::move(e)).first;
+    }
+    it->second.lastUsed = frame_;
+    return it->second.layout;
+}
+
+TextCache::LineTexture* TextCache::Line(TTF_Font* font, const std::string& key, std::string_view text) {
+    auto it = lines_.find(key);
+    if (it == lines_.end()) {
+        LineTexture lt;
+        std::string s(text);
+        // Solid rendering has no smoothing: crisp pixels at any size.
+        SDL_Surface* surface = TTF_RenderUTF8_Solid(font, s.c_str(), SDL_Color{255, 255, 255, 255});
+        if (surface) {
+            lt.texture.reset(SDL_CreateTextureFromSurface(renderer_, surface));
+            lt.width = surface->w;
+            lt.height = surface->h;
+            SDL_FreeSurface(surface);
+        }
+        if (lt.texture) {
+            SDL_SetTextureBlendMode(lt.texture.get(), SDL_BLENDMODE_BLEND);
+            SDL_SetTextureScaleMode(lt.texture.get(), SDL_ScaleModeNearest);
+        } else {
+            Log::Error("cannot draw the text \"" + s + "\": " + TTF_GetError());
+        }
+        it = lines_.emplace(key, std::move(lt)).first;
+    }
+    it->second.lastUsed = frame_;
+    return it->second.texture ? &it->second : nullptr;
+}
+
+void TextCache::Draw(std::string_view utf8, SDL_FRect box, const TextStyle& style) {
+    TTF_Font* font = fonts_.Get(style.font, style.size);
+    if (!font || utf8.empty() || style.color.a <= 0) return;
+    const TextLayoutResult& layout = Layout(utf8, style, style.wrap ? box.w : 0);
+    float lineHeight = LineHeight(style);
+    int row = static_cast<int>(style.alignment) / 3;  // upper, middle, lower
+    int col = static_cast<int>(style.alignment) % 3;  // left, centre, right
+    float top = box.y;
+    if (row == 1) top = box.y + (box.h - layout.height) * 0.5f;
+    if (row == 2) top = box.y + box.h - layout.height;
+    std::string prefix = FontKey(style);
+    auto channel = [](float v) { return static_cast<Uint8>(std::lround(std::clamp(v, 0.f, 1.f) * 255)); };
+    for (size_t i = 0; i < layout.lines.size(); ++i) {
+        const TextLine& line = layout.lines[i];
+        if (line.end <= line.begin) continue;
+        std::string_view text = utf8.substr(line.begin, line.end - line.begin);
+        LineTexture* lt = Line(font, prefix + std::string(text), text);
+        if (!lt) continue;
+        float left = box.x;
+        if (col == 1) left = box.x + (box.w - static_cast<float>(lt->width)) * 0.5f;
+        if (col == 2) left = box.x + box.w - static_cast<float>(lt->width);
+        SDL_FRect dst{std::round(left), std::round(top + static_cast<float>(i) * lineHeight), static_cast<float>(lt->width),
+                      static_cast<float>(lt->height)};
+        SDL_SetTextureColorMod(lt->texture.get(), channel(style.color.r), channel(style.color.g), channel(style.color.b));
+        SDL_SetTextureAlphaMod(lt->texture.get(), channel(style.color.a));
+        SDL_RenderCopyF(renderer_, lt->texture.get(), nullptr, &dst);
+    }
+}
+
+void TextCache::EndFrame() {
+    ++frame_;
+    if (frame_ % 60 != 0) return;
+    for (auto it = lines_.begin(); it != lines_.end();)
+        it = frame_ - it->second.lastUsed > kKeepFrames ? lines_.erase(it) : std::next(it);
+    for (auto it = layouts_.begin(); it != layouts_.end();)
+        it = frame_ - it->second.lastUsed > kKeepFrames ? layouts_.erase(it) : std::next(it);
+}
+
+}  // namespace engine

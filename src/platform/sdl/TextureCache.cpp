@@ -1,0 +1,92 @@
+#include "platform/sdl/TextureCache.h"
+
+#include "platform/Log.h"
+#include "platform/render/Sprite.h"
+
+namespace engine {
+
+SDL_Texture* TextureCache::Get(const SpriteData& sprite) {
+    const void* key = sprite.surface.get();
+    if (!key) return nullptr;
+    auto it = entries_.find(key);
+    // A freed picture's address can come back for a new one; the weak handle tells them apart.
+    if (it != entries_.end() && it->second.surface.expired()) {
+        entries_.erase(it);
+        it = entries_.end();
+    }
+    if (it == entries_.end()) {
+        Entry e;
+        e.surface = sprite.surface;
+        auto* surface = static_cast<SDL_Surface*>(sprite.surface.get());
+        e.texture.reset(SDL_CreateTextureFromSurface(renderer_, surface));
+        if (e.texture) {
+            SDL_SetTextureBlendMode(e.texture.get(), SDL_BLENDMODE_BLEND);
+            SDL_SetTextureScaleMode(e.texture.get(), SDL_ScaleModeNearest);
+        } else {
+            Log::Error("cannot make a texture of " + sprite.file + ": " + SDL_GetError());
+        }
+        it = entries_.emplace(key, std::move(e)).first;
+    }
+    it->second.lastUsed = frame_;
+    return it->second.texture.get();
+}
+
+SDL_Texture* TextureCache::GetScaled(const SpriteData& sprite, int w, int h) {
+    if (!sprite.surface || w <= 0 || h <= 0 || w > 4096 || h > 4096) return nullptr;
+    ScaledKey key{sprite.surface.get(),
+                  static_cast<int>(sprite.rect.x),
+                  static_cast<int>(sprite.rect.y),
+                  static_cast<int>(sprite.rect.width),
+                  static_cast<int>(sprite.rect.height),
+                  w,
+                  h};
+    auto it = scaled_.find(key);
+    if (it != scaled_.end() && it->second.surface.expired()) {
+        scaled_.erase(it);
+        it = scaled_.end();
+    }
+    if (it == scaled_.end()) {
+        Entry e;
+        e.surface = sprite.surface;
+        auto* src = static_cast<SDL_Surface*>(sprite.surface.get());
+        SDL_Surface* argb = SDL_ConvertSurfaceFormat(src, SDL_PIXELFORMAT_ARGB8888, 0);
+        SDL_Surface* out = SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, SDL_PIXELFORMAT_ARGB8888);
+        if (argb && out) {
+            SDL_SetSurfaceBlendMode(argb, SDL_BLENDMODE_NONE);
+            SDL_Rect from{key.x, key.y, key.w, key.h};
+            if (SDL_BlitScaled(argb, &from, out, nullptr) == 0) e.texture.reset(SDL_CreateTextureFromSurface(renderer_, out));
+        }
+        if (argb) SDL_FreeSurface(argb);
+        if (out) SDL_FreeSurface(out);
+        if (e.texture) {
+            SDL_SetTextureBlendMode(e.texture.get(), SDL_BLENDMODE_BLEND);
+            SDL_SetTextureScaleMode(e.texture.get(), SDL_ScaleModeNearest);
+        }
+        it = scaled_.emplace(key, std::move(e)).first;
+    }
+    it->second.lastUsed = frame_;
+    return it->second.texture.get();
+}
+
+void TextureCache::NextFrame() {
+    ++frame_;
+    // Scaled copies follow the sizes things are drawn at; old sizes go after a while.
+    if (frame_ % 60 != 0) return;
+    for (auto it = scaled_.begin(); it != scaled_.end();)
+        it = (frame_ - it->second.lastUsed > 120 || it->second.surface.expired()) ? scaled_.erase(it) : std::next(it);
+}
+
+size_t TextureCache::UnloadUnused() {
+    size_t before = entries_.size();
+    for (auto it = entries_.begin(); it != entries_.end();) {
+        if (it->second.surface.expired())
+            it = entries_.erase(it);
+        else
+            ++it;
+    }
+    for (auto it = scaled_.begin(); it != scaled_.end();)
+        it = it->second.surface.expired() ? scaled_.erase(it) : std::next(it);
+    return before - entries_.size();
+}
+
+}  // namespace engine
