@@ -2,6 +2,7 @@
 
 #include "platform/Log.h"
 #include "text/TextMgr.h"
+#include "ui/ChangeSound.h"
 
 bool COptionMgr::Initialize() {
     if (m_bInitialized) return false;
@@ -31,8 +32,7 @@ void COptionMgr::SetData(MenuType _type, float _value) {
 void COptionMgr::SaveOptionData() {
     // A scene without the live holder keeps the slot's stored value.
     if (TextMgr::Instance) TextMgr::Instance->SaveLanOption();
-    // VOLUME SEAM: once the volume holder exists this adds
-    //   if (ChangeSound::Instace) ChangeSound::Instace->SaveSoundOption();
+    if (ChangeSound::Instace) ChangeSound::Instace->SaveSoundOption();
 }
 
 void COptionMgr::EnterGame() {
