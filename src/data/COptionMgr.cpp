@@ -3,6 +3,7 @@
 #include "platform/Log.h"
 #include "text/TextMgr.h"
 #include "ui/ChangeSound.h"
+#include "ui/MenuControls.h"
 
 bool COptionMgr::Initialize() {
     if (m_bInitialized) return false;
@@ -36,7 +37,10 @@ void COptionMgr::SaveOptionData() {
 }
 
 void COptionMgr::EnterGame() {
-    // MENU SEAM: once the menu exists this is MenuUI::Instance->EnterGame().
-    // Until then the stored language is applied directly.
+    if (MenuUI::Instance) {
+        MenuUI::Instance->EnterGame();
+        return;
+    }
+    // A scene without the menu still gets its stored language.
     if (TextMgr::Instance) TextMgr::Instance->LoadLanOption();
 }
