@@ -5,6 +5,7 @@
 #include "events/EventManager.h"
 #include "events/ForEventView.h"
 #include "events/NearEvent.h"
+#include "platform/Reflect.h"
 #include "platform/Registry.h"
 
 ENGINE_REGISTER(ForEventText, GameFramework,

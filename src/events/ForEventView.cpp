@@ -3,6 +3,7 @@
 #include "events/ForEventText.h"
 #include "events/NearEvent.h"
 #include "platform/Physics2D.h"
+#include "platform/Reflect.h"
 #include "platform/Registry.h"
 #include "platform/render/ParticleEmitter.h"
 #include "platform/ui/RectTransform.h"

@@ -54,7 +54,9 @@ protected:
         obj = engine.CreateObject("Obj")->AddComponent<RecordingEvent>();
         auto* boxObj = engine.CreateObject("Panel");
         box = boxObj->AddComponent<ForEventText>();
-        label = engine.CreateObject("Label", boxObj)->AddComponent<engine::Text>();
+        auto* labelObj = engine.CreateObject("Label", boxObj);
+        labelObj->AddComponent<engine::RectTransform>();
+        label = labelObj->AddComponent<engine::Text>();
         box->g_kTxt = label;
         box->chargeEvent = [this]() -> NearEvent* { return event; };
         box->playOpenSound = [this](NearEvent*) { ++sounds; };
@@ -62,7 +64,10 @@ protected:
         chargeText->SetActive(false);
         cursor = engine.CreateObject("Cursor")->AddComponent<engine::BoxCollider2D>();
         cursor->gameObject()->tag = "Cursor";
+        // Far from the spots: the tests decide when the cursor touches.
+        cursor->transform().localPosition = {1000, 1000};
         stranger = engine.CreateObject("Stranger")->AddComponent<engine::BoxCollider2D>();
+        stranger->transform().localPosition = {-1000, -1000};
         event = obj;
         AddSpots(3);
     }

@@ -58,7 +58,7 @@ TEST_F(Panel, TouchPrintsOnceUntilAnotherSpotIsTouched) {
     Touch(spots[0]);
     EXPECT_EQ(obj->startTxt, 1) << "touching the current spot again never reprints";
     EXPECT_TRUE(spots[0]->isTouchGuarded());
-    Run(0.1);
+    Run(0.25);
     Touch(spots[1]);
     EXPECT_EQ(obj->NowTextNum, 1);
     EXPECT_EQ(label->text, "o");
