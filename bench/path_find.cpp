@@ -56,4 +56,20 @@ void BM_TestPathCornerToCorner(benchmark::State& state) {
 }
 BENCHMARK(BM_TestPathCornerToCorner)->Unit(benchmark::kMicrosecond);
 
+// The same room split by a wall down the middle with one gap at the far end,
+// so the search has to open most of the room before it turns.
+void BM_TestPathAroundAWall(benchmark::State& state) {
+    engine::Log::SetQuiet(true);
+    Room room(40, 30);
+    for (int r = 0; r < 29; ++r) room.nodes[static_cast<size_t>(r * 40 + 20)]->MyType = NodeType::BLOCK;
+    Node* goal = room.nodes[static_cast<size_t>(0 * 40 + 39)];
+    for (auto _ : state) {
+        room.finder->TestPath(goal);
+        benchmark::DoNotOptimize(room.finder->WayList.size());
+        if (room.finder->WayList.empty()) state.SkipWithError("no path");
+    }
+    engine::Log::SetQuiet(false);
+}
+BENCHMARK(BM_TestPathAroundAWall)->Unit(benchmark::kMicrosecond);
+
 }  // namespace

@@ -22,7 +22,7 @@ foreach(group_dir ${DR_ART_GROUPS})
     OUTPUT ${stamp}
     COMMAND ${CMAKE_COMMAND} -E make_directory ${CMAKE_BINARY_DIR}/sprites
     COMMAND tool_pixelart --palettes ${DR_ART_DIR}/palettes --out ${DR_SPRITE_DIR}
-            --group ${group} --stamp ${stamp} ${group_sources}
+            --group ${group} --stamp ${stamp} --prune ${group_sources}
     DEPENDS tool_pixelart ${group_sources} ${DR_PALETTES}
     COMMENT "Drawing sprites: ${group}"
     VERBATIM)

@@ -30,6 +30,13 @@ engine::Vector2 JoyStick::ClampToRadius(engine::Vector2 p, float radius) {
     return p * (radius / m);
 }
 
+bool JoyStick::AnySteeringKey(const engine::InputState& input) {
+    using engine::Key;
+    for (Key k : {Key::Up, Key::Down, Key::Left, Key::Right, Key::W, Key::A, Key::S, Key::D})
+        if (input.GetKey(k)) return true;
+    return false;
+}
+
 engine::Vector2 JoyStick::KeyboardVector(const engine::InputState& input) {
     using engine::Key;
     auto held = [&](Key a, Key b) { return input.GetKey(a) || input.GetKey(b); };
@@ -71,7 +78,10 @@ void JoyStick::Initialize() {
 void JoyStick::CentreKnob() {
     engine::GameObject* child = gameObject()->GetChild(0);
     if (!child) return;
+    // Both, so the layout does not keep a drag's placement of the Transform.
     if (auto* r = child->GetComponent<engine::RectTransform>()) r->anchoredPosition = {0, 0};
+    engine::Vector3 centre = transform().position();
+    child->transform.SetPosition({centre.x, centre.y, 0});
 }
 
 void JoyStick::Press() {
@@ -138,8 +148,8 @@ void JoyStick::KeyboardDrive() {
     if (pointerHeld_) return;
     // Letters typed into a code field are not steering.
     if (auto* ui = engine::UISystem::Find(engine()); ui && ui->focused()) return;
-    engine::Vector2 keys = KeyboardVector(engine().input());
-    if (keys.x != 0 || keys.y != 0) {
+    if (AnySteeringKey(engine().input())) {
+        engine::Vector2 keys = KeyboardVector(engine().input());
         if (!keyboardHeld_) {
             keyboardHeld_ = true;
             Press();

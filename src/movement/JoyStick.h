@@ -60,6 +60,8 @@ public:
     static engine::Vector2 ClampToRadius(engine::Vector2 p, float radius);
     // Arrows and WASD as a direction: x right, y up; zero when none or opposite keys.
     static engine::Vector2 KeyboardVector(const engine::InputState& input);
+    // Any of them held holds the knob, even when opposite keys cancel out.
+    static bool AnySteeringKey(const engine::InputState& input);
 
     JoyPadKnob* knob() const;
 

@@ -1,11 +1,15 @@
 #include "movement/MovePlayer.h"
 
+#include <cstdio>
+#include <string>
+
 #include "framework/PublicMainScript.h"
 #include "movement/Facing.h"
 #include "movement/JoyStick.h"
 #include "movement/Node.h"
 #include "movement/NodeAStar.h"
 #include "platform/Engine.h"
+#include "platform/Log.h"
 #include "platform/Physics2D.h"
 #include "platform/Reflect.h"
 #include "platform/anim/Animator.h"
@@ -23,6 +27,12 @@ ENGINE_REGISTER(MovePlayer, GameFramework,
 
 namespace {
 constexpr float kArrivalDistance = 0.1f;
+
+std::string Decimal(float v) {
+    char buf[32];
+    std::snprintf(buf, sizeof buf, "%.2f", static_cast<double>(v));
+    return buf;
+}
 constexpr const char* kMovingBool = "isMoving";
 }  // namespace
 
@@ -153,6 +163,9 @@ void MovePlayer::MoveTouchTest() {
             finder->WayList.pop_front();
         } else {
             StopMove(false);
+            engine::Vector3 at = transform().position();
+            engine::Log::Write("walk ended at " + goalNode->gameObject()->name + " (" + Decimal(at.x) + ", " +
+                               Decimal(at.y) + ")");
         }
     } else {
         Face(facing::Steer(goal.x - me.x, goal.y - me.y));

@@ -1,5 +1,7 @@
 #include "movement/NodeAStar.h"
 
+#include <string>
+
 #include "data/GamePlayer.h"
 #include "framework/CFramework.h"
 #include "movement/MovePlayer.h"
@@ -79,6 +81,9 @@ void NodeAStar::TestPath(Node* _goal) {
     OpenList.clear();
     if (found) {
         GetFinalPath(StartPoint.Get(), Goal.Get());
+        std::string names;
+        for (auto& n : WayList) names += " " + n->gameObject()->name;
+        engine::Log::Write("path of " + std::to_string(WayList.size()) + " nodes:" + names);
         move_player->StartMoveTouch();
     } else {
         engine::Log::Write("no path from node " + StartPoint->gameObject()->Path() + " to " +

@@ -119,6 +119,21 @@ TEST_F(World, SpritesArePlacedByPivotPixelsPerUnitAndScale) {
     }
 }
 
+TEST_F(World, ATiledSpriteCoversItsSizeWithWholeAndCutTiles) {
+    auto* r = Sprite("floor", "Background", 0);
+    r->tiled = true;
+    r->size = {2.5f, 1};  // 40×16 reference pixels: two whole tiles and a half one
+    r->transform().localPosition = {0, 0, 0};
+    DrawList list = Build();
+    ASSERT_EQ(list.commands.size(), 3u);
+    EXPECT_EQ(list.commands[0].box, (Rect{140, 82, 16, 16}));
+    EXPECT_EQ(list.commands[1].box, (Rect{156, 82, 16, 16}));
+    EXPECT_EQ(list.commands[2].box, (Rect{172, 82, 8, 16}));
+    EXPECT_EQ(list.commands[2].source, (Rect{0, 0, 8, 16}));
+    r->size = {0, 1};  // no size: one picture
+    EXPECT_EQ(Build().commands.size(), 1u);
+}
+
 TEST_F(World, TheCameraPositionAndSizeSetTheView) {
     Sprite("box", "Default", 0);
     camera->transform().localPosition = {1, 0, -10};

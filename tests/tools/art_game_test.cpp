@@ -17,10 +17,10 @@ struct Size {
     int w, h;
 };
 
-// "group/name" -> picture, from every assets/art/<group>/*.px.
-const std::map<std::string, pixelart::Image>& GameSprites() {
-    static const std::map<std::string, pixelart::Image> sprites = [] {
-        std::map<std::string, pixelart::Image> out;
+// "group/name" -> frame, from every assets/art/<group>/*.px.
+const std::map<std::string, pixelart::Frame>& GameSprites() {
+    static const std::map<std::string, pixelart::Frame> sprites = [] {
+        std::map<std::string, pixelart::Frame> out;
         const fs::path root = DR_ART_DIR;
         auto palettes = pixelart::PaletteFolder((root / "palettes").string());
         for (const auto& entry : fs::recursive_directory_iterator(root)) {
@@ -30,7 +30,7 @@ const std::map<std::string, pixelart::Image>& GameSprites() {
             text << in.rdbuf();
             const std::string group = entry.path().parent_path().filename().string();
             for (const auto& f : pixelart::ParseArt(text.str(), entry.path().string(), palettes))
-                if (f.name[0] != '_' && !out.emplace(group + "/" + f.name, f.image).second)
+                if (f.name[0] != '_' && !out.emplace(group + "/" + f.name, f).second)
                     throw std::runtime_error(entry.path().string() + ": " + group + "/" + f.name + " is made twice");
         }
         return out;
@@ -42,10 +42,10 @@ void ExpectSprite(const std::string& name, int w, int h) {
     auto it = GameSprites().find(name);
     ASSERT_NE(it, GameSprites().end()) << "missing sprite " << name;
     if (w > 0) {
-        EXPECT_EQ(it->second.width(), w) << name;
+        EXPECT_EQ(it->second.image.width(), w) << name;
     }
     if (h > 0) {
-        EXPECT_EQ(it->second.height(), h) << name;
+        EXPECT_EQ(it->second.image.height(), h) << name;
     }
 }
 
@@ -62,6 +62,14 @@ TEST(GameArt, ThePlayerHasFourFramesInEveryDirection) {
         for (int i = 0; i < 4; ++i)
             ExpectSprite(std::string("characters/player_") + dir + "_" + std::to_string(i), 16, 24);
     ExpectSprite("characters/player_fallen", 0, 0);
+    // The child stands on its feet: the pivot is the bottom centre, at the game's scale.
+    for (const auto& [name, frame] : GameSprites()) {
+        if (name.rfind("characters/player_", 0) != 0) continue;
+        ASSERT_TRUE(frame.pivot) << name;
+        EXPECT_FLOAT_EQ((*frame.pivot)[0], 0.5f) << name;
+        EXPECT_FLOAT_EQ((*frame.pivot)[1], 0.0f) << name;
+        EXPECT_EQ(frame.pixelsPerUnit, 16) << name;
+    }
     ExpectSprite("characters/shadow", 0, 0);
 }
 
@@ -75,7 +83,8 @@ TEST(GameArt, InterfacePiecesExist) {
         {"ui/button_items", {0, 0}},  {"ui/button_diary", {0, 0}},  {"ui/button_menu", {0, 0}},
         {"ui/diary_page", {0, 0}},    {"ui/notice", {0, 0}},        {"ui/slider_track", {0, 0}},
         {"ui/slider_handle", {0, 0}}, {"ui/keypad_key", {0, 0}},    {"ui/logo", {0, 0}},
-        {"ui/title", {320, 180}},
+        {"ui/title", {320, 180}},     {"ui/panel_menu", {0, 0}},    {"ui/toggle_on", {0, 0}},
+        {"ui/toggle_off", {0, 0}},    {"ui/solid_white", {0, 0}},   {"ui/solid_black", {0, 0}},
     };
     for (const auto& [name, size] : ui) ExpectSprite(name, size.w, size.h);
 }
@@ -91,8 +100,9 @@ TEST(GameArt, EveryItemHasASixteenPixelIcon) {
 // would show the panel behind the object.
 TEST(GameArt, EventPicturesAreWholeAndOpaque) {
     int count = 0;
-    for (const auto& [name, img] : GameSprites()) {
+    for (const auto& [name, frame] : GameSprites()) {
         if (name.rfind("props/ev_", 0) != 0) continue;
+        const auto& img = frame.image;
         ++count;
         EXPECT_EQ(img.width(), 160) << name;
         EXPECT_EQ(img.height(), 100) << name;

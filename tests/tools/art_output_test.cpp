@@ -121,6 +121,23 @@ TEST_F(ArtOutput, FrameWithoutMetadataLosesAStaleSidecar) {
     EXPECT_FALSE(fs::exists(dir / "out" / "ui" / "b.json"));
 }
 
+TEST_F(ArtOutput, PruneRemovesPicturesOfFramesThatNoLongerExist) {
+    WriteArt("ui/b.px", "use p\nframe kept\nK\nend\n");
+    const fs::path out = dir / "out" / "ui";
+    fs::create_directories(out);
+    std::ofstream(out / "renamed.png") << "old";
+    std::ofstream(out / "renamed.json") << "{}";
+    std::ofstream(out / "notes.txt") << "not a sprite";
+    const std::string args = "--out \"" + (dir / "out").string() + "\" \"" + (dir / "ui/b.px").string() + "\"";
+    ASSERT_EQ(RunTool(args), 0) << err;
+    EXPECT_TRUE(fs::exists(out / "renamed.png"));  // nothing is removed unless asked
+    ASSERT_EQ(RunTool("--prune " + args), 0) << err;
+    EXPECT_TRUE(fs::exists(out / "kept.png"));
+    EXPECT_FALSE(fs::exists(out / "renamed.png"));
+    EXPECT_FALSE(fs::exists(out / "renamed.json"));
+    EXPECT_TRUE(fs::exists(out / "notes.txt"));
+}
+
 TEST_F(ArtOutput, ToolFailsNamingFileAndLineAndWritesNoStamp) {
     WriteArt("items/bad.px", "use p\nframe a\nKW\nK\nend\n");
     const std::string file = (dir / "items/bad.px").string();

@@ -9,6 +9,8 @@ ParseError::ParseError(std::string file, int line, const std::string& what)
     : std::runtime_error(file + ":" + std::to_string(line) + ": " + what), file_(std::move(file)), line_(line) {}
 
 Reader::Reader(std::string_view text, std::string file) : file_(std::move(file)) {
+    // Some editors start a UTF-8 file with a byte-order mark; it is not art.
+    if (text.substr(0, 3) == "\xEF\xBB\xBF") text.remove_prefix(3);
     std::size_t start = 0;
     while (start < text.size()) {
         std::size_t end = text.find('\n', start);

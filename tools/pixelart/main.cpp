@@ -1,10 +1,12 @@
 // tool_pixelart: turns text pixel maps (assets/art/**/*.px) into the PNG
 // sprites the game loads. Usage:
-//   tool_pixelart --palettes DIR --out DIR [--group NAME] [--stamp FILE] FILE.px...
+//   tool_pixelart --palettes DIR --out DIR [--group NAME] [--stamp FILE] [--prune] FILE.px...
 //   tool_pixelart --palettes DIR --sheet OUT.png [--zoom N] FILE.px...
 // Each frame becomes <out>/<group>/<frame>.png (group: the source's folder
 // name unless given); frames named "_..." are parts for building others and
-// are not written. A fault names the file and line and exits with 1.
+// are not written. With --prune, pictures left in the groups' folders by
+// frames that no longer exist are removed, so a renamed sprite cannot keep
+// loading from a stale file. A fault names the file and line and exits with 1.
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -20,7 +22,7 @@ namespace {
 
 int Usage(const std::string& why) {
     std::cerr << "tool_pixelart: " << why << "\n"
-              << "usage: tool_pixelart --palettes DIR --out DIR [--group NAME] [--stamp FILE] FILE.px...\n"
+              << "usage: tool_pixelart --palettes DIR --out DIR [--group NAME] [--stamp FILE] [--prune] FILE.px...\n"
               << "       tool_pixelart --palettes DIR --sheet OUT.png [--zoom N] FILE.px...\n";
     return 2;
 }
@@ -29,6 +31,7 @@ int Usage(const std::string& why) {
 
 int main(int argc, char** argv) {
     std::string palettes, out, group, stamp, sheet, zoomText = "6";
+    bool prune = false;
     std::vector<std::string> files;
     for (int i = 1; i < argc; ++i) {
         const std::string arg = argv[i];
@@ -45,6 +48,8 @@ int main(int argc, char** argv) {
             if (!value(group)) return Usage("--group needs a name");
         } else if (arg == "--stamp") {
             if (!value(stamp)) return Usage("--stamp needs a file");
+        } else if (arg == "--prune") {
+            prune = true;
         } else if (arg == "--sheet") {
             if (!value(sheet)) return Usage("--sheet needs a file");
         } else if (arg == "--zoom") {
@@ -61,7 +66,7 @@ int main(int argc, char** argv) {
     if (files.empty()) return Usage("no art files");
 
     auto source = pixelart::PaletteFolder(palettes);
-    std::set<std::string> written;
+    std::set<std::string> written, groups;
     std::vector<pixelart::Frame> all;
     int failures = 0;
     for (const std::string& file : files) {
@@ -74,6 +79,7 @@ int main(int argc, char** argv) {
         std::ostringstream text;
         text << in.rdbuf();
         const std::string g = group.empty() ? std::filesystem::path(file).parent_path().filename().string() : group;
+        groups.insert(g);
         try {
             auto frames = pixelart::ParseArt(text.str(), file, source);
             if (!sheet.empty()) {
@@ -112,6 +118,17 @@ int main(int argc, char** argv) {
             return 1;
         }
         return 0;
+    }
+    if (prune) {
+        for (const std::string& g : groups) {
+            std::error_code ec;
+            for (const auto& entry : std::filesystem::directory_iterator(out + "/" + g, ec)) {
+                const auto& path = entry.path();
+                if (path.extension() != ".png" && path.extension() != ".json") continue;
+                if (written.count(out + "/" + g + "/" + path.stem().string())) continue;
+                std::filesystem::remove(path, ec);
+            }
+        }
     }
     if (!stamp.empty()) std::ofstream(stamp, std::ios::trunc) << "ok\n";
     return 0;

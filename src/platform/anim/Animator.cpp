@@ -33,12 +33,14 @@ void Animator::SetController(std::shared_ptr<const AnimatorController> c) {
     Enter(controller_->defaultState);
 }
 
-void Animator::Awake() {
+void Animator::EnsureStarted() {
     if (controller_ && state_ < 0) {
         bools_.insert(controller_->bools.begin(), controller_->bools.end());
         Enter(controller_->defaultState);
     }
 }
+
+void Animator::Awake() { EnsureStarted(); }
 
 void Animator::OnEnable() {
     if (system_) return;
@@ -75,6 +77,7 @@ void Animator::Enter(int state) {
 }
 
 bool Animator::Play(std::string_view state, bool restart) {
+    EnsureStarted();  // scripts may drive an animator whose object has not been active yet
     if (!controller_) {
         WarnOnce("no controller", "animator on \"" + gameObject()->Path() + "\" has no controller to play \"" +
                                       std::string(state) + "\"");
@@ -98,6 +101,7 @@ bool Animator::Play(std::string_view state, bool restart) {
 void Animator::Stop() { stopped_ = true; }
 
 void Animator::SetTrigger(std::string_view name) {
+    EnsureStarted();
     if (!controller_ || !controller_->triggers.count(std::string(name))) {
         WarnOnce("trigger " + std::string(name), (controller_ ? controller_->file : "animator") + ": no trigger \"" +
                                                      std::string(name) + "\" (on \"" + gameObject()->Path() + "\")");
@@ -113,6 +117,7 @@ void Animator::ResetTrigger(std::string_view name) {
 bool Animator::IsTriggerSet(std::string_view name) const { return triggers_.find(name) != triggers_.end(); }
 
 void Animator::SetBool(std::string_view name, bool value) {
+    EnsureStarted();
     auto it = bools_.find(name);
     if (it == bools_.end()) {
         WarnOnce("bool " + std::string(name), (controller_ ? controller_->file : "animator") + ": no bool \"" +

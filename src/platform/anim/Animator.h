@@ -75,6 +75,7 @@ public:
 
 private:
     const AnimationState* State() const;
+    void EnsureStarted();
     void Enter(int state);
     bool EvaluateTransitions();
     void FireEvents(double from, double to, bool includeEnd);

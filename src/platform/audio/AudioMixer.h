@@ -1,10 +1,10 @@
 #pragma once
 // The process's one connection to the sound device (SDL_mixer). The app opens
-// it once after starting its backend (Open), and closes it before SDL shuts
+// it once after starting its backend (Open) and closes it before SDL shuts
 // down (Close); if the app has not, the first sound played after a backend
-// has started SDL opens it. Until it is open, or when opening fails, audio sources keep
-// their whole play state in game time and nothing is heard: that is how tests
-// and runs without a sound card behave, identically.
+// has started SDL opens it. Until it is open, or when opening fails, audio
+// sources keep their whole play state in game time and nothing is heard: that
+// is how tests and runs without a sound card behave, identically.
 //
 // Channel 0 is kept for music (one music source heard at a time); effects
 // take any free channel, and more channels are made when all are busy. Each

@@ -59,4 +59,6 @@ ENGINE_REGISTER(Camera, Component,
     .Field("orthographicSize", &Camera::orthographicSize)
     .Field("backgroundColor", &Camera::backgroundColor))
 
+void LinkCameraComponent() {}
+
 }  // namespace engine

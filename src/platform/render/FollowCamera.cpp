@@ -5,6 +5,7 @@
 
 #include "platform/Engine.h"
 #include "platform/Reflect.h"
+#include "platform/render/RenderComponents.h"
 #include "platform/render/Camera.h"
 
 namespace engine {
@@ -83,5 +84,13 @@ ENGINE_REGISTER(FollowCamera, Component,
     .Field("damping", &FollowCamera::damping)
     .Field("priority", &FollowCamera::priority)
     .Field("noise", &FollowCamera::noise))
+
+void LinkPixelPerfectCamera();
+void LinkCameraComponent();
+
+void LinkCameras() {
+    LinkPixelPerfectCamera();
+    LinkCameraComponent();
+}
 
 }  // namespace engine

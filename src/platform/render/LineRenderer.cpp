@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "platform/Reflect.h"
+#include "platform/render/RenderComponents.h"
 
 namespace engine {
 
@@ -46,5 +47,7 @@ ENGINE_REGISTER(LineRenderer, Renderer2D,
     .Field("color", &LineRenderer::color)
     .Field("loop", &LineRenderer::loop)
     .Field("useWorldSpace", &LineRenderer::useWorldSpace))
+
+void LinkLineRenderer() {}
 
 }  // namespace engine

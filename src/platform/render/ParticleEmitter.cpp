@@ -5,6 +5,7 @@
 
 #include "platform/Engine.h"
 #include "platform/Reflect.h"
+#include "platform/render/RenderComponents.h"
 #include "platform/Registry.h"
 #include "platform/render/Painter.h"
 
@@ -134,5 +135,7 @@ ENGINE_REGISTER(ParticleEmitter, Renderer2D,
     .Field("sprite", &ParticleEmitter::sprite)
     .Method("Play", &ParticleEmitter::Play)
     .Method("Stop", &ParticleEmitter::Stop))
+
+void LinkParticleEmitter() {}
 
 }  // namespace engine

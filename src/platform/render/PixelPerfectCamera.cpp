@@ -22,4 +22,6 @@ ENGINE_REGISTER(PixelPerfectCamera, Component,
     .Field("refResolutionY", &PixelPerfectCamera::refResolutionY)
     .Field("assetsPPU", &PixelPerfectCamera::assetsPPU))
 
+void LinkPixelPerfectCamera() {}
+
 }  // namespace engine

@@ -1,8 +1,10 @@
 #include "platform/render/SpriteRenderer.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "platform/Reflect.h"
+#include "platform/render/RenderComponents.h"
 
 namespace engine {
 
@@ -36,6 +38,11 @@ void SpriteRenderer::Collect(DrawList& out, const WorldView& view) const {
     float px = scale.x < 0 ? 1 - d->pivot.x : d->pivot.x;
     float py = scale.y < 0 ? 1 - d->pivot.y : d->pivot.y;
 
+    if (tiled && size.x > 0 && size.y > 0) {
+        CollectTiles(out, view, anchor, {std::fabs(scale.x), std::fabs(scale.y)}, px, py);
+        return;
+    }
+
     DrawCommand cmd;
     cmd.kind = DrawCommand::Kind::Sprite;
     cmd.sprite = d;
@@ -50,6 +57,33 @@ void SpriteRenderer::Collect(DrawList& out, const WorldView& view) const {
     out.commands.push_back(cmd);
 }
 
+void SpriteRenderer::CollectTiles(DrawList& out, const WorldView& view, Vector2 anchor, Vector2 scale, float px,
+                                  float py) const {
+    const SpriteData* d = sprite.data();
+    // Tiles are laid unturned and unmirrored: rooms do not rotate.
+    float unit = view.pixelsPerUnit / d->pixelsPerUnit;  // target pixels per picture pixel
+    float tileW = d->rect.width * unit * scale.x, tileH = d->rect.height * unit * scale.y;
+    float areaW = size.x * view.pixelsPerUnit * scale.x, areaH = size.y * view.pixelsPerUnit * scale.y;
+    if (tileW < 0.5f || tileH < 0.5f) return;
+    float left = std::round(anchor.x - px * areaW), top = std::round(anchor.y - (1 - py) * areaH);
+    for (float y = 0; y < areaH - 0.01f; y += tileH) {
+        float h = std::min(tileH, areaH - y);
+        for (float x = 0; x < areaW - 0.01f; x += tileW) {
+            float w = std::min(tileW, areaW - x);
+            DrawCommand cmd;
+            cmd.kind = DrawCommand::Kind::Sprite;
+            cmd.sprite = d;
+            // A cut tile shows the top-left part of the picture.
+            cmd.source = {d->rect.x, d->rect.y, std::round(d->rect.width * w / tileW), std::round(d->rect.height * h / tileH)};
+            cmd.box = {left + x, top + y, w, h};
+            cmd.flipX = flipX;
+            cmd.flipY = flipY;
+            cmd.color = color;
+            out.commands.push_back(cmd);
+        }
+    }
+}
+
 ENGINE_REGISTER(Renderer2D, Component,
     .Field("sortingLayerName", &Renderer2D::sortingLayerName)
     .Field("sortingOrder", &Renderer2D::sortingOrder))
@@ -58,6 +92,10 @@ ENGINE_REGISTER(SpriteRenderer, Renderer2D,
     .Field("sprite", &SpriteRenderer::sprite)
     .Field("color", &SpriteRenderer::color)
     .Field("flipX", &SpriteRenderer::flipX)
-    .Field("flipY", &SpriteRenderer::flipY))
+    .Field("flipY", &SpriteRenderer::flipY)
+    .Field("tiled", &SpriteRenderer::tiled)
+    .Field("size", &SpriteRenderer::size))
+
+void LinkSpriteRenderer() {}
 
 }  // namespace engine

@@ -11,6 +11,7 @@
 #include "platform/Engine.h"
 #include "platform/Log.h"
 #include "platform/render/Painter.h"
+#include "platform/render/RenderComponents.h"
 #include "platform/render/RenderSettings.h"
 #include "platform/render/WorldRenderer.h"
 #include "platform/sdl/Fonts.h"
@@ -34,6 +35,7 @@ public:
     bool Init(Engine& engine, const BackendOptions& options, std::string* error) override {
         options_ = options;
         engine_ = &engine;
+        LinkRenderComponents();
         auto fail = [&](const std::string& what) {
             if (error) *error = what + ": " + SDL_GetError();
             Shutdown();

@@ -1,0 +1,90 @@
+#pragma once
+// The base of every object the player can examine: what its panel shows (the
+// pictures, the texts in every language, the touch-spot layout, the sound), the
+// state of the text on show, the trigger that selects it, and the operations
+// the event manager, the panel and the typewriter call. Episode objects
+// override these to build their puzzles.
+#include <string>
+#include <vector>
+
+#include "framework/GameFramework.h"
+#include "platform/Math.h"
+#include "platform/audio/AudioClip.h"
+#include "platform/render/Sprite.h"
+
+class EventManager;
+class PublicMainScript;
+
+// One touch spot's layout inside the panel picture.
+struct EventPosition {
+    engine::Vector2 pos{};
+    int _key = 0;
+    float scale = 1;
+    engine::Vector2 colliderScale{1, 1};
+    bool changeable = false;
+    bool changeNum = false;
+};
+
+class NearEvent : public GameFramework {
+public:
+    bool nonText = false;
+    std::string Name;
+    int MyKey = 0;
+    bool isViewSuccess = false;
+    bool isTxtStop = false;
+    bool isViewText = false;
+    bool isPanelOpen = false;
+    engine::Ref<EventManager> Upper;
+    engine::Ref<PublicMainScript> MainScript;
+    std::vector<engine::Sprite> MyImage;
+    std::vector<TextValue> MyTexts;
+    engine::Ref<engine::GameObject> EffectImg;
+    engine::AudioClip audioClip;
+    bool effectSound = false;
+    bool soundOn = false;
+    int NowTextNum = 0;
+    TriggerType MyType = TriggerType::NONE;
+    engine::Ref<NearEvent> RelateEvent;
+    bool multiView = false;
+    std::vector<EventPosition> eventPos;
+    float ImgScale = 1;
+    bool isTxtOnly = false;
+
+    // The overridable operations, in their fixed order.
+    virtual void EnterGame(int _num, int _key);
+    virtual void DetectEvent();
+    virtual void UnDetectEvent();
+    virtual void PlayEvent(int _eventNum);
+    virtual void EscapeText();
+    virtual void NextSentence();
+    virtual void ChangeLeftRight(bool isLeft);
+    virtual void EndText();
+    virtual void ResetText();
+    virtual const TextValue& ReturnText(int _key) const;
+    virtual const TextValue& ReturnText() const;
+    virtual bool CanGoToNextSen(int _senNum);
+    virtual void Initalize();
+    void OnTriggerEnter2D(engine::Collider2D* other) override;
+    void OnTriggerExit2D(engine::Collider2D* other) override;
+    virtual void OpenEvent();
+    virtual void OpenEvent(int _key);
+    virtual void PlayGame();
+    virtual void CheckKey();
+    virtual void PauseTxt();
+    virtual void UnPauseTxt();
+    virtual void StartTxt();
+    virtual void NonTxtAction();
+    virtual void SelectYes();
+    virtual void SelectNo();
+    virtual void CallYesOrNo();
+
+    // Sentences of the current (or given) entry in the current language.
+    int GetSenCount() const;
+    int GetSenCount(int _key) const;
+
+    // The language every text view reads at the moment it reads.
+    static LanguageType CurrentLanguage();
+    // The sentence list of an entry in the current language; empty when the
+    // entry has no list for it.
+    static const std::vector<std::string>& SentencesOf(const TextValue& entry);
+};

@@ -1,0 +1,52 @@
+#pragma once
+// The full-screen overlay that opens and closes scenes: the first-game
+// tutorial fade, the ordinary fade-in ("Bright") and the fade-out ("Dark")
+// that can end by loading another scene. The overlay's animator plays the
+// states "Tuto", "Bright" and "Dark" (assets/animations/blind.json), whose
+// clips call EndTuto, EndBright and EndDark on this object when they finish.
+#include <functional>
+#include <optional>
+#include <vector>
+
+#include "framework/GameFramework.h"
+#include "platform/Ref.h"
+
+namespace engine {
+class Animator;
+}
+
+class BlindAnimation : public GameFramework {
+public:
+    static inline engine::Ref<BlindAnimation> Instance;
+
+    bool isAnimPlaying = false;
+    bool isBright = false;
+    engine::Ref<engine::Component> _lightEvent;  // kept for the scenes; nothing reads it
+    int CheckNum = 0;
+    bool isSceneDark = false;
+    engine::Ref<engine::GameObject> MyUpper;
+    engine::Ref<engine::Animator> MyAnim;
+    std::vector<engine::Ref<engine::GameObject>> MyUIS;
+
+    void Awake() override;
+    void OnDestroy() override;
+
+    void StartTuto();
+    void EndTuto();
+    void ActiveUI();
+    void StartBright();
+    void EndBright();
+    void StartDark(int _sceneNum, bool _sceneDark);
+    void EndDark();
+    void OpenNext();
+
+    // SEAM(EventManager): until the event manager exists, the episode of the
+    // open scene comes from here; it becomes EventManager::Instance->NowEp.
+    static inline std::function<std::optional<EPISODE>()> NowEpisode;
+    // SEAM(OnlyTxtUI): until the text-only overlay exists, opening its text n
+    // goes through here; it becomes OnlyTxtUI::Instance->OpenTxt(n).
+    static inline std::function<void(int)> OpenOnlyTxt;
+
+private:
+    void Play(const char* state);
+};

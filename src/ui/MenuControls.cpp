@@ -1,0 +1,151 @@
+#include "ui/MenuControls.h"
+
+#include <cmath>
+
+#include "data/GamePlayer.h"
+#include "framework/CFramework.h"
+#include "framework/PublicMainScript.h"
+#include "platform/Engine.h"
+#include "platform/Log.h"
+#include "platform/Reflect.h"
+#include "platform/ui/Button.h"
+#include "platform/ui/RectTransform.h"
+#include "platform/ui/Text.h"
+#include "text/TextMgr.h"
+#include "ui/ChangeSound.h"
+#include "ui/SoundEdit.h"
+
+ENGINE_REGISTER(ChildPanel, GameFramework)
+ENGINE_REGISTER(MenuUI, GameFramework,
+                .Field("MyEditors", &MenuUI::MyEditors)
+                .Field("LanguageButtons", &MenuUI::LanguageButtons)
+                .Field("ExitButton", &MenuUI::ExitButton)
+                .Method("ChangeLan", &MenuUI::ChangeLan)
+                .Method("ExitGame", &MenuUI::ExitGame)
+                .Method("ResetData", &MenuUI::ResetData))
+ENGINE_REGISTER(OpenMenu, GameFramework,
+                .Field("ChildPanel", &OpenMenu::ChildPanel)
+                .Method("changeActive", &OpenMenu::changeActive))
+ENGINE_REGISTER(OpenCanvas, GameFramework, .Field("ChildPanel", &OpenCanvas::ChildPanel))
+ENGINE_REGISTER(InGameUI, GameFramework)
+ENGINE_REGISTER(UpUtillUI, GameFramework, .Method("ChangeActive", &UpUtillUI::ChangeActive))
+ENGINE_REGISTER(OnOffButton, GameFramework, .Method("ChangActive", &OnOffButton::ChangActive))
+ENGINE_REGISTER(EditSpeed, GameFramework,
+                .Field("_player", &EditSpeed::_player)
+                .Field("text", &EditSpeed::text)
+                .Method("ChangeValue", &EditSpeed::ChangeValue))
+ENGINE_REGISTER(ChooseSystem, GameFramework)
+ENGINE_REGISTER(BackBlink, GameFramework)
+ENGINE_REGISTER(LineImage, GameFramework,
+                .Field("lineWidth", &LineImage::lineWidth)
+                .Field("pointA", &LineImage::pointA)
+                .Field("pointB", &LineImage::pointB)
+                .Method("DrawLine", &LineImage::DrawLine))
+
+namespace {
+PublicMainScript* SceneMainScript() {
+    GamePlayer* player = GameFramework::g_kFramework().GetMainPlayer();
+    return player ? player->NowMainScript.Get() : nullptr;
+}
+}  // namespace
+
+// MenuUI -----------------------------------------------------------------------------
+
+void MenuUI::EnterGame() {
+    ChangeSound* holder = ChangeSound::Instace.Get();
+    if (!holder) {
+        engine::Log::Warning("menu: no volume holder in the scene; volumes stay as they are");
+    } else {
+        for (size_t i = 0; i < 2 && i < MyEditors.size(); ++i) holder->MyEditors.push_back(MyEditors[i]);
+        holder->Initialize();
+    }
+    if (TextMgr::Instance) TextMgr::Instance->LoadLanOption();
+}
+
+void MenuUI::ChangeLan(int _key) {
+    if (TextMgr::Instance) TextMgr::Instance->ChangeLanguage(_key);
+}
+
+void MenuUI::ExitGame() {
+    if (PublicMainScript* main = SceneMainScript()) {
+        main->QuitGame();
+        return;
+    }
+    // Outside an episode (the title) there is no main script; quitting still has to work.
+    engine().Quit(0);
+}
+
+void MenuUI::ResetData() {
+    GameFramework::ResetData();
+    ExitGame();
+}
+
+// OpenMenu ----------------------------------------------------------------------------
+
+void OpenMenu::Awake() { engine().DontDestroyOnLoad(gameObject()); }
+
+void OpenMenu::Start() {
+    children.clear();
+    for (auto* c : gameObject()->GetComponentsInChildren<::ChildPanel>()) children.emplace_back(c);
+    for (auto& c : children) c->gameObject()->SetActive(false);
+    if (ChildPanel) ChildPanel->SetActive(false);
+}
+
+void OpenMenu::Update() {
+    const auto& in = engine().input();
+    bool pressed = engine().IsMobilePlatform() ? in.GetKey(engine::Key::Escape) : in.GetKeyDown(engine::Key::P);
+    if (pressed) changeActive();
+}
+
+void OpenMenu::changeActive() {
+    bool closedOne = false;
+    for (auto& c : children) {
+        if (c && c->gameObject()->activeSelf()) {
+            c->gameObject()->SetActive(false);
+            closedOne = true;
+        }
+    }
+    if (closedOne) return;
+    if (ChildPanel) ChildPanel->SetActive(!ChildPanel->activeSelf());
+}
+
+// OpenCanvas ---------------------------------------------------------------------------
+
+void OpenCanvas::Awake() { engine().DontDestroyOnLoad(gameObject()); }
+
+void OpenCanvas::Start() {
+    children.clear();
+    for (auto* c : gameObject()->GetComponentsInChildren<::ChildPanel>()) children.emplace_back(c);
+    for (auto& c : children) c->gameObject()->SetActive(false);
+    if (ChildPanel) ChildPanel->SetActive(false);
+}
+
+// InGameUI ----------------------------------------------------------------------------
+
+void InGameUI::Awake() {
+    Instance = this;
+    engine().DontDestroyOnLoad(gameObject());
+}
+
+// EditSpeed ---------------------------------------------------------------------------
+
+void EditSpeed::Start() {
+    if (text) saveData = text->text;
+}
+
+// LineImage ---------------------------------------------------------------------------
+
+void LineImage::Start() { imageRectTransform = GetComponent<engine::RectTransform>(); }
+
+void LineImage::Update() {
+    if (engine().input().GetKeyDown(engine::Key::Alpha5)) DrawLine();
+}
+
+void LineImage::DrawLine() {
+    if (!imageRectTransform) return;
+    engine::Vector3 d = pointB - pointA;
+    imageRectTransform->sizeDelta = {std::sqrt(d.x * d.x + d.y * d.y), lineWidth};
+    imageRectTransform->pivot = {0, 0.5f};
+    imageRectTransform->anchoredPosition = {pointA.x, pointA.y};
+    transform().localEulerAngles.z = std::atan2(d.y, d.x) * 57.29578f;
+}

@@ -1,0 +1,104 @@
+#pragma once
+// The options menu page and the small screen controls around the rooms:
+// panels that open and close, the menu opener on the back key, markers.
+#include <string>
+#include <vector>
+
+#include "framework/GameFramework.h"
+
+namespace engine {
+class Button;
+class RectTransform;
+class Text;
+class Image;
+}  // namespace engine
+
+class SoundEdit;
+class GamePlayer;
+
+// Marks a sub-panel that the menu opener closes before the menu itself.
+class ChildPanel : public GameFramework {};
+
+class MenuUI : public GameFramework {
+public:
+    static inline engine::Ref<MenuUI> Instance;
+
+    std::vector<engine::Ref<SoundEdit>> MyEditors;  // music slider, then effect slider
+    std::vector<engine::Ref<engine::Button>> LanguageButtons;
+    engine::Ref<engine::Button> ExitButton;
+
+    void Awake() override { Instance = this; }
+    void Initialize() {}
+    // Hands the sliders to the volume holder, applies the stored volumes and language.
+    void EnterGame();
+    void ChangeLan(int _key);
+    void ExitGame();
+    void ResetData();
+};
+
+// Opens and closes the menu panel; the back key (P on desktop) closes open sub-panels first.
+class OpenMenu : public GameFramework {
+public:
+    std::vector<engine::Ref<::ChildPanel>> children;
+    engine::Ref<engine::GameObject> ChildPanel;
+
+    void Awake() override;
+    void Start() override;
+    void Update() override;
+    void changeActive();
+};
+
+// Hides its sub-panels (and its panel, if set) on the first frame.
+class OpenCanvas : public GameFramework {
+public:
+    std::vector<engine::Ref<::ChildPanel>> children;
+    engine::Ref<engine::GameObject> ChildPanel;
+
+    void Awake() override;
+    void Start() override;
+};
+
+class InGameUI : public GameFramework {
+public:
+    static inline engine::Ref<InGameUI> Instance;
+    void Awake() override;
+};
+
+// The upper utility bar, hidden while an event panel is open.
+class UpUtillUI : public GameFramework {
+public:
+    void ChangeActive() { gameObject()->SetActive(!gameObject()->activeSelf()); }
+};
+
+class OnOffButton : public GameFramework {
+public:
+    void ChangActive() { gameObject()->SetActive(!gameObject()->activeSelf()); }
+};
+
+// Copies its label on the first frame; nothing else.
+class EditSpeed : public GameFramework {
+public:
+    engine::Ref<GamePlayer> _player;
+    engine::Ref<engine::Text> text;
+    std::string saveData;
+    void Start() override;
+    void ChangeValue() {}
+};
+
+class ChooseSystem : public GameFramework {};
+class BackBlink : public GameFramework {};
+
+// Lays its image out as a line from pointA to pointB when the "5" key goes down.
+class LineImage : public GameFramework {
+public:
+    float lineWidth = 1;
+    engine::Vector3 pointA{};
+    engine::Vector3 pointB{};
+
+    void Start() override;
+    void Update() override;
+    void DrawLine();
+
+private:
+    engine::Ref<engine::RectTransform> imageRectTransform;
+};
