@@ -1,9 +1,13 @@
 #pragma once
 // The full-screen overlay that opens and closes scenes: the first-game
 // tutorial fade, the ordinary fade-in ("Bright") and the fade-out ("Dark")
-// that can end by loading another scene. The overlay's animator plays the
-// states "Tuto", "Bright" and "Dark" (assets/animations/blind.json), whose
-// clips call EndTuto, EndBright and EndDark on this object when they finish.
+// that can end by loading another scene. The overlay (MyUpper) carries an
+// Image and an Animator with the controller "blind"; its clips "Tuto",
+// "Bright" and "Dark" call EndTuto, EndBright and EndDark when they finish,
+// which the animator finds here on the overlay's parent. This script sits on
+// that parent so it is created (and publishes Instance) while the overlay is
+// still hidden. Give the overlay's Image `raycastTarget: false`: it stays
+// active, transparent, after the tutorial fade.
 #include <functional>
 #include <optional>
 #include <vector>

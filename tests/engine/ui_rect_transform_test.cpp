@@ -2,6 +2,7 @@
 // Transform mirror, corners and local points.
 #include <gtest/gtest.h>
 
+#include "platform/render/Camera.h"
 #include "ui_helpers.h"
 
 using namespace engine;
@@ -207,6 +208,66 @@ TEST_F(TransformMirror, SetScreenPositionKeepsAnchors) {
     rt->SetScreenPosition({1200, 40});
     EXPECT_EQ(rt->anchoredPosition, (Vector2{-20, 10}));
     EXPECT_EQ(rt->ScreenPosition(), (Vector2{1200, 40}));
+}
+
+// A canvas over a camera puts its Transforms in that camera's world: at
+// 1280x720 with the default 5.625 orthographic size, 64 pixels per world unit.
+class CameraCanvas : public UITest {
+protected:
+    void SetUp() override {
+        auto* camObj = e.CreateObject("Camera");
+        camObj->transform.localPosition = {10, 5, -10};
+        cam = camObj->AddComponent<Camera>();
+        canvas = MakeCanvas("Panel");
+        canvas->GetComponent<Canvas>()->worldCamera = camObj;
+    }
+    Camera* cam = nullptr;
+    GameObject* canvas = nullptr;
+};
+
+TEST_F(CameraCanvas, TransformsSitWhereTheCameraShowsThem) {
+    auto* centre = MakeRect(canvas, "Centre", {0.5f, 0.5f}, {0.5f, 0.5f}, {0, 0}, {16, 16});
+    auto* corner = MakeRect(canvas, "Corner", {0, 0}, {0, 0}, {0, 0}, {16, 16}, {0, 0});
+    centre->ScreenRect();
+    corner->ScreenRect();
+    EXPECT_EQ(centre->transform().position().xy(), (Vector2{10, 5}));
+    EXPECT_EQ(corner->transform().position().xy(), (Vector2{0, -0.625f}));
+    // 16 local units are 64 pixels, one world unit.
+    EXPECT_FLOAT_EQ(centre->transform().lossyScale().x * 16, 1.f);
+    auto c = centre->GetWorldCorners();
+    EXPECT_EQ(c[0].xy(), (Vector2{9.5f, 4.5f}));
+    EXPECT_EQ(c[2].xy(), (Vector2{10.5f, 5.5f}));
+    // Layout and touches stay in screen pixels.
+    EXPECT_EQ(centre->ScreenRect(), (Rect{608, 328, 64, 64}));
+    Vector2 local;
+    ASSERT_TRUE(centre->ScreenPointToLocalPoint({672, 360}, local));
+    EXPECT_EQ(local, (Vector2{8, 0}));
+}
+
+TEST_F(CameraCanvas, MovingATransformInTheWorldMovesTheRect) {
+    auto* spot = MakeRect(canvas, "Spot", {0.5f, 0.5f}, {0.5f, 0.5f}, {0, 0}, {4, 4});
+    auto* group = e.CreateObject("Group", canvas);
+    auto* deep = MakeRect(group, "Deep", {0.5f, 0.5f}, {0.5f, 0.5f}, {0, 0}, {4, 4});
+    spot->ScreenRect();
+    deep->ScreenRect();
+    spot->transform().SetPosition({11, 5, 0});
+    deep->transform().SetPosition({10, 4, 0});
+    EXPECT_EQ(spot->ScreenPosition(), (Vector2{704, 360}));
+    EXPECT_EQ(spot->anchoredPosition, (Vector2{16, 0}));
+    EXPECT_EQ(deep->ScreenPosition(), (Vector2{640, 296}));
+}
+
+TEST_F(CameraCanvas, TheUIStaysOnScreenWhenTheCameraMoves) {
+    auto* spot = MakeRect(canvas, "Spot", {0.5f, 0.5f}, {0.5f, 0.5f}, {8, 0}, {4, 4});
+    spot->ScreenRect();
+    cam->transform().localPosition = {20, 5, -10};
+    EXPECT_EQ(spot->ScreenPosition(), (Vector2{672, 360}));
+    EXPECT_EQ(spot->transform().position().xy(), (Vector2{20.5f, 5}));
+    EXPECT_EQ(spot->anchoredPosition, (Vector2{8, 0}));
+    // Without an active camera the canvas falls back to screen space.
+    cam->SetEnabled(false);
+    spot->ScreenRect();
+    EXPECT_EQ(spot->transform().position().xy(), (Vector2{672, 360}));
 }
 
 }  // namespace

@@ -104,6 +104,16 @@ TEST(ArtParse, RotateScaleAndRecolorDeriveFrames) {
     EXPECT_EQ(swap.image.at(1, 0), kBlack);
 }
 
+TEST(ArtParse, CropCutsAPieceOut) {
+    auto frames = Parse("use base\nframe a\nKW.\n.WK\nend\ncrop b a 1 0 2 2\n");
+    const auto& b = Named(frames, "b");
+    ASSERT_EQ(b.image.width(), 2);
+    ASSERT_EQ(b.image.height(), 2);
+    EXPECT_EQ(b.image.at(0, 0), kWhite);
+    EXPECT_EQ(b.image.at(1, 0), kClear);
+    EXPECT_EQ(b.image.at(1, 1), kBlack);
+}
+
 TEST(ArtParse, CanvasDrawsShapesAndStampsKeepWhatTransparencyShows) {
     auto frames = Parse(
         "use base\n"
@@ -201,6 +211,7 @@ INSTANTIATE_TEST_SUITE_P(
         BadCase{"BadMode", "use base\ncanvas c 2 2\nmode add\nend\n", 3, "mode set"},
         BadCase{"PivotOutOfRange", "pivot 1.5 0\n", 1, "within 0..1"},
         BadCase{"BadScale", "use base\nframe a\nK\nend\nscale b a 0\n", 5, "between 1 and 16"},
+        BadCase{"CropOutside", "use base\nframe a\nKK\nend\ncrop b a 1 0 2 1\n", 5, "does not lie within \"a\" (2x1)"},
         BadCase{"BadSwap", "use base\nframe a\nK\nend\nrecolor b a KWr\n", 5, "two characters"},
         BadCase{"NoFrames", "use base\n", 1, "defines no frame"}),
     [](const auto& info) { return std::string(info.param.name); });

@@ -44,7 +44,8 @@ protected:
             {"components",
              {{{"type", "RectTransform"},
                {"fields", {{"anchorMin", {0, 0}}, {"anchorMax", {1, 1}}, {"sizeDelta", {0, 0}}}}},
-              {{"type", "Image"}, {"fields", {{"color", {0, 0, 0, 1}}, {"raycastTarget", false}}}}}}};
+              {{"type", "Image"}, {"fields", {{"color", {0, 0, 0, 1}}, {"raycastTarget", false}}}},
+              {{"type", "Animator"}, {"fields", {{"controller", "blind"}}}}}}};
         const json blindObject = {{"name", "Blind"},
                                   {"components",
                                    {{{"type", "RectTransform"}},
@@ -52,7 +53,7 @@ protected:
                                     {{"type", "BlindAnimation"},
                                      {"fields",
                                       {{"MyUpper", "Screen/Blind/Upper"},
-                                       {"MyAnim", "Screen/Blind#Animator"},
+                                       {"MyAnim", "Screen/Blind/Upper#Animator"},
                                        {"MyUIS", {"Screen/Joystick", "Screen/ItemBar"}}}}}}},
                                   {"children", json::array({overlayObject})}};
         const json screen = {
@@ -69,7 +70,7 @@ protected:
         ASSERT_NE(blind, nullptr);
         upper = env.engine->FindByPath("Screen/Blind/Upper");
         overlay = upper->GetComponent<engine::Image>();
-        anim = env.engine->FindByPath("Screen/Blind")->GetComponent<engine::Animator>();
+        anim = upper->GetComponent<engine::Animator>();
         player = GameFramework::g_kFramework().GetMainPlayer();
         ASSERT_TRUE(upper && overlay && anim && player);
         ui = {env.engine->FindByPath("Screen/Joystick"), env.engine->FindByPath("Screen/ItemBar")};
@@ -98,7 +99,8 @@ TEST_F(Fades, EveryClipEndsByCallingItsEndOperation) {
         EXPECT_EQ(state.onEnd, c.onEnd);
         EXPECT_NE(blind->Type()->FindMethod(c.onEnd), nullptr) << c.onEnd;
     }
-    EXPECT_EQ(anim->currentState(), "Idle") << "nothing fades until the scene asks";
+    EXPECT_EQ(controller->states[static_cast<size_t>(controller->defaultState)].name, "Idle")
+        << "nothing fades until the scene asks";
 }
 
 TEST_F(Fades, BrightFadesTheOverlayOutThenHidesIt) {

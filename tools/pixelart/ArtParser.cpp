@@ -41,7 +41,7 @@ std::vector<Frame> ArtParser::Run() {
             const int at = r_.line();
             Image image = DrawCanvas(w, h);
             Add(t[1], std::move(image)).line = at;
-        } else if (cmd == "flip" || cmd == "scale" || cmd == "recolor" || cmd == "rotate") {
+        } else if (cmd == "flip" || cmd == "scale" || cmd == "recolor" || cmd == "rotate" || cmd == "crop") {
             Derive(t);
         } else {
             r_.fail("unknown statement \"" + cmd + "\"");
@@ -119,6 +119,17 @@ void ArtParser::Derive(const std::vector<std::string>& t) {
         const int factor = ParseInt(r_, t[3], "scale factor");
         if (factor < 1 || factor > 16) r_.fail("scale factor must be between 1 and 16");
         made.image = ScaleUp(src.image, factor);
+    } else if (cmd == "crop") {
+        ExpectCount(r_, t, 7, "crop <new> <source> <x> <y> <w> <h>");
+        const int x = ParseInt(r_, t[3], "x"), y = ParseInt(r_, t[4], "y");
+        const int w = ParseInt(r_, t[5], "width"), h = ParseInt(r_, t[6], "height");
+        if (x < 0 || y < 0 || w <= 0 || h <= 0 || x + w > src.image.width() || y + h > src.image.height())
+            r_.fail("crop " + t[3] + " " + t[4] + " " + t[5] + " " + t[6] + " does not lie within \"" + t[2] + "\" (" +
+                    std::to_string(src.image.width()) + "x" + std::to_string(src.image.height()) + ")");
+        made.image = Image(w, h);
+        for (int yy = 0; yy < h; ++yy)
+            for (int xx = 0; xx < w; ++xx) made.image.set(xx, yy, src.image.at(x + xx, y + yy));
+        made.pivot.reset();  // the source's pivot means nothing for a piece of it
     } else if (cmd == "rotate") {
         if (t.size() != 4 || (t[3] != "cw" && t[3] != "ccw")) r_.fail("expected \"rotate <new> <source> cw|ccw\"");
         const bool cw = t[3] == "cw";

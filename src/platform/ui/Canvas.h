@@ -13,6 +13,7 @@
 
 namespace engine {
 
+class Camera;
 class UISystem;
 
 class Canvas : public Component {
@@ -22,14 +23,16 @@ public:
     // the reference resolution fits the screen (at least 1).
     float scaleFactor = 0;
     Vector2 referenceResolution{320, 180};
-    // The camera whose view this canvas overlays. Layout and touches stay in
-    // screen pixels; scripts that need the camera (to place world objects on
-    // the UI) read it from here.
+    // The camera whose view this canvas overlays (an object with a Camera).
+    // Layout, touches and drawing stay in screen pixels; the Transforms of the
+    // canvas's objects move into that camera's world (see RectTransform.h).
     Ref<GameObject> worldCamera;
 
     ~Canvas() override;
 
     float ScaleFactor() const;
+    // The worldCamera's active Camera, or nullptr.
+    Camera* camera() const;
     // The whole screen, in screen pixels, with the scale factor.
     UIFrame Frame();
 

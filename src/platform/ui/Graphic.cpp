@@ -12,9 +12,10 @@ RectTransform* Graphic::rectTransform() const { return GetComponent<RectTransfor
 
 Color Graphic::DrawColor() const { return Multiply(color, stateTint_); }
 
-void Graphic::Awake() {
-    if (!rectTransform())
-        Log::Warning("ui: \"" + gameObject()->Path() + "\" has a UI graphic but no RectTransform; it is not shown");
+void Graphic::ReportMissingRect() {
+    if (reportedMissingRect_) return;
+    reportedMissingRect_ = true;
+    Log::Warning("ui: \"" + gameObject()->Path() + "\" has a UI graphic but no RectTransform; it is not shown");
 }
 
 ENGINE_REGISTER(Graphic, Component,

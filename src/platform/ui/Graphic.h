@@ -22,12 +22,14 @@ public:
     Color stateTint() const { return stateTint_; }
     Color DrawColor() const;
 
-    void Awake() override;
+    // Logs once that this graphic cannot be shown for want of a RectTransform.
+    void ReportMissingRect();
     // Draws into `rect` (screen pixels); `scale` is screen pixels per local unit.
     virtual void Draw(Painter& painter, Rect rect, Vector2 scale) = 0;
 
 private:
     Color stateTint_ = Color::White();
+    bool reportedMissingRect_ = false;
 };
 
 Color Multiply(Color a, Color b);

@@ -90,7 +90,8 @@ bool InputField::focused() const {
 }
 
 void InputField::Focus() {
-    if (auto sys = UISystem::Acquire(engine())) sys->SetFocus(this);
+    // Without a canvas there is no UI to type into.
+    if (auto* sys = UISystem::Find(engine())) sys->SetFocus(this);
 }
 
 void InputField::Unfocus() {

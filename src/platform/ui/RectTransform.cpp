@@ -29,11 +29,14 @@ Canvas* RectTransform::canvas() const {
     return nullptr;
 }
 
-UIFrame RectTransform::ParentFrame() {
-    for (GameObject* p = gameObject()->parent(); p; p = p->parent()) {
+UIFrame RectTransform::ParentFrame(bool* fromParentObject) {
+    bool direct = true;
+    for (GameObject* p = gameObject()->parent(); p; p = p->parent(), direct = false) {
+        if (fromParentObject) *fromParentObject = direct;
         if (auto* rt = p->GetComponent<RectTransform>()) return rt->Frame();
         if (auto* c = p->GetComponent<Canvas>()) return c->Frame();
     }
+    if (fromParentObject) *fromParentObject = false;
     return ScreenFrame(engine());
 }
 
@@ -46,15 +49,24 @@ UIFrame RectTransform::Frame() {
     if (auto* own = GetComponent<Canvas>()) {
         // The canvas's own rect is the screen.
         frame_ = own->Frame();
-        pivotScreen_ = Origin(frame_.rect) + SizeOf(frame_.rect) * 0.5f;
+        pivotScreen_ = frame_.origin;
         return frame_;
     }
-    UIFrame parent = ParentFrame();
+    bool direct = false;
+    UIFrame parent = ParentFrame(&direct);
+    return LayoutIn(parent, direct);
+}
+
+UIFrame RectTransform::LayoutIn(const UIFrame& parent, bool fromParentObject) {
     Vector2 anchorRef = AnchorReference(parent);
     Transform& t = transform();
     Vector2 local = t.localPosition.xy();
-    if (synced_ && anchoredPosition == lastAnchored_ && !(local == lastLocal_))
-        anchoredPosition = Div(t.position().xy() - anchorRef, parent.scale);
+    if (synced_ && anchoredPosition == lastAnchored_ && !(local == lastLocal_)) {
+        // Someone moved the Transform: that is the new place.
+        Vector2 screen =
+            fromParentObject ? parent.origin + Mul(local, parent.scale) : parent.ToScreen(t.position().xy());
+        anchoredPosition = Div(screen - anchorRef, parent.scale);
+    }
 
     pivotScreen_ = anchorRef + Mul(anchoredPosition, parent.scale);
     Vector2 parentLocalSize = Div(SizeOf(parent.rect), parent.scale);
@@ -64,12 +76,21 @@ UIFrame RectTransform::Frame() {
     Vector2 hi = lo + Mul(size, scale);
     frame_.rect = {std::min(lo.x, hi.x), std::min(lo.y, hi.y), std::fabs(hi.x - lo.x), std::fabs(hi.y - lo.y)};
     frame_.scale = scale;
+    frame_.origin = pivotScreen_;
+    frame_.worldOffset = parent.worldOffset;
+    frame_.worldPerPixel = parent.worldPerPixel;
 
     // Mirror into the Transform, keeping its depth.
-    float z = t.localPosition.z;
-    Vector3 world{pivotScreen_.x, pivotScreen_.y, t.position().z};
-    t.SetPosition(world);
-    t.localPosition.z = z;
+    if (fromParentObject) {
+        Vector2 l = Div(pivotScreen_ - parent.origin, parent.scale);
+        t.localPosition.x = l.x;
+        t.localPosition.y = l.y;
+    } else {
+        float z = t.localPosition.z;
+        Vector2 world = frame_.ToWorld(pivotScreen_);
+        t.SetPosition({world.x, world.y, t.position().z});
+        t.localPosition.z = z;
+    }
     lastLocal_ = t.localPosition.xy();
     lastAnchored_ = anchoredPosition;
     synced_ = true;
@@ -98,7 +119,7 @@ std::array<Vector3, 4> RectTransform::GetWorldCorners() {
     Rect l = LocalRect();
     UIFrame f = frame_;
     auto at = [&](float x, float y) {
-        Vector2 p = pivotScreen_ + Mul({x, y}, f.scale);
+        Vector2 p = f.ToWorld(pivotScreen_ + Mul({x, y}, f.scale));
         return Vector3{p.x, p.y, 0};
     };
     return {at(l.x, l.y), at(l.x, l.y + l.height), at(l.x + l.width, l.y + l.height), at(l.x + l.width, l.y)};

@@ -8,6 +8,7 @@
 #include "platform/ui/InputField.h"
 #include "platform/ui/PointerEvents.h"
 #include "platform/ui/RectTransform.h"
+#include "platform/ui/UIKinds.h"
 
 namespace engine {
 
@@ -38,12 +39,19 @@ void Execute(GameObject* target, F&& call) {
         if (Component* c = r.Get(); c && c->isActiveAndEnabled()) call(*dynamic_cast<H*>(c));
 }
 
-void CollectGraphics(GameObject* o, std::vector<Graphic*>& out) {
+// Lays out `o` inside `parent` and lists its graphics, then its children's.
+void Place(GameObject* o, const UIFrame& parent, bool parentIsFrame, std::vector<PlacedGraphic>& out) {
     if (!o->activeSelf()) return;
+    RectTransform* rt = nullptr;
+    for (auto& c : o->components()) {
+        uikind::Kind k = uikind::Of(c.get());
+        if (k.canvas) return;  // a nested canvas is a layer of its own
+        if (!rt && k.rect) rt = static_cast<RectTransform*>(c.get());
+    }
+    UIFrame frame = rt ? rt->LayoutIn(parent, parentIsFrame) : parent;
     for (auto& c : o->components())
-        if (auto* g = dynamic_cast<Graphic*>(c.get())) out.push_back(g);
-    for (auto& child : o->children())
-        if (!child->GetComponent<Canvas>()) CollectGraphics(child.get(), out);
+        if (Graphic* g = uikind::AsGraphic(c.get())) out.push_back({g, frame, rt != nullptr});
+    for (auto& child : o->children()) Place(child.get(), frame, rt != nullptr, out);
 }
 
 }  // namespace
@@ -78,38 +86,82 @@ std::shared_ptr<UISystem> UISystem::Acquire(Engine& engine) {
     return sys;
 }
 
-std::vector<Canvas*> UISystem::Canvases() const {
-    std::vector<Canvas*> out;
-    for (Canvas* c : engine_.FindObjectsOfType<Canvas>())
-        if (c->isActiveAndEnabled()) out.push_back(c);
-    std::stable_sort(out.begin(), out.end(),
-                     [](const Canvas* a, const Canvas* b) { return a->sortingOrder < b->sortingOrder; });
-    return out;
+void UISystem::Register(Canvas* canvas) {
+    for (auto& c : canvases_)
+        if (c == canvas) return;
+    canvases_.emplace_back(canvas);
 }
 
-std::vector<Graphic*> UISystem::GraphicsOf(const Canvas& canvas) {
-    std::vector<Graphic*> out;
-    GameObject* root = canvas.gameObject();
-    if (!root->activeInHierarchy()) return out;
-    for (auto& c : root->components())
-        if (auto* g = dynamic_cast<Graphic*>(c.get())) out.push_back(g);
-    for (auto& child : root->children())
-        if (!child->GetComponent<Canvas>()) CollectGraphics(child.get(), out);
-    return out;
-}
-
-UIHit UISystem::Raycast(Vector2 screen) const {
-    auto canvases = Canvases();
-    for (auto ci = canvases.rbegin(); ci != canvases.rend(); ++ci) {
-        auto graphics = GraphicsOf(**ci);
-        for (auto gi = graphics.rbegin(); gi != graphics.rend(); ++gi) {
-            Graphic* g = *gi;
-            if (!g->raycastTarget || !g->isActiveAndEnabled()) continue;
-            RectTransform* rt = g->rectTransform();
-            if (rt && rt->Contains(screen)) return {g, *ci};
-        }
+namespace {
+// Where an object stands in the hierarchy: persistent roots first, then the
+// open scene's, then child indices down to it.
+std::vector<size_t> HierarchyKey(const GameObject* o, const std::vector<GameObject*>& roots) {
+    std::vector<size_t> key;
+    for (; o->parent(); o = o->parent()) {
+        const auto& siblings = o->parent()->children();
+        for (size_t i = 0; i < siblings.size(); ++i)
+            if (siblings[i].get() == o) key.push_back(i);
     }
+    key.push_back(static_cast<size_t>(std::find(roots.begin(), roots.end(), o) - roots.begin()));
+    std::reverse(key.begin(), key.end());
+    return key;
+}
+}  // namespace
+
+std::vector<Canvas*> UISystem::Canvases() const {
+    std::erase_if(canvases_, [](const Ref<Canvas>& c) { return !c; });
+    struct Entry {
+        Canvas* canvas;
+        std::vector<size_t> key;
+    };
+    std::vector<Entry> live;
+    std::vector<GameObject*> roots;
+    for (auto& r : canvases_) {
+        Canvas* c = r.Get();
+        if (!c->isActiveAndEnabled()) continue;
+        if (roots.empty()) roots = engine_.Roots();
+        live.push_back({c, HierarchyKey(c->gameObject(), roots)});
+    }
+    std::sort(live.begin(), live.end(), [](const Entry& a, const Entry& b) {
+        if (a.canvas->sortingOrder != b.canvas->sortingOrder) return a.canvas->sortingOrder < b.canvas->sortingOrder;
+        return a.key < b.key;
+    });
+    std::vector<Canvas*> out;
+    out.reserve(live.size());
+    for (auto& e : live) out.push_back(e.canvas);
+    return out;
+}
+
+std::vector<CanvasLayer> UISystem::LayOut() const {
+    std::vector<CanvasLayer> layers;
+    for (Canvas* c : Canvases()) {
+        CanvasLayer layer;
+        layer.canvas = c;
+        GameObject* root = c->gameObject();
+        UIFrame frame = c->Frame();
+        if (auto* rt = root->GetComponent<RectTransform>()) rt->Frame();
+        for (auto& comp : root->components())
+            if (Graphic* g = uikind::AsGraphic(comp.get())) layer.graphics.push_back({g, frame, true});
+        for (auto& child : root->children()) Place(child.get(), frame, true, layer.graphics);
+        layers.push_back(std::move(layer));
+    }
+    return layers;
+}
+
+UIHit UISystem::RaycastIn(const std::vector<CanvasLayer>& layers, Vector2 screen) {
+    for (auto li = layers.rbegin(); li != layers.rend(); ++li)
+        for (auto gi = li->graphics.rbegin(); gi != li->graphics.rend(); ++gi) {
+            Graphic* g = gi->graphic.Get();
+            if (g && gi->hasRect && g->raycastTarget && gi->frame.rect.Contains(screen) && g->isActiveAndEnabled())
+                return {g, li->canvas.Get()};
+        }
     return {};
+}
+
+UIHit UISystem::Raycast(Vector2 screen) const { return RaycastIn(LayOut(), screen); }
+
+UIHit UISystem::PassRaycast(Vector2 screen) const {
+    return inPass_ ? RaycastIn(passLayers_, screen) : Raycast(screen);
 }
 
 bool UISystem::PointerOverUI(int fingerId) const {
@@ -158,6 +210,10 @@ void UISystem::ProcessPointers() {
     auto keepAlive = shared_from_this();  // a handler may destroy the last canvas
     std::erase_if(fingers_, [](const auto& kv) { return kv.second.released; });
     const std::vector<Touch> touches = engine_.input().touches();
+    // Laid out every frame, touched or not, so UI Transforms (and colliders on
+    // them) are in step before the frame's scripts run.
+    passLayers_ = LayOut();
+    inPass_ = true;
     for (const Touch& t : touches) {
         auto it = fingers_.find(t.fingerId);
         switch (t.phase) {
@@ -183,6 +239,8 @@ void UISystem::ProcessPointers() {
         bool present = std::any_of(touches.begin(), touches.end(), [&](const Touch& t) { return t.fingerId == id; });
         if (!present) Release(f, f.lastPos, false);
     }
+    inPass_ = false;
+    passLayers_.clear();
 }
 
 void UISystem::Press(int id, Vector2 pos) {
@@ -190,7 +248,7 @@ void UISystem::Press(int id, Vector2 pos) {
     f = Finger{};
     f.id = id;
     f.pressPos = f.lastPos = pos;
-    UIHit hit = Raycast(pos);
+    UIHit hit = PassRaycast(pos);
     GameObject* hitObj = hit.object();
     f.onUI = static_cast<bool>(hit);
     f.pressHit = hitObj;
@@ -207,7 +265,7 @@ void UISystem::Move(Finger& f, Vector2 pos) {
     Vector2 delta = pos - f.lastPos;
     f.lastPos = pos;
     if (!f.drag) return;
-    GameObject* hitObj = Raycast(pos).object();
+    GameObject* hitObj = PassRaycast(pos).object();
     if (!f.dragging && Vector2::Distance(pos, f.pressPos) >= dragThreshold) {
         f.dragging = true;
         // A drag that another object takes ends the press: no click follows.
@@ -231,7 +289,7 @@ void UISystem::Release(Finger& f, Vector2 pos, bool click) {
     f.released = true;
     Vector2 delta = pos - f.lastPos;
     f.lastPos = pos;
-    GameObject* hitObj = Raycast(pos).object();
+    GameObject* hitObj = PassRaycast(pos).object();
     PointerEvent e = MakeEvent(f, pos, delta, hitObj);
     if (GameObject* press = f.press.Get()) {
         Execute<PointerUpHandler>(press, [&](PointerUpHandler& h) { h.OnPointerUp(e); });
@@ -245,13 +303,15 @@ void UISystem::Release(Finger& f, Vector2 pos, bool click) {
 // Drawing ----------------------------------------------------------------------------
 
 void UISystem::Draw(Painter& painter) const {
-    for (Canvas* c : Canvases())
-        for (Graphic* g : GraphicsOf(*c)) {
-            if (!g->isActiveAndEnabled()) continue;
-            RectTransform* rt = g->rectTransform();
-            if (!rt) continue;
-            UIFrame f = rt->Frame();
-            g->Draw(painter, f.rect, f.scale);
+    for (const CanvasLayer& layer : LayOut())
+        for (const PlacedGraphic& pg : layer.graphics) {
+            Graphic* g = pg.graphic.Get();
+            if (!g || !g->isActiveAndEnabled()) continue;
+            if (!pg.hasRect) {
+                g->ReportMissingRect();
+                continue;
+            }
+            g->Draw(painter, pg.frame.rect, pg.frame.scale);
         }
 }
 

@@ -20,12 +20,26 @@
 #include "platform/Ref.h"
 #include "platform/render/Painter.h"
 #include "platform/ui/PointerEvents.h"
+#include "platform/ui/RectTransform.h"
 
 namespace engine {
 
 class Canvas;
 class Graphic;
 class InputField;
+
+// A graphic with the frame it was laid out in during one pass.
+struct PlacedGraphic {
+    Ref<Graphic> graphic;  // a handler may load a scene in the middle of a pass
+    UIFrame frame{};
+    bool hasRect = false;
+};
+
+// One canvas's graphics in drawing order (its own subtree, without nested canvases).
+struct CanvasLayer {
+    Ref<Canvas> canvas;
+    std::vector<PlacedGraphic> graphics;
+};
 
 struct UIHit {
     Graphic* graphic = nullptr;
@@ -51,10 +65,13 @@ public:
 
     Engine& engine() const { return engine_; }
 
+    // Canvases join when they wake up and leave when destroyed.
+    void Register(Canvas* canvas);
     // Active, enabled canvases, bottom first.
     std::vector<Canvas*> Canvases() const;
-    // A canvas's graphics, bottom first (its own subtree, without nested canvases).
-    static std::vector<Graphic*> GraphicsOf(const Canvas& canvas);
+    // Lays out every active canvas top-down (also bringing the Transforms in
+    // step) and lists its graphics, bottom first.
+    std::vector<CanvasLayer> LayOut() const;
     // The topmost raycast target under a screen point.
     UIHit Raycast(Vector2 screen) const;
 
@@ -91,11 +108,17 @@ private:
     void Move(Finger& f, Vector2 pos);
     void Release(Finger& f, Vector2 pos, bool click);
     PointerEvent MakeEvent(const Finger& f, Vector2 pos, Vector2 delta, GameObject* hit) const;
+    // Raycasts during one input pass share its layout, as the frame's layout is settled then.
+    UIHit PassRaycast(Vector2 screen) const;
+    static UIHit RaycastIn(const std::vector<CanvasLayer>& layers, Vector2 screen);
 
     Engine& engine_;
     Engine::SystemId inputSystem_ = 0;
     OverlayId overlay_ = 0;
     std::map<int, Finger> fingers_;
+    mutable std::vector<Ref<Canvas>> canvases_;
+    std::vector<CanvasLayer> passLayers_;
+    bool inPass_ = false;
     Ref<InputField> focused_;
 };
 
