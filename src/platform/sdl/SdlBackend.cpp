@@ -5,7 +5,6 @@
 
 #include <cstdlib>
 #include <cstdint>
-#include <map>
 #include <vector>
 
 #include "platform/Engine.h"
@@ -16,7 +15,7 @@
 #include "platform/render/WorldRenderer.h"
 #include "platform/sdl/Fonts.h"
 #include "platform/sdl/Letterbox.h"
-#include "platform/sdl/SdlKeys.h"
+#include "platform/sdl/SdlInput.h"
 #include "platform/sdl/SdlPainter.h"
 #include "platform/sdl/TextCache.h"
 #include "platform/sdl/TextureCache.h"
@@ -98,8 +97,24 @@ public:
     }
 
     void PumpEvents(Engine& engine) override {
+        if (!renderer_) return;
+        WindowGeometry geometry = Geometry();
         SDL_Event e;
-        while (SDL_PollEvent(&e)) Handle(engine, e);
+        while (SDL_PollEvent(&e)) {
+            switch (input_.Handle(engine, e, geometry)) {
+            case SdlInput::Request::ToggleFullscreen:
+                if (window_) {
+                    bool full = SDL_GetWindowFlags(window_) & SDL_WINDOW_FULLSCREEN_DESKTOP;
+                    SDL_SetWindowFullscreen(window_, full ? 0 : SDL_WINDOW_FULLSCREEN_DESKTOP);
+                }
+                break;
+            case SdlInput::Request::Relayout:
+                UpdateArea(engine);
+                geometry = Geometry();
+                break;
+            case SdlInput::Request::None: break;
+            }
+        }
     }
 
     void Present(Engine& engine) override {
@@ -208,92 +223,17 @@ private:
         textures_->NextFrame();
     }
 
-    // Output pixels (window points scaled for high-DPI) to game points.
-    Vector2 FromWindow(float x, float y) const {
-        int ww = 0, wh = 0;
-        SDL_GetWindowSize(window_, &ww, &wh);
-        float sx = ww > 0 ? static_cast<float>(outputW_) / static_cast<float>(ww) : 1.f;
-        float sy = wh > 0 ? static_cast<float>(outputH_) / static_cast<float>(wh) : 1.f;
-        return {x * sx, y * sy};
-    }
-
-    void Handle(Engine& engine, const SDL_Event& e) {
-        InputState& in = engine.input();
-        switch (e.type) {
-        case SDL_QUIT: engine.Quit(0); break;
-        case SDL_WINDOWEVENT:
-            switch (e.window.event) {
-            case SDL_WINDOWEVENT_FOCUS_LOST:
-            case SDL_WINDOWEVENT_MINIMIZED:
-                in.ReleaseAll();
-                mouseDown_ = false;
-                fingers_.clear();
-                engine.SetApplicationPaused(true);
-                break;
-            case SDL_WINDOWEVENT_FOCUS_GAINED:
-            case SDL_WINDOWEVENT_RESTORED: engine.SetApplicationPaused(false); break;
-            case SDL_WINDOWEVENT_SIZE_CHANGED:
-            case SDL_WINDOWEVENT_RESIZED: UpdateArea(engine); break;
-            default: break;
-            }
-            break;
-        case SDL_KEYDOWN:
-            if (e.key.repeat) break;
-            if (e.key.keysym.sym == SDLK_F11 && window_) {
-                bool full = SDL_GetWindowFlags(window_) & SDL_WINDOW_FULLSCREEN_DESKTOP;
-                SDL_SetWindowFullscreen(window_, full ? 0 : SDL_WINDOW_FULLSCREEN_DESKTOP);
-            }
-            if (auto k = KeyFromSdl(e.key.keysym.sym)) in.KeyDown(*k);
-            break;
-        case SDL_KEYUP:
-            if (auto k = KeyFromSdl(e.key.keysym.sym)) in.KeyUp(*k);
-            break;
-        case SDL_MOUSEBUTTONDOWN:
-            if (e.button.which == SDL_TOUCH_MOUSEID || e.button.button != SDL_BUTTON_LEFT) break;
-            if (Vector2 p = FromWindow(static_cast<float>(e.button.x), static_cast<float>(e.button.y)); area_.Contains(p)) {
-                mouseDown_ = true;
-                in.TouchDown(0, area_.ToGame(p));
-            }
-            break;
-        case SDL_MOUSEMOTION:
-            if (mouseDown_ && e.motion.which != SDL_TOUCH_MOUSEID)
-                in.TouchMove(0, area_.ToGame(FromWindow(static_cast<float>(e.motion.x), static_cast<float>(e.motion.y))));
-            break;
-        case SDL_MOUSEBUTTONUP:
-            if (mouseDown_ && e.button.button == SDL_BUTTON_LEFT && e.button.which != SDL_TOUCH_MOUSEID) {
-                mouseDown_ = false;
-                in.TouchUp(0, area_.ToGame(FromWindow(static_cast<float>(e.button.x), static_cast<float>(e.button.y))));
-            }
-            break;
-        case SDL_FINGERDOWN:
-        case SDL_FINGERMOTION:
-        case SDL_FINGERUP: HandleFinger(in, e.tfinger, e.type); break;
-        default: break;
+    WindowGeometry Geometry() const {
+        WindowGeometry g;
+        g.outputSize = {static_cast<float>(outputW_), static_cast<float>(outputH_)};
+        g.windowSize = g.outputSize;
+        if (window_) {
+            int ww = 0, wh = 0;
+            SDL_GetWindowSize(window_, &ww, &wh);
+            g.windowSize = {static_cast<float>(ww), static_cast<float>(wh)};
         }
-    }
-
-    void HandleFinger(InputState& in, const SDL_TouchFingerEvent& f, Uint32 type) {
-        Vector2 p{f.x * static_cast<float>(outputW_), f.y * static_cast<float>(outputH_)};
-        auto it = fingers_.find(f.fingerId);
-        if (type == SDL_FINGERDOWN) {
-            if (it != fingers_.end() || !area_.Contains(p)) return;
-            int id = 1;  // 0 is the mouse
-            for (bool taken = true; taken; ++id) {
-                taken = false;
-                for (auto& [sdlId, ours] : fingers_) taken |= ours == id;
-                if (!taken) break;
-            }
-            fingers_[f.fingerId] = id;
-            in.TouchDown(id, area_.ToGame(p));
-            return;
-        }
-        if (it == fingers_.end()) return;
-        if (type == SDL_FINGERMOTION) {
-            in.TouchMove(it->second, area_.ToGame(p));
-        } else {
-            in.TouchUp(it->second, area_.ToGame(p));
-            fingers_.erase(it);
-        }
+        g.area = area_;
+        return g;
     }
 
     BackendOptions options_;
@@ -313,8 +253,7 @@ private:
     DrawList list_;
     std::vector<std::uint32_t> worldPixels_;
     Engine::SystemId unloadSystem_ = 0;
-    bool mouseDown_ = false;
-    std::map<SDL_FingerID, int> fingers_;
+    SdlInput input_;
 };
 
 }  // namespace
