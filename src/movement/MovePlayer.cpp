@@ -156,6 +156,7 @@ void MovePlayer::MoveTouchTest() {
     NodeAStar* finder = NodeAStar::Instance.Get();
     engine::Vector2 me = transform().position().xy();
     engine::Vector2 goal = goalNode->transform().position().xy();
+    bool ended = false;
     if (engine::Vector2::Distance(me, goal) < kArrivalDistance) {
         if (startStoping) StopMove(false);
         if (finder && !finder->WayList.empty()) {
@@ -163,9 +164,7 @@ void MovePlayer::MoveTouchTest() {
             finder->WayList.pop_front();
         } else {
             StopMove(false);
-            engine::Vector3 at = transform().position();
-            engine::Log::Write("walk ended at " + goalNode->gameObject()->name + " (" + Decimal(at.x) + ", " +
-                               Decimal(at.y) + ")");
+            ended = true;
         }
     } else {
         Face(facing::Steer(goal.x - me.x, goal.y - me.y));
@@ -175,6 +174,11 @@ void MovePlayer::MoveTouchTest() {
                                 [this](DIRECTION d) { Face(d); });
     // The step is taken even in the frame the walk stopped.
     WalkStep();
+    if (ended) {
+        engine::Vector3 at = transform().position();
+        engine::Log::Write("walk ended at " + goalNode->gameObject()->name + " (" + Decimal(at.x) + ", " +
+                           Decimal(at.y) + ")");
+    }
 }
 
 void MovePlayer::Fallen() {

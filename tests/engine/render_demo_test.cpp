@@ -90,7 +90,10 @@ TEST_F(DemoScene, HeadlessRunShowsTheSceneAndAnswersTheSliderAndTheButton) {
 }
 
 TEST_F(DemoScene, RunsInAWindow) {
-    int code = Run("--seconds 1.2 --screenshot 1:" + (dir / "w.png").string(), "SDL_VIDEODRIVER=offscreen");
+    // The offscreen driver starts the system's EGL, which keeps a few allocations
+    // to the end; sanitizer builds would report them as the game's leaks.
+    int code = Run("--seconds 1.2 --screenshot 1:" + (dir / "w.png").string(),
+                   "SDL_VIDEODRIVER=offscreen ASAN_OPTIONS=detect_leaks=0");
     ASSERT_EQ(code, 0) << Output();
     auto w = render_test::LoadPng(dir / "w.png");
     ASSERT_TRUE(w);
