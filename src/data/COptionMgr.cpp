@@ -2,6 +2,8 @@
 
 #include "platform/Log.h"
 #include "text/TextMgr.h"
+#include "ui/ChangeSound.h"
+#include "ui/MenuControls.h"
 
 bool COptionMgr::Initialize() {
     if (m_bInitialized) return false;
@@ -31,12 +33,14 @@ void COptionMgr::SetData(MenuType _type, float _value) {
 void COptionMgr::SaveOptionData() {
     // A scene without the live holder keeps the slot's stored value.
     if (TextMgr::Instance) TextMgr::Instance->SaveLanOption();
-    // VOLUME SEAM: once the volume holder exists this adds
-    //   if (ChangeSound::Instace) ChangeSound::Instace->SaveSoundOption();
+    if (ChangeSound::Instace) ChangeSound::Instace->SaveSoundOption();
 }
 
 void COptionMgr::EnterGame() {
-    // MENU SEAM: once the menu exists this is MenuUI::Instance->EnterGame().
-    // Until then the stored language is applied directly.
+    if (MenuUI::Instance) {
+        MenuUI::Instance->EnterGame();
+        return;
+    }
+    // A scene without the menu still gets its stored language.
     if (TextMgr::Instance) TextMgr::Instance->LoadLanOption();
 }

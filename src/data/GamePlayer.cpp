@@ -6,6 +6,7 @@
 #include "platform/Engine.h"
 #include "platform/Log.h"
 #include "platform/Reflect.h"
+#include "ui/BlindAnimation.h"
 #include "ui/ItemManager.h"
 
 namespace {
@@ -149,8 +150,7 @@ void GamePlayer::PlayTuto() {
 }
 
 void GamePlayer::EndTuto() {
-    // FADE SEAM: once the fade controller exists this first calls
-    //   BlindAnimation::Instance->ActiveUI();
+    if (BlindAnimation::Instance) BlindAnimation::Instance->ActiveUI();
     tuToClear = true;
 }
 

@@ -2,11 +2,14 @@
 
 #include "platform/Engine.h"
 #include "platform/Reflect.h"
+#include "ui/BlindAnimation.h"
 
 void TestMoveScene::ChangeToOther() {
-    // FADE SEAM: once the fade controller exists this becomes
-    //   if (BlindAnimation::Instance) { BlindAnimation::Instance->StartDark(ChangeNum, true); return; }
-    // and the direct load below stays as the path for scenes without a fade.
+    if (BlindAnimation::Instance) {
+        BlindAnimation::Instance->StartDark(ChangeNum, true);
+        return;
+    }
+    // A scene without the fade overlay changes at once.
     engine().LoadScene(ChangeNum);
 }
 
