@@ -1,0 +1,184 @@
+#include "events/ForEventText.h"
+
+#include <algorithm>
+
+#include "events/EventManager.h"
+#include "events/ForEventView.h"
+#include "events/NearEvent.h"
+#include "platform/Reflect.h"
+#include "platform/Registry.h"
+
+ENGINE_REGISTER(ForEventText, GameFramework,
+                .Field("NowView", &ForEventText::NowView)
+                .Field("NowPrinting", &ForEventText::NowPrinting)
+                .Field("viewEvent", &ForEventText::viewEvent)
+                .Field("nowEvent", &ForEventText::nowEvent)
+                .Field("NowSenNum", &ForEventText::NowSenNum)
+                .Field("g_kTxt", &ForEventText::g_kTxt)
+                .Method("SettingTxt", &ForEventText::SettingTxt)
+                .Method("GoToNext", &ForEventText::GoToNext)
+                .Method("EndTxt", &ForEventText::EndTxt)
+                .Method("ResetNowEvent", &ForEventText::ResetNowEvent))
+
+namespace typewriter {
+
+namespace {
+// Length of the UTF-8 sequence a lead byte starts; a stray continuation byte
+// counts as one so broken text still advances.
+size_t SequenceLength(unsigned char lead) {
+    if (lead >= 0xF0 && lead < 0xF8) return 4;
+    if (lead >= 0xE0) return lead < 0xF0 ? 3 : 1;
+    if (lead >= 0xC0) return 2;
+    return 1;
+}
+}  // namespace
+
+size_t CodePointCount(std::string_view s) {
+    size_t count = 0;
+    for (size_t at = 0; at < s.size(); at += SequenceLength(static_cast<unsigned char>(s[at]))) ++count;
+    return count;
+}
+
+std::string_view CodePointAt(std::string_view s, size_t i) {
+    size_t at = 0;
+    for (; at < s.size() && i > 0; --i) at += SequenceLength(static_cast<unsigned char>(s[at]));
+    if (at >= s.size()) return {};
+    size_t len = std::min(SequenceLength(static_cast<unsigned char>(s[at])), s.size() - at);
+    return s.substr(at, len);
+}
+
+std::string WithLineBreaks(std::string s) {
+    std::replace(s.begin(), s.end(), '$', '\n');
+    return s;
+}
+
+bool IsGuestTable(const NearEvent* e) {
+    // The table's class lives with episode 1; its registered name is enough here.
+    const engine::TypeInfo* t = e ? e->Type() : nullptr;
+    return t && (t->IsA("Ep1_GuestTableEvent") || t->IsA("Ep1_GusetTableEvent"));
+}
+
+}  // namespace typewriter
+
+NearEvent* ForEventText::NowChargeEvent() const {
+    if (chargeEvent) return chargeEvent();
+    return EventManager::Instance ? EventManager::Instance->NowEvent() : nullptr;
+}
+
+std::string_view ForEventText::CurrentSentence() const {
+    const NearEvent* e = NowChargeEvent();
+    if (!e || NowSenNum < 0) return {};
+    const auto& sentences = NearEvent::SentencesOf(e->ReturnText());
+    if (static_cast<size_t>(NowSenNum) >= sentences.size()) return {};
+    return sentences[static_cast<size_t>(NowSenNum)];
+}
+
+void ForEventText::SetLabel(std::string s) {
+    if (g_kTxt) g_kTxt->text = std::move(s);
+}
+
+std::string ForEventText::Label() const { return g_kTxt ? g_kTxt->text : std::string{}; }
+
+engine::Routine ForEventText::Printing() {
+    NowPrinting = true;
+    if (!MyValue.empty()) {
+        const size_t n = typewriter::CodePointCount(CurrentSentence());
+        for (size_t i = 0; i < n; ++i) {
+            // Read again every letter: the object (or the language) may have
+            // changed the sentence since the last one.
+            std::string_view now = CurrentSentence();
+            std::string_view letter = typewriter::CodePointAt(now, i);
+            if (letter.empty()) {
+                // The sentence got shorter under us (another language): show
+                // it whole rather than a mix, and finish.
+                SetLabel(typewriter::WithLineBreaks(std::string(now)));
+                break;
+            }
+            std::string label = Label();
+            label += letter;
+            SetLabel(typewriter::WithLineBreaks(std::move(label)));
+            co_await engine::WaitForSeconds(kLetterSeconds);
+        }
+    }
+    co_await engine::WaitForSeconds(kTailSeconds);
+    NowPrinting = false;
+}
+
+void ForEventText::SettingTxt() {
+    StopRoutine("Printing");
+    if (!viewEvent.empty() && viewEvent[0]) viewEvent[0]->DisableChargText();
+    if (NearEvent* e = NowChargeEvent()) {
+        if (MyValue.empty()) MyValue = e->MyTexts;
+        size_t count = e->eventPos.size();
+        if (typewriter::IsGuestTable(e)) count = std::min(count, typewriter::kGuestTableSpots);
+        count = std::min(count, viewEvent.size());
+        for (size_t i = 0; i < count; ++i)
+            if (viewEvent[i]) viewEvent[i]->SetThisKey(e->eventPos[i]);
+    }
+    NowSenNum = 0;
+    NowPrinting = false;
+}
+
+void ForEventText::ViewText() {
+    StopRoutine("Printing");
+    NowSenNum = 0;
+    NearEvent* e = NowChargeEvent();
+    if (e) e->StartTxt();
+    NowView = true;
+    SetLabel({});
+    StartRoutine(Printing(), "Printing");
+    if (e && playOpenSound) playOpenSound(e);
+}
+
+void ForEventText::ViewText(int _key) {
+    if (NearEvent* e = NowChargeEvent()) e->NowTextNum = _key;
+    ViewText();
+}
+
+void ForEventText::GoToNext() {
+    if (!NowView) return;
+    StopRoutine("Printing");
+    if (NowPrinting) {
+        SetLabel(typewriter::WithLineBreaks(std::string(CurrentSentence())));
+        NowPrinting = false;
+        return;
+    }
+    ++NowSenNum;
+    NearEvent* e = NowChargeEvent();
+    if (e && e->CanGoToNextSen(NowSenNum)) {
+        SetLabel({});
+        StartRoutine(Printing(), "Printing");
+        e->NextSentence();
+        return;
+    }
+    if (e && e->isTxtStop) return;  // the object waits for an answer or a mini-game
+    if (e) e->EndText();
+    if (!viewEvent.empty() && viewEvent[0] && viewEvent[0]->ChargeText) {
+        viewEvent[0]->DisableChargText();
+    } else {
+        // No spot 0 to close through: close here, or every later press would
+        // end the text again.
+        NowView = false;
+        NowSenNum = 0;
+    }
+}
+
+void ForEventText::EndTxt() {
+    if (!viewEvent.empty() && viewEvent[0]) viewEvent[0]->DisableChargText();
+    NowSenNum = 0;
+    if (NowPrinting) StopRoutine("Printing");
+    for (auto& spot : viewEvent)
+        if (spot) spot->DisableThis();
+    NowView = false;
+}
+
+void ForEventText::ChangeState(int _key) {
+    if (NearEvent* e = NowChargeEvent()) e->OpenEvent(_key);
+}
+
+void ForEventText::ResetNowEvent() {
+    nowEvent = nullptr;
+    NowSenNum = 0;
+}
+
+void ForEventText::SetNowEvent(ForEventView* _event) { nowEvent = _event; }

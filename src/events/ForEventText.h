@@ -1,0 +1,70 @@
+#pragma once
+// The typewriter text box inside the event panel: prints the current object's
+// sentence letter by letter, completes it on a press, moves on sentence by
+// sentence, and hands the end back to the object. It owns the panel's touch
+// spots; the index in `viewEvent` is the spot number everywhere.
+#include <functional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "framework/GameFramework.h"
+#include "platform/Ref.h"
+#include "platform/Routine.h"
+#include "platform/ui/Text.h"
+
+class ForEventView;
+class NearEvent;
+
+class ForEventText : public GameFramework {
+public:
+    static constexpr double kLetterSeconds = 0.05;
+    static constexpr double kTailSeconds = 0.5;
+
+    bool NowView = false;
+    bool NowPrinting = false;
+    std::vector<engine::Ref<ForEventView>> viewEvent;
+    engine::Ref<ForEventView> nowEvent;
+    int NowSenNum = 0;
+    engine::Ref<engine::Text> g_kTxt;
+    // The current object's text list, set by the panel when it opens.
+    std::vector<TextValue> MyValue;
+
+    // Hooks the event panel fills in when it owns this box. Without them the
+    // object is the one the event manager has selected and no sound plays.
+    std::function<NearEvent*()> chargeEvent;
+    std::function<void(NearEvent*)> playOpenSound;
+
+    void SettingTxt();
+    void ViewText();
+    void ViewText(int _key);
+    void GoToNext();
+    void EndTxt();
+    void ChangeState(int _key);
+    void ResetNowEvent();
+    void SetNowEvent(ForEventView* _event);
+    engine::Routine Printing();
+
+    // The object whose texts this box shows now (may be null).
+    NearEvent* NowChargeEvent() const;
+
+private:
+    // The sentence on show: the object's current entry, the current language,
+    // `NowSenNum`; empty when any of them is missing.
+    std::string_view CurrentSentence() const;
+    void SetLabel(std::string s);
+    std::string Label() const;
+};
+
+// UTF-8 helpers of the typewriter: it steps by code points, never bytes.
+namespace typewriter {
+size_t CodePointCount(std::string_view s);
+// The code point at index i (as its UTF-8 bytes); empty past the end.
+std::string_view CodePointAt(std::string_view s, size_t i);
+// "$" in a sentence is a line break.
+std::string WithLineBreaks(std::string s);
+// The sentences of an episode-1 guest table lay out only their first spots;
+// the table shows the others itself.
+bool IsGuestTable(const NearEvent* e);
+constexpr size_t kGuestTableSpots = 6;
+}  // namespace typewriter

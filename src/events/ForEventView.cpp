@@ -1,0 +1,85 @@
+#include "events/ForEventView.h"
+
+#include "events/ForEventText.h"
+#include "events/NearEvent.h"
+#include "platform/Physics2D.h"
+#include "platform/Reflect.h"
+#include "platform/Registry.h"
+#include "platform/render/ParticleEmitter.h"
+#include "platform/ui/RectTransform.h"
+
+ENGINE_REGISTER(ForEventView, GameFramework,
+                .Field("ChargeText", &ForEventView::ChargeText)
+                .Field("MyText", &ForEventView::MyText)
+                .Field("ChargeKey", &ForEventView::ChargeKey)
+                .Field("MyParticle", &ForEventView::MyParticle)
+                .Field("isChageByNum", &ForEventView::isChageByNum)
+                .Method("DelayTouch", &ForEventView::DelayTouch)
+                .Method("ViewChargeText", &ForEventView::ViewChargeText)
+                .Method("DisableChargText", &ForEventView::DisableChargText)
+                .Method("DisableThis", &ForEventView::DisableThis))
+
+void ForEventView::SetColliderSize(engine::Vector2 size) {
+    if (auto* box = GetComponent<engine::BoxCollider2D>()) box->size = size;
+    // The sparkle covers a fifth of the touch area.
+    if (MyParticle) MyParticle->SetShapeScale({size.x * 0.2f, size.y * 0.2f, 0});
+}
+
+void ForEventView::SetThisKey(const EventPosition& _eventPos) {
+    isChange = false;
+    isChageByNum = _eventPos.changeNum;
+    gameObject()->SetActive(true);
+    // A changeable spot follows the object's entry as it is when the panel
+    // lays it out, not when it is touched.
+    NearEvent* e = MyText ? MyText->NowChargeEvent() : nullptr;
+    ChargeKey = (_eventPos.changeable && e) ? e->NowTextNum : _eventPos._key;
+    if (auto* rect = GetComponent<engine::RectTransform>()) rect->anchoredPosition = _eventPos.pos;
+    SetColliderSize(_eventPos.colliderScale);
+    transform().localScale = {_eventPos.scale, _eventPos.scale, _eventPos.scale};
+    cantTouch = false;
+}
+
+void ForEventView::SetPosition(engine::Vector2 _vec, float Scale) {
+    if (auto* rect = GetComponent<engine::RectTransform>()) rect->anchoredPosition = _vec;
+    SetColliderSize({Scale, Scale});
+    isChange = true;
+}
+
+void ForEventView::OnTriggerEnter2D(engine::Collider2D* other) {
+    if (!other || !other->gameObject() || !other->gameObject()->CompareTag("Cursor") || cantTouch) return;
+    if (!MyText) return;
+    if (MyText->nowEvent == this) {
+        // Touching the current spot again never reprints it; the action button does.
+        cantTouch = true;
+        Invoke("DelayTouch", kRetouchSeconds);
+        return;
+    }
+    MyText->nowEvent = this;
+    ViewChargeText();
+}
+
+void ForEventView::DelayTouch() { cantTouch = false; }
+
+void ForEventView::ViewChargeText() {
+    if (!MyText) return;
+    if (isChange) {
+        MyText->ChangeState(ChargeKey);
+        return;
+    }
+    if (ChargeText) ChargeText->SetActive(true);
+    if (isChageByNum)
+        MyText->ViewText(ChargeKey);
+    else
+        MyText->ViewText();
+}
+
+void ForEventView::DisableChargText() {
+    if (!ChargeText || !ChargeText->activeSelf()) return;
+    if (MyText) {
+        MyText->NowView = false;
+        MyText->NowSenNum = 0;
+    }
+    ChargeText->SetActive(false);
+}
+
+void ForEventView::DisableThis() { gameObject()->SetActive(false); }

@@ -1,0 +1,41 @@
+#pragma once
+// One touch spot on the event panel's picture: the cursor touching it prints
+// one of the object's texts in the typewriter box, or, for a change spot, asks
+// the object to switch its state.
+#include "framework/GameFramework.h"
+#include "platform/Math.h"
+#include "platform/Ref.h"
+
+class ForEventText;
+struct EventPosition;
+namespace engine {
+class ParticleEmitter;
+}
+
+class ForEventView : public GameFramework {
+public:
+    static constexpr double kRetouchSeconds = 0.2;
+
+    engine::Ref<engine::GameObject> ChargeText;
+    engine::Ref<ForEventText> MyText;
+    int ChargeKey = 0;
+    engine::Ref<engine::ParticleEmitter> MyParticle;
+    bool isChageByNum = false;
+
+    void SetThisKey(const EventPosition& _eventPos);
+    void SetPosition(engine::Vector2 _vec, float Scale);
+    void OnTriggerEnter2D(engine::Collider2D* other) override;
+    void DelayTouch();
+    void ViewChargeText();
+    void DisableChargText();
+    void DisableThis();
+
+    bool isChangeSpot() const { return isChange; }
+    bool isTouchGuarded() const { return cantTouch; }
+
+private:
+    void SetColliderSize(engine::Vector2 size);
+
+    bool isChange = false;
+    bool cantTouch = false;
+};
