@@ -10,9 +10,9 @@ endif()
 if(DR_SANITIZE)
   add_compile_options(-fsanitize=address,undefined -fno-omit-frame-pointer -fno-sanitize-recover=undefined)
   add_link_options(-fsanitize=address,undefined)
-endif()
-# GCC 12 at -O3 reports -Wrestrict inside std::string's own code for
-# "literal" + std::string (GCC bug 105329); it is not about our code.
-if(CMAKE_CXX_COMPILER_ID STREQUAL "GNU")
-  target_compile_options(dr_warnings INTERFACE -Wno-restrict)
+  # With clang the same build also carries the fuzz targets, so the game code
+  # gets coverage counters for libFuzzer to steer by.
+  if(DR_BUILD_FUZZ AND CMAKE_CXX_COMPILER_ID STREQUAL "Clang")
+    add_compile_options(-fsanitize=fuzzer-no-link)
+  endif()
 endif()

@@ -15,8 +15,13 @@ for src in fuzz/*.cpp; do
 done
 if ((${#targets[@]} == 0)); then echo "fuzz: no targets"; exit 0; fi
 
-cmake --preset fuzz
-cmake --build build/fuzz -j"$jobs" --target "${targets[@]}"
+# The sanitizer build already holds the targets (scripts/test.sh); otherwise build them.
+build=${FUZZ_BUILD:-}
+if [[ -z $build ]]; then
+    build=build/fuzz
+    cmake --preset fuzz
+    cmake --build "$build" -j"$jobs" --target "${targets[@]}"
+fi
 
 # Seed inputs: the real files of each kind, where there are any.
 seeds_for() {
@@ -29,13 +34,13 @@ seeds_for() {
 
 failed=0
 for t in "${targets[@]}"; do
-    corpus=build/fuzz/corpus/$t
+    corpus=$build/corpus/$t
     mkdir -p "$corpus"
     seeds=()
     for d in $(seeds_for "$t"); do [[ -d $d ]] && seeds+=("$d"); done
-    log=build/fuzz/$t.log
-    if build/fuzz/fuzz/"$t" -max_total_time="$seconds" -timeout=10 -rss_limit_mb=2048 \
-        -artifact_prefix=build/fuzz/"$t"- "$corpus" "${seeds[@]}" >"$log" 2>&1; then
+    log=$build/$t.log
+    if "$build"/fuzz/"$t" -max_total_time="$seconds" -timeout=10 -rss_limit_mb=2048 \
+        -artifact_prefix="$build"/"$t"- "$corpus" "${seeds[@]}" >"$log" 2>&1; then
         echo "fuzz: $t: $(grep -o 'Done [0-9]* runs in [0-9]* second(s)' "$log" | tail -n1)"
     else
         echo "fuzz: $t FAILED (full output in $log):"

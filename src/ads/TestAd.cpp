@@ -58,8 +58,12 @@ void TestAd::LoadAd() {
 engine::Routine TestAd::DelayAd() {
     co_await engine::WaitForSeconds(kRepeatSeconds);
     OnBtnViewAdClicked();
-    StartRoutine(DelayAd(), "DelayAd");
+    StartNextDelay();
 }
+
+// Calling DelayAd() only creates the next routine; going through a separate
+// function keeps compilers from reading it as endless recursion.
+void TestAd::StartNextDelay() { StartRoutine(DelayAd(), "DelayAd"); }
 
 void TestAd::OnBtnViewAdClicked() {
     if (ad && ad->IsLoaded()) {

@@ -28,6 +28,7 @@ public:
 
     void LoadAd();
     engine::Routine DelayAd();
+    void StartNextDelay();
     void OnBtnViewAdClicked();
 
     void OnAdLoaded(ads::RewardedVideoAd& sender, const ads::AdEventArgs& args);

@@ -40,7 +40,8 @@ Fonts::Fonts(const std::filesystem::path& assetsDir) {
         Log::Warning(file.string() + ": cannot read it (" + error + "); every font is Unifont");
     }
     if (!table_.files.count("Unifont")) table_.files["Unifont"] = kFallbackFontFile;
-    if (TTF_WasInit() || TTF_Init() == 0) {
+    // SDL_ttf counts its starts; each Fonts takes one and gives it back.
+    if (TTF_Init() == 0) {
         ttfStarted_ = true;
     } else {
         Log::Error(std::string("cannot start SDL_ttf: ") + TTF_GetError());
@@ -50,7 +51,6 @@ Fonts::Fonts(const std::filesystem::path& assetsDir) {
 Fonts::~Fonts() {
     advances_.clear();
     open_.clear();
-    // SDL_ttf counts its starts, so each Fonts stops its own.
     if (ttfStarted_) TTF_Quit();
 }
 
