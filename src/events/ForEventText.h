@@ -63,8 +63,8 @@ size_t CodePointCount(std::string_view s);
 std::string_view CodePointAt(std::string_view s, size_t i);
 // "$" in a sentence is a line break.
 std::string WithLineBreaks(std::string s);
-// The sentences of an episode-1 guest table lay out only their first spots;
-// the table shows the others itself.
+// The episode-1 guest table gets only its first six spots laid out by the
+// panel; the table shows its other spots itself.
 bool IsGuestTable(const NearEvent* e);
 constexpr size_t kGuestTableSpots = 6;
 }  // namespace typewriter
