@@ -1,5 +1,6 @@
 // The CSV table reader: lines, then fields split at commas outside quotes,
 // quotes trimmed from both ends, backslashes dropped, numbers converted.
+#include <algorithm>
 #include <charconv>
 #include <cmath>
 #include <regex>
@@ -26,6 +27,33 @@ std::vector<std::string> Split(const std::string& text, const std::regex& re) {
     }
     out.emplace_back(begin, text.cend());
     return out;
+}
+
+// The field pattern splits at a comma that has an even number of quotes after
+// it on its line. The regex engine checks that by recursion, one level per
+// character, which overflows the stack on very long lines; past this length the
+// same rule is applied by counting quotes instead.
+constexpr size_t kRegexFieldLineLimit = 1024;
+
+std::vector<std::string> SplitFieldsByQuoteCount(const std::string& line) {
+    std::vector<std::string> out;
+    size_t quotesAfter = static_cast<size_t>(std::count(line.begin(), line.end(), '"'));
+    size_t start = 0;
+    for (size_t i = 0; i < line.size(); ++i) {
+        if (line[i] == '"') {
+            --quotesAfter;
+        } else if (line[i] == ',' && quotesAfter % 2 == 0) {
+            out.emplace_back(line, start, i - start);
+            start = i + 1;
+        }
+    }
+    out.emplace_back(line, start);
+    return out;
+}
+
+std::vector<std::string> SplitFields(const std::string& line, const std::regex& fieldRe) {
+    if (line.size() > kRegexFieldLineLimit) return SplitFieldsByQuoteCount(line);
+    return Split(line, fieldRe);
 }
 
 bool IsBlank(char c) { return c == ' ' || c == '\t' || c == '\n' || c == '\r' || c == '\v' || c == '\f'; }
@@ -81,9 +109,9 @@ std::vector<GameFramework::CsvRow> GameFramework::ParseCsv(const std::string& te
     std::vector<CsvRow> rows;
     auto lines = Split(text, lineRe);
     if (lines.size() <= 1) return rows;
-    auto header = Split(lines[0], fieldRe);
+    auto header = SplitFields(lines[0], fieldRe);
     for (size_t n = 1; n < lines.size(); ++n) {
-        auto values = Split(lines[n], fieldRe);
+        auto values = SplitFields(lines[n], fieldRe);
         if (values.empty() || values[0].empty()) continue;
         CsvRow row;
         for (size_t j = 0; j < header.size() && j < values.size(); ++j) row[header[j]] = Convert(values[j]);

@@ -100,3 +100,40 @@ TEST(Csv, LongLinesDoNotExhaustTheStack) {
 }
 
 }  // namespace
+
+namespace {
+
+// Long lines are split by counting quotes rather than by the regex; both must
+// agree on every line, so the same table is read once short and once padded
+// past the regex's length limit.
+TEST(Csv, LongAndShortLinesSplitAlike) {
+    const std::vector<std::string> lines = {
+        "1,plain,text",
+        "2,\"quoted, with comma\",x",
+        "3,\"a\"\"b\",c",
+        "4,,empty",
+        "5,\"unclosed,tail",
+        "6,trailing,",
+        "7,\"\",\"\"",
+    };
+    const std::string pad(3000, 'p');
+    for (const auto& l : lines) {
+        auto shortRows = GF::ParseCsv("Index,A,B\n" + l);
+        auto longRows = GF::ParseCsv("Index,A,B\n" + l + pad);
+        ASSERT_EQ(shortRows.size(), longRows.size()) << l;
+        if (shortRows.empty()) continue;
+        // The padding lands in the line's last field; every other field must match.
+        std::vector<std::string> present;
+        for (const char* key : {"Index", "A", "B"})
+            if (shortRows[0].count(key)) present.push_back(key);
+        ASSERT_FALSE(present.empty()) << l;
+        for (size_t i = 0; i + 1 < present.size(); ++i)
+            EXPECT_EQ(shortRows[0].at(present[i]), longRows[0].at(present[i])) << l << " column " << present[i];
+        const auto& last = present.back();
+        EXPECT_EQ(std::get<std::string>(longRows[0].at(last)), std::get<std::string>(shortRows[0].at(last)) + pad)
+            << l;
+        EXPECT_EQ(shortRows[0].size(), longRows[0].size()) << l;
+    }
+}
+
+}  // namespace
