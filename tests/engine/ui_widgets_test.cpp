@@ -101,6 +101,16 @@ TEST_F(Buttons, TheTargetGraphicShowsPressedAndDisabledTints) {
     EXPECT_EQ(image->DrawColor().a, 0.25f);
 }
 
+TEST_F(Buttons, AGraphicAddedAfterTheButtonTakesTheTint) {
+    auto* late = MakeRect(canvas, "Late", {0.5f, 0.5f}, {0.5f, 0.5f}, {0, 40}, {10, 10})->gameObject();
+    auto* b = late->AddComponent<Button>();
+    b->pressedColor = {0.5f, 0.5f, 0.5f, 1};
+    auto* img = late->AddComponent<Image>();
+    Down({640, 520});
+    EXPECT_EQ(img->stateTint(), b->pressedColor);
+    Up();
+}
+
 TEST_F(Buttons, APressWhoseTargetIsGoneIsLoggedAndSkipped) {
     auto* gone = e.CreateObject("Gone")->AddComponent<UiProbe>();
     button->onClick = {CallTo(gone, "Hit"), CallTo(probe, "Hit")};
@@ -296,6 +306,17 @@ TEST_F(InputFields, ContentTypeAndLimitFilterWhatIsTaken) {
         field->Append(c.append);
         EXPECT_EQ(field->text, c.want) << c.name;
     }
+}
+
+TEST_F(InputFields, AStartingTextIsFilteredWhenTheFieldIsShown) {
+    field->contentType = InputContentType::Digits;
+    field->characterLimit = 3;
+    field->text = "1a2b34";
+    field->gameObject()->SetActive(false);
+    field->gameObject()->SetActive(true);
+    EXPECT_EQ(field->text, "123");
+    EXPECT_EQ(label->text, "123");
+    EXPECT_TRUE(changes.empty());
 }
 
 TEST_F(InputFields, BackspaceRemovesAWholeCharacter) {

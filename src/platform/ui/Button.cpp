@@ -18,6 +18,7 @@ void Button::OnDisable() {
 void Button::LateUpdate() { ApplyTint(); }
 
 void Button::ApplyTint() {
+    if (!targetGraphic) targetGraphic = GetComponent<Graphic>();  // the graphic may come after the button
     if (Graphic* g = targetGraphic.Get())
         g->SetStateTint(!interactable ? disabledColor : pressed_ ? pressedColor : normalColor);
 }

@@ -100,7 +100,8 @@ void InputField::Unfocus() {
 
 void InputField::OnEnable() {
     if (selectOnEnable) Focus();
-    Refresh();
+    // Scene data may hold a text the field would not take.
+    SetTextWithoutNotify(text);
 }
 
 void InputField::OnDisable() { Unfocus(); }
