@@ -69,7 +69,7 @@ void InputState::BeginFrame() {
             t.phase = TouchPhase::Began;
             f.began = false;
         } else if (f.ended) {
-            t.phase = TouchPhase::Ended;
+            t.phase = f.canceled ? TouchPhase::Canceled : TouchPhase::Ended;
             f.endedReported = true;
         } else if (f.moved && t.deltaPosition.SqrMagnitude() > 0) {
             t.phase = TouchPhase::Moved;
@@ -95,7 +95,7 @@ void InputState::TouchDown(int fingerId, Vector2 pos) {
         return;
     }
     if (it != fingers_.end()) fingers_.erase(it);
-    Finger f{fingerId, pos, pos, true, false, false, false};
+    Finger f{fingerId, pos, pos, true, false, false, false, false};
     fingers_.push_back(f);
 }
 
@@ -126,7 +126,8 @@ void InputState::KeyUp(Key k) {
 }
 
 void InputState::ReleaseAll() {
-    for (auto& f : fingers_) f.ended = true;
+    for (auto& f : fingers_)
+        if (!f.ended) f.ended = f.canceled = true;
     for (size_t i = 0; i < held_.size(); ++i)
         if (held_[i]) {
             held_[i] = false;

@@ -55,6 +55,7 @@ public:
     void TouchUp(int fingerId, std::optional<Vector2> pos = {});
     void KeyDown(Key k);
     void KeyUp(Key k);
+    // Focus loss: every finger is cancelled (no tap results) and every key goes up.
     void ReleaseAll();
 
     // Queries for scripts ----------------------------------------------
@@ -74,6 +75,7 @@ private:
         bool began = false;          // went down; not yet reported
         bool ended = false;          // went up
         bool endedReported = false;  // its Ended frame has been seen
+        bool canceled = false;       // taken away (focus lost), not lifted
         bool moved = false;
     };
     std::vector<Finger> fingers_;
