@@ -1,6 +1,8 @@
 #pragma once
 // Helpers for the drawing tests: pictures written at test time into a temporary
 // sprite folder, an engine on the project's settings, and pixel reads of PNGs.
+#include <gtest/gtest.h>
+
 #include <SDL.h>
 #include <SDL_image.h>
 
@@ -10,6 +12,7 @@
 #include <random>
 #include <string>
 
+#include "platform/Backend.h"
 #include "platform/Engine.h"
 #include "platform/Files.h"
 #include "platform/render/Sprite.h"
@@ -85,6 +88,26 @@ inline SurfacePtr LoadPng(const std::filesystem::path& file) {
 inline Pixel At(SDL_Surface* s, int x, int y) {
     auto* p = static_cast<Uint8*>(s->pixels) + y * s->pitch + x * 4;
     return {p[0], p[1], p[2], p[3]};
+}
+
+// Runs a frame, draws it and reads the screenshot back. Setting the variable
+// `keepEnv` to a folder keeps a copy of the picture there for a look.
+inline SurfacePtr TakeShot(engine::Engine& engine, engine::Backend& backend, const std::filesystem::path& dir,
+                           const std::string& file, const char* keepEnv) {
+    engine.Frame(1.0 / 60);
+    backend.Present(engine);
+    auto path = dir / file;
+    std::string error;
+    if (!backend.SaveScreenshot(engine, path, &error)) {
+        ADD_FAILURE() << error;
+        return nullptr;
+    }
+    if (const char* keep = std::getenv(keepEnv))
+        std::filesystem::copy_file(path, std::filesystem::path(keep) / file,
+                                   std::filesystem::copy_options::overwrite_existing);
+    auto s = LoadPng(path);
+    if (!s) ADD_FAILURE() << "cannot read " << path;
+    return s;
 }
 
 }  // namespace render_test

@@ -53,18 +53,7 @@ protected:
     }
 
     render_test::SurfacePtr Shot(const std::string& file) {
-        engine.Frame(1.0 / 60);
-        backend->Present(engine);
-        auto path = sprites.dir() / file;
-        std::string error;
-        EXPECT_TRUE(backend->SaveScreenshot(engine, path, &error)) << error;
-        // DR_RENDER_SHOTS=<folder> keeps the pictures for a look.
-        if (const char* keep = std::getenv("DR_RENDER_SHOTS"))
-            std::filesystem::copy_file(path, std::filesystem::path(keep) / file,
-                                       std::filesystem::copy_options::overwrite_existing);
-        auto s = render_test::LoadPng(path);
-        EXPECT_TRUE(s) << path;
-        return s;
+        return render_test::TakeShot(engine, *backend, sprites.dir(), file, "DR_RENDER_SHOTS");
     }
 
     void TearDown() override { backend->Shutdown(); }

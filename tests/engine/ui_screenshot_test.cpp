@@ -45,16 +45,7 @@ protected:
     }
 
     render_test::SurfacePtr Shot(const std::string& file) {
-        engine.Frame(1.0 / 60);
-        backend->Present(engine);
-        auto path = sprites.dir() / file;
-        std::string error;
-        EXPECT_TRUE(backend->SaveScreenshot(engine, path, &error)) << error;
-        // DR_UI_SHOTS=<folder> keeps the picture for a look.
-        if (const char* keep = std::getenv("DR_UI_SHOTS"))
-            std::filesystem::copy_file(path, std::filesystem::path(keep) / file,
-                                       std::filesystem::copy_options::overwrite_existing);
-        return render_test::LoadPng(path);
+        return render_test::TakeShot(engine, *backend, sprites.dir(), file, "DR_UI_SHOTS");
     }
 
     render_test::SpriteFolder sprites;
