@@ -89,4 +89,17 @@ public:
     std::vector<LogLine> lines;
 };
 
+// An engine on the temporary assets whose log lines carry its game time.
+struct AdScene {
+    explicit AdScene(const TempAssets& assets) : log(&current), engine(Config(assets)) { current = &engine; }
+    static engine::EngineConfig Config(const TempAssets& assets) {
+        engine::EngineConfig cfg;
+        cfg.assetsDir = assets.root();
+        return cfg;
+    }
+    engine::Engine* current = nullptr;
+    CapturedLog log;
+    engine::Engine engine;
+};
+
 }  // namespace testing_support

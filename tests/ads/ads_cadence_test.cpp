@@ -17,12 +17,9 @@ constexpr double kStep = 0.25;  // coarse frames keep 15 minutes of game time qu
 TEST(AdCadence, ShowsEvery300SecondsFromTheFirstFrameAcrossASceneLoad) {
     ScopedProvider<FakeAds> fake;
     TempAssets assets;
-    engine::Engine* current = nullptr;
-    CapturedLog log(&current);
-    engine::EngineConfig cfg;
-    cfg.assetsDir = assets.root();
-    engine::Engine engine(cfg);
-    current = &engine;
+    AdScene scene(assets);
+    auto& engine = scene.engine;
+    auto& log = scene.log;
     ASSERT_TRUE(engine.LoadSceneNow(0));
     engine.Frame(kStep);
     const double start = engine.time();

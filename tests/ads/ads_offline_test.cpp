@@ -78,12 +78,9 @@ TEST(OfflineAds, DelaysUnderASecondAreRaisedToOne) {
 TEST(OfflineAds, TheControllerRetriesAboutEveryTwoSecondsOfGameTime) {
     ScopedProvider<ads::OfflineAdsProvider> offline;  // the desktop default, timed by the engine
     TempAssets assets;
-    engine::Engine* current = nullptr;
-    CapturedLog log(&current);
-    engine::EngineConfig cfg;
-    cfg.assetsDir = assets.root();
-    engine::Engine engine(cfg);
-    current = &engine;
+    AdScene scene(assets);
+    auto& engine = scene.engine;
+    auto& log = scene.log;
     ASSERT_TRUE(engine.LoadSceneNow(0));
     while (engine.time() < 21) engine.Frame(1.0 / 60);
 

@@ -59,12 +59,9 @@ TEST(AdSettings, WithoutUsableSettingsTheControllerLogsWhyAndStaysIdle) {
             assets.Write("settings/ads.json", c.contents);
         else
             assets.Remove("settings/ads.json");
-        engine::Engine* current = nullptr;
-        CapturedLog log(&current);
-        engine::EngineConfig cfg;
-        cfg.assetsDir = assets.root();
-        engine::Engine engine(cfg);
-        current = &engine;
+        AdScene scene(assets);
+        auto& engine = scene.engine;
+        auto& log = scene.log;
         ASSERT_TRUE(engine.LoadSceneNow(0));
         engine.Frame(1.0 / 60);
         auto* ad = engine.FindObjectOfType<TestAd>();
