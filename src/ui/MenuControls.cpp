@@ -43,6 +43,15 @@ ENGINE_REGISTER(LineImage, GameFramework,
                 .Method("DrawLine", &LineImage::DrawLine))
 
 namespace {
+// Collects the active sub-panels below `root` and hides them and the panel.
+void HideChildPanels(engine::GameObject& root, std::vector<engine::Ref<ChildPanel>>& children,
+                     const engine::Ref<engine::GameObject>& panel) {
+    children.clear();
+    for (auto* c : root.GetComponentsInChildren<ChildPanel>()) children.emplace_back(c);
+    for (auto& c : children) c->gameObject()->SetActive(false);
+    if (panel) panel->SetActive(false);
+}
+
 PublicMainScript* SceneMainScript() {
     GamePlayer* player = GameFramework::g_kFramework().GetMainPlayer();
     return player ? player->NowMainScript.Get() : nullptr;
@@ -84,12 +93,7 @@ void MenuUI::ResetData() {
 
 void OpenMenu::Awake() { engine().DontDestroyOnLoad(gameObject()); }
 
-void OpenMenu::Start() {
-    children.clear();
-    for (auto* c : gameObject()->GetComponentsInChildren<::ChildPanel>()) children.emplace_back(c);
-    for (auto& c : children) c->gameObject()->SetActive(false);
-    if (ChildPanel) ChildPanel->SetActive(false);
-}
+void OpenMenu::Start() { HideChildPanels(*gameObject(), children, ChildPanel); }
 
 void OpenMenu::Update() {
     const auto& in = engine().input();
@@ -113,12 +117,7 @@ void OpenMenu::changeActive() {
 
 void OpenCanvas::Awake() { engine().DontDestroyOnLoad(gameObject()); }
 
-void OpenCanvas::Start() {
-    children.clear();
-    for (auto* c : gameObject()->GetComponentsInChildren<::ChildPanel>()) children.emplace_back(c);
-    for (auto& c : children) c->gameObject()->SetActive(false);
-    if (ChildPanel) ChildPanel->SetActive(false);
-}
+void OpenCanvas::Start() { HideChildPanels(*gameObject(), children, ChildPanel); }
 
 // InGameUI ----------------------------------------------------------------------------
 
