@@ -40,3 +40,14 @@ void EventManager::ExitEventText(NearEvent* _event) {
     if (!_event || _event != NowEvent_.Get()) return;
     _event->UnDetectEvent();
 }
+
+// Filled in with the event panel.
+void EventManager::Initalize() { CollectEvents(); }
+void EventManager::ForButtonSetText() {}
+void EventManager::SetText() {}
+void EventManager::SetText(int) {}
+void EventManager::ExitEvent() {}
+void EventManager::EndEvent() {}
+void EventManager::PlaySound() {}
+void EventManager::PlayEffectSound() {}
+void EventManager::CheckPassWord() {}

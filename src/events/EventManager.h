@@ -1,15 +1,21 @@
 #pragma once
 // The scene's event manager: finds the room's interactable objects when the
-// scene starts and restores their saved progress, and knows which object the
-// player stands at. (The panel, the typewriter and the event starter that open
-// and advance an object's event join it with the event panel.)
+// scene starts and restores their saved progress, knows which object the
+// player stands at, turns the action button into opening the panel or
+// advancing its text, closes the panel on the quit button, and plays the
+// objects' sounds.
 #include <vector>
 
 #include "framework/GameFramework.h"
 #include "platform/audio/AudioClip.h"
 
+namespace engine {
+class Camera;
+}
+class JoyStick;
 class NearEvent;
 class PublicMainScript;
+class StartEvent;
 
 class EventManager : public GameFramework {
 public:
@@ -19,20 +25,37 @@ public:
     EPISODE NowEp = EPISODE::EPISODE_1;
     engine::Ref<PublicMainScript> MainScript;
     std::vector<engine::Ref<NearEvent>> nearEvents;
+    // Assigned by the event UI when it initialises.
+    engine::Ref<StartEvent> ViewText;
+    // Taken from the action UI while initialising.
+    engine::Ref<JoyStick> Joy_Stick;
+    engine::Ref<engine::Camera> _renderCamera;
 
     void Awake() override { Instance = this; }
+    // Wires the event UI and the action UI, then collects the room's objects
+    // and restores their progress.
+    void Initalize();
     // Collects the active interactable objects below the manager, depth first,
     // binds and initialises each, then hands them their saved progress.
     void CollectEvents();
     void EnterGame();
     // The object the player walked into becomes the selected one; walking out
-    // of it (and only it) takes the selection's highlight away.
+    // of it (and only it) takes the selection away.
     void ViewEventText(NearEvent* _event);
     void ExitEventText(NearEvent* _event);
     NearEvent* NowEvent() const { return NowEvent_.Get(); }
 
-    // Seams the event panel fills in: the current touch spot back to the first
-    // one, and the yes/no question.
+    void ForButtonSetText();
+    void SetText();
+    void SetText(int _key);
+    void ExitEvent();
+    void EndEvent();
+    void PlaySound();
+    void PlayEffectSound();
+    void CheckPassWord();
+
+    // The current touch spot back to the first one, and the yes/no question:
+    // what an object's ResetText and CallYesOrNo ask of the panel.
     void ResetCurrentSpot() {}
     void AskQuestion() {}
 
