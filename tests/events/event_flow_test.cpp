@@ -86,6 +86,9 @@ TEST_F(EventRoom, ThePressOpensThePanelForTheObjectAndTheNextPrintsSpotZero) {
     EXPECT_EQ(box->NowSenNum, 1);
     Run(1);
     Press();
+    Run(1);
+    EXPECT_EQ(a->endText, 0);
+    Press();
     EXPECT_EQ(a->endText, 1);
     EXPECT_FALSE(box->NowView);
     EXPECT_FALSE(Active("EventUI/Panel/TextBox/Box"));

@@ -37,7 +37,8 @@
 
 namespace event_room {
 
-// Notes the calls of the event flow; asks a question before sentence `askAt`.
+// Notes the calls of the event flow; asks a question once, instead of
+// showing sentence `askAt`.
 struct FlowProbe : NearEvent {
     int endText = 0, selectYes = 0, selectNo = 0, playGame = 0, nonTxt = 0, checkKey = 0, escapes = 0, opened = 0;
     std::vector<int> openedKeys;
@@ -71,6 +72,7 @@ struct FlowProbe : NearEvent {
     void ChangeLeftRight(bool isLeft) override { browsed.push_back(isLeft); }
     bool CanGoToNextSen(int s) override {
         if (s == askAt) {
+            askAt = -1;
             CallYesOrNo();
             return false;
         }
