@@ -32,7 +32,9 @@ void PasswordUI::Awake() {
 }
 
 void PasswordUI::OnEnable() {
-    // The keyboard types into the pad whenever it shows, without a tap first.
+    // The keyboard types into the pad whenever it shows, without a tap first
+    // (but not in the instant it hides itself at creation).
+    if (!gameObject()->activeInHierarchy()) return;
     if (engine::InputField* field = Field()) field->Focus();
 }
 
