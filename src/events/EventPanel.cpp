@@ -76,7 +76,10 @@ void EventPanel::SetData(NearEvent* _event) {
     NowChargeEvent = _event;
     NowNum_ = 0;
     if (!_event) return;
-    if (!_event->MyImage.empty()) ShowImage(0);
+    if (!_event->MyImage.empty())
+        ShowImage(0);
+    else if (MyBackImage)
+        MyBackImage->sprite = {};  // never the last object's picture
     if (MyBackImage) {
         auto& scale = MyBackImage->transform().localScale;
         scale = {_event->ImgScale, _event->ImgScale, scale.z};
