@@ -3,6 +3,7 @@
 #include "data/CDataMgr.h"
 #include "data/COptionMgr.h"
 #include "movement/MovePlayer.h"
+#include "movement/TestTutoEvent.h"
 #include "platform/Engine.h"
 #include "platform/Log.h"
 #include "platform/Reflect.h"
@@ -145,8 +146,10 @@ void GamePlayer::SaveEvent(int _key, EPISODE _ep, int _num) {
 }
 
 void GamePlayer::PlayTuto() {
-    // TUTORIAL SEAM: once the tutorial walk exists this is
-    //   TestTutoEvent::Instance->StartTutoMove();
+    if (TestTutoEvent::Instance)
+        TestTutoEvent::Instance->StartTutoMove();
+    else
+        engine::Log::Warning("tutorial: the scene has no tutorial walk to start");
 }
 
 void GamePlayer::EndTuto() {

@@ -1,5 +1,6 @@
 #include "ui/ActUI.h"
 
+#include "events/EventManager.h"
 #include "movement/JoyStick.h"
 #include "movement/MoveTouchPanel.h"
 #include "platform/Reflect.h"
@@ -7,10 +8,25 @@
 
 ENGINE_REGISTER(ActUI, GameFramework,
                 .Field("txtButton", &ActUI::txtButton)
-                .Field("myStick", &ActUI::myStick)
-                .Field("myTouchPanel", &ActUI::myTouchPanel))
+                    .Field("myStick", &ActUI::myStick)
+                    .Field("myTouchPanel", &ActUI::myTouchPanel)
+                    .Method("Initialize", &ActUI::Initialize))
+ENGINE_REGISTER(QuitButton, GameFramework, .Method("ExitEvent", &QuitButton::ExitEvent))
+ENGINE_REGISTER(TextButton, GameFramework,
+                .Field("MyButton", &TextButton::MyButton)
+                    .Method("SetText", &TextButton::SetText)
+                    .Method("Initialize", &TextButton::Initialize))
 
-// Filled in with the event flow.
-void ActUI::Initialize() {}
-void QuitButton::ExitEvent() {}
-void TextButton::SetText() {}
+void ActUI::Initialize() {
+    if (myTouchPanel) myTouchPanel->Initialize();
+    if (txtButton)
+        if (auto* button = txtButton->GetComponent<TextButton>()) button->Initialize();
+}
+
+void QuitButton::ExitEvent() {
+    if (EventManager* events = EventManager::Instance.Get()) events->ExitEvent();
+}
+
+void TextButton::SetText() {
+    if (EventManager* events = EventManager::Instance.Get()) events->ForButtonSetText();
+}

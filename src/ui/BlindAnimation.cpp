@@ -1,6 +1,8 @@
 #include "ui/BlindAnimation.h"
 
 #include "data/GamePlayer.h"
+#include "events/EventManager.h"
+#include "events/OnlyTxtUI.h"
 #include "framework/CFramework.h"
 #include "platform/Engine.h"
 #include "platform/Log.h"
@@ -71,10 +73,17 @@ void BlindAnimation::StartBright() {
 
 void BlindAnimation::EndBright() {
     if (MyUpper) MyUpper->SetActive(false);
-    const std::optional<EPISODE> episode = NowEpisode ? NowEpisode() : std::nullopt;
+    std::optional<EPISODE> episode;
+    if (NowEpisode)
+        episode = NowEpisode();
+    else if (EventManager::Instance)
+        episode = EventManager::Instance->NowEp;
     auto* player = g_kFramework().GetMainPlayer();
     if (episode != EPISODE::EPISODE_2 || !player || player->mk_placeData > 1) return;
-    if (OpenOnlyTxt) OpenOnlyTxt(kEp2OpeningText);
+    if (OpenOnlyTxt)
+        OpenOnlyTxt(kEp2OpeningText);
+    else if (OnlyTxtUI::Instance)
+        OnlyTxtUI::Instance->OpenTxt(kEp2OpeningText);
     player->mk_placeData = kPlaceEp2Greeted;
 }
 

@@ -44,11 +44,9 @@ public:
     void EndDark();
     void OpenNext();
 
-    // SEAM(EventManager): until the event manager exists, the episode of the
-    // open scene comes from here; it becomes EventManager::Instance->NowEp.
+    // Tests stand in for the event manager's episode and the text overlay
+    // here; left empty, the scene's EventManager and OnlyTxtUI answer.
     static inline std::function<std::optional<EPISODE>()> NowEpisode;
-    // SEAM(OnlyTxtUI): until the text-only overlay exists, opening its text n
-    // goes through here; it becomes OnlyTxtUI::Instance->OpenTxt(n).
     static inline std::function<void(int)> OpenOnlyTxt;
 
 private:

@@ -1,0 +1,133 @@
+#include "events/OnlyTxtUI.h"
+
+#include "events/ForEventText.h"
+#include "movement/TestTutoEvent.h"
+#include "platform/Engine.h"
+#include "platform/Log.h"
+#include "platform/Reflect.h"
+#include "text/TextMgr.h"
+#include "ui/MenuControls.h"
+
+ENGINE_REGISTER(OnlyTxtUI, GameFramework,
+                .Field("MyTxt", &OnlyTxtUI::MyTxt)
+                    .Field("MyTexts", &OnlyTxtUI::MyTexts)
+                    .Field("OtherUIs", &OnlyTxtUI::OtherUIs)
+                    .Method("OpenTxt", &OnlyTxtUI::OpenTxt)
+                    .Method("GoToNext", &OnlyTxtUI::GoToNext)
+                    .Method("EndTxt", &OnlyTxtUI::EndTxt)
+                    .Method("OpenBlindEvent", &OnlyTxtUI::OpenBlindEvent)
+                    .Method("EndBlindEvent", &OnlyTxtUI::EndBlindEvent))
+
+namespace {
+int SentenceCount(const std::vector<TextValue>& texts, int entry, int language) {
+    if (entry < 0 || static_cast<size_t>(entry) >= texts.size() || language < 0) return 0;
+    const auto& languages = texts[static_cast<size_t>(entry)].languages;
+    if (static_cast<size_t>(language) >= languages.size()) return 0;
+    return static_cast<int>(languages[static_cast<size_t>(language)].values.size());
+}
+}  // namespace
+
+void OnlyTxtUI::Awake() {
+    Instance = this;
+    engine().DontDestroyOnLoad(gameObject());
+    gameObject()->SetActive(false);
+}
+
+void OnlyTxtUI::OnDestroy() {
+    if (Instance == this) Instance = nullptr;
+}
+
+std::string_view OnlyTxtUI::CurrentSentence() const {
+    if (NowSenNum < 0 || NowSenNum >= SentenceCount(MyTexts, NowValueNum, NowLanNum)) return {};
+    return MyTexts[static_cast<size_t>(NowValueNum)]
+        .languages[static_cast<size_t>(NowLanNum)]
+        .values[static_cast<size_t>(NowSenNum)];
+}
+
+void OnlyTxtUI::SetLabel(std::string s) {
+    if (MyTxt) MyTxt->text = std::move(s);
+}
+
+std::string OnlyTxtUI::Label() const { return MyTxt ? MyTxt->text : std::string{}; }
+
+void OnlyTxtUI::ShowOthers(bool active) {
+    for (auto& o : OtherUIs)
+        if (o) o->SetActive(active);
+}
+
+void OnlyTxtUI::OpenTxt(int _key) {
+    if (_key < 0 || static_cast<size_t>(_key) >= MyTexts.size()) {
+        engine::Log::Warning("overlay: " + gameObject()->Path() + " has no text " + std::to_string(_key));
+        return;
+    }
+    ShowOthers(false);
+    NowValueNum = _key;
+    // The whole entry prints in the language of this moment, even if the
+    // player switches languages before it ends.
+    NowLanNum = static_cast<int>(TextMgr::Instance ? TextMgr::Instance->MyType : LanguageType::KOREAN);
+    NowSenNum = 0;
+    NowMaxSen = SentenceCount(MyTexts, NowValueNum, NowLanNum);
+    NowView = true;
+    SetLabel({});
+    gameObject()->SetActive(true);
+    StopRoutine("Printing");
+    StartRoutine(Printing(), "Printing");
+}
+
+engine::Routine OnlyTxtUI::Printing() {
+    NowPrinting = true;
+    if (!MyTexts.empty()) {
+        const size_t n = typewriter::CodePointCount(CurrentSentence());
+        for (size_t i = 0; i < n; ++i) {
+            std::string_view letter = typewriter::CodePointAt(CurrentSentence(), i);
+            if (letter.empty()) break;  // the entry changed under us: never read past its end
+            std::string label = Label();
+            label += letter;
+            SetLabel(typewriter::WithLineBreaks(std::move(label)));
+            co_await engine::WaitForSeconds(kLetterSeconds);
+        }
+    }
+    co_await engine::WaitForSeconds(kTailSeconds);
+    NowPrinting = false;
+}
+
+void OnlyTxtUI::GoToNext() {
+    if (!NowView) return;
+    StopRoutine("Printing");
+    if (NowPrinting) {
+        SetLabel(typewriter::WithLineBreaks(std::string(CurrentSentence())));
+        NowPrinting = false;
+        return;
+    }
+    ++NowSenNum;
+    if (NowSenNum < NowMaxSen) {
+        SetLabel({});
+        StartRoutine(Printing(), "Printing");
+        return;
+    }
+    EndTxt();
+}
+
+void OnlyTxtUI::EndTxt() {
+    if (NowValueNum != kTutorialText) {
+        ShowOthers(true);
+    } else if (TestTutoEvent::Instance) {
+        // The tutorial's end gives the controls back through the fade's own list.
+        TestTutoEvent::Instance->EndTuto();
+    } else {
+        engine::Log::Warning("overlay: the tutorial text ended but the scene has no tutorial walk");
+    }
+    if (NowValueNum == kEndingText) {
+        if (MenuUI::Instance)
+            MenuUI::Instance->ResetData();
+        else
+            engine::Log::Warning("overlay: the ending text ended but there is no menu to reset the game");
+    }
+    gameObject()->SetActive(false);
+    NowView = false;
+    NowPrinting = false;
+}
+
+void OnlyTxtUI::OpenBlindEvent() { ShowOthers(false); }
+
+void OnlyTxtUI::EndBlindEvent() { ShowOthers(true); }

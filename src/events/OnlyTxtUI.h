@@ -1,0 +1,64 @@
+#pragma once
+// The full-screen text overlay with no object and no picture: it hides the
+// other controls, prints one of its own entries letter by letter in the
+// language of the moment it opened, and when the last sentence has been read
+// runs that entry's ending (0 ends the tutorial, 1 gives the controls back,
+// 2 gives them back and resets the saved game). It lives for the whole run.
+// A full-screen button on the overlay binds "GoToNext".
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "framework/GameFramework.h"
+#include "platform/Ref.h"
+#include "platform/Routine.h"
+#include "platform/ui/Text.h"
+
+class OnlyTxtUI : public GameFramework {
+public:
+    static constexpr double kLetterSeconds = 0.05;
+    static constexpr double kTailSeconds = 0.5;
+    // What each entry is for; the entry number picks the ending.
+    static constexpr int kTutorialText = 0;
+    static constexpr int kArrivalText = 1;
+    static constexpr int kEndingText = 2;
+
+    static inline engine::Ref<OnlyTxtUI> Instance;
+
+    engine::Ref<engine::Text> MyTxt;
+    std::vector<TextValue> MyTexts;
+    std::vector<engine::Ref<engine::GameObject>> OtherUIs;
+
+    void Awake() override;
+    void OnDestroy() override;
+
+    void OpenTxt(int _key);
+    void GoToNext();
+    void EndTxt();
+    void OpenBlindEvent();
+    void EndBlindEvent();
+    engine::Routine Printing();
+
+    // Read-only views of the text state, for the scene's tests.
+    bool nowView() const { return NowView; }
+    bool nowPrinting() const { return NowPrinting; }
+    int nowLanNum() const { return NowLanNum; }
+    int nowSenNum() const { return NowSenNum; }
+    int nowValueNum() const { return NowValueNum; }
+    int nowMaxSen() const { return NowMaxSen; }
+
+private:
+    // Sentence `NowSenNum` of entry `NowValueNum` in language `NowLanNum`;
+    // empty when any of them is out of range.
+    std::string_view CurrentSentence() const;
+    void SetLabel(std::string s);
+    std::string Label() const;
+    void ShowOthers(bool active);
+
+    bool NowView = false;
+    bool NowPrinting = false;
+    int NowLanNum = 0;
+    int NowSenNum = 0;
+    int NowValueNum = 0;
+    int NowMaxSen = 0;
+};

@@ -1,0 +1,77 @@
+#include "events/PasswordUI.h"
+
+#include <string>
+
+#include "events/EventManager.h"
+#include "events/NearEvent.h"
+#include "platform/Log.h"
+#include "platform/Reflect.h"
+#include "platform/ui/InputField.h"
+#include "ui/UIShaker.h"
+
+ENGINE_REGISTER(PasswordUI, GameFramework,
+                .Method("CheckPass", &PasswordUI::CheckPass)
+                    .Method("ResetValue", &PasswordUI::ResetValue)
+                    .Method("WrongAction", &PasswordUI::WrongAction))
+ENGINE_REGISTER(PasswordKey, GameFramework,
+                .Field("digit", &PasswordKey::digit)
+                    .Method("Press", &PasswordKey::Press)
+                    .Method("Back", &PasswordKey::Back))
+
+void PasswordUI::Awake() {
+    Instance = this;
+    if (engine::InputField* field = Field()) {
+        // Enter in the field confirms like the confirm control.
+        field->endEdit.Add([self = engine::Ref<PasswordUI>(this)](const std::string&) {
+            if (self) self->CheckPass();
+        });
+    } else {
+        engine::Log::Warning("password pad: " + gameObject()->Path() + " has no input field");
+    }
+    gameObject()->SetActive(false);
+}
+
+void PasswordUI::OnEnable() {
+    // The keyboard types into the pad whenever it shows, without a tap first.
+    if (engine::InputField* field = Field()) field->Focus();
+}
+
+void PasswordUI::OnDestroy() {
+    if (Instance == this) Instance = nullptr;
+}
+
+engine::InputField* PasswordUI::Field() const { return GetComponentInChildren<engine::InputField>(true); }
+
+void PasswordUI::CheckPass() {
+    NearEvent* selected = EventManager::Instance ? EventManager::Instance->NowEvent() : nullptr;
+    if (selected) selected->CheckKey();
+}
+
+void PasswordUI::ResetValue() {
+    if (engine::InputField* field = Field()) field->SetText({});
+}
+
+void PasswordUI::WrongAction() {
+    UIShaker* shaker = GetComponentInChildren<UIShaker>(true);
+    if (!shaker) return;
+    shaker->StartRoutine(shaker->Shake(shaker->ShakeAmount, shaker->ShakeDuration), "Shake");
+}
+
+engine::InputField* PasswordKey::Field() const {
+    PasswordUI* pad = GetComponentInParent<PasswordUI>();
+    if (!pad) pad = PasswordUI::Instance.Get();
+    return pad ? pad->Field() : nullptr;
+}
+
+void PasswordKey::Press() {
+    if (digit < 0 || digit > 9) {
+        engine::Log::Warning("password pad: key " + gameObject()->Path() + " has digit " + std::to_string(digit) +
+                             ", not 0 to 9");
+        return;
+    }
+    if (engine::InputField* field = Field()) field->Append(std::to_string(digit));
+}
+
+void PasswordKey::Back() {
+    if (engine::InputField* field = Field()) field->DeleteLast();
+}
