@@ -196,7 +196,7 @@ DIARY_ENTRIES = 56
 
 # ---------------------------------------------------------------- the room
 
-ROOM_W, FLOOR_TOP, FLOOR_BOTTOM, WALL_H = 12, 1.5, -3.5, 2.5
+ROOM_W, FLOOR_TOP, FLOOR_BOTTOM, WALL_H = 12, 1.0, -5.5, 2.5
 
 
 def room():
@@ -208,7 +208,7 @@ def room():
         tiled("WallTop", "rooms/ep1_wall_top", (0, FLOOR_TOP + WALL_H + 5 / 32), (ROOM_W, 5 / 16), order=2),
         sprite_obj("Window", "props/window", (-1.5, FLOOR_TOP + 1.3), order=3),
         sprite_obj("Clock", "props/clock", (2.5, FLOOR_TOP + 1.4), order=3),
-        sprite_obj("Rug", "props/rug_round", (0, -1.6), order=3),
+        sprite_obj("Rug", "props/rug_round", (0, -2.4), order=3),
     ])
 
 
@@ -243,13 +243,13 @@ def spot(pos, key, collider=(22, 18)):
 
 
 def event_manager():
-    radio = near_event("Radio", (-3, 0.3), "props/test_radio", (1.8, 1.2), RADIO,
+    radio = near_event("Radio", (-3, -0.2), "props/test_radio", (1.8, 1.2), RADIO,
                        ["props/ev_test_radio"],
                        [spot((-18, 4), 0), spot((25, 9), 1), spot((25, -14), 2)])
-    album = near_event("Album", (0, 0.3), "props/test_album", (1.8, 1.2), ALBUM,
+    album = near_event("Album", (0, -0.2), "props/test_album", (1.8, 1.2), ALBUM,
                        ["props/ev_test_album_cover", "props/ev_test_album_family", "props/ev_test_album_house"],
                        [spot((0, -4), 0, (40, 16)), spot((30, 12), 1)], multi_view=True)
-    chest = near_event("Chest", (3, 0.3), "props/test_chest", (1.8, 1.2), CHEST,
+    chest = near_event("Chest", (3, -0.2), "props/test_chest", (1.8, 1.2), CHEST,
                        ["props/ev_test_chest_closed", "props/ev_test_chest_open"],
                        [spot((0, 8), 0, (40, 24))], extra_type="TestQuestionEvent",
                        extra_fields={"QuestionSen": 2, "MyTextBox": "EventCanvas/EventPanel/Typewriter#ForEventText"})
@@ -521,15 +521,15 @@ def overlay_canvas():
 def scene():
     return {"objects": [
         obj("Main", [comp("Ep1MainScript", VirtualCamera="CM vcam1", Joy_Stick="GameCanvas/ActUI/Stick#JoyStick",
-                          MyEp="EPISODE_1", SpawnPos=[0, -1.6], MovePos=[3, -1.6], eventManager="EventManager")]),
+                          MyEp="EPISODE_1", SpawnPos=[0, -2.0], MovePos=[3, -2.0], eventManager="EventManager")]),
         obj("Main Camera", [comp("Camera", backgroundColor="#07060c"), comp("PixelPerfectCamera"),
                             comp("OrthographicOverride")], [
             # Darkens the edges of whatever the camera shows.
             obj("Vignette", [comp("SpriteRenderer", sprite="rooms/vignette", sortingLayerName="Overlay",
                                   sortingOrder=0)], position=[0, 0, 10], scale=[0.45, 0.45, 1]),
         ], tag="MainCamera", position=[0, 0, -10]),
-        obj("CM vcam1", [comp("FollowCamera", damping=0.15, priority=10, followOffset=[0, 0.8])],
-            position=[0, -0.8, -10]),
+        obj("CM vcam1", [comp("FollowCamera", damping=0.15, priority=10, followOffset=[0, 1.3])],
+            position=[0, -0.7, -10]),
         obj("Managers", [comp("TextMgr"), comp("ChangeSound")]),
         obj("Music", [comp("AudioSource", clip="bgm_ep1", volume=0.5, loop=True, playOnAwake=True, music=True),
                       comp("BGMControll", MyAudio="Music#AudioSource")]),
