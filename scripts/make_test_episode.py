@@ -439,7 +439,7 @@ def menu_canvas():
     langs = []
     for i, lname in enumerate(LANGUAGE_NAMES):
         x = -60 + (i % 3) * 60 if i < 3 else -30 + (i - 3) * 60
-        y = 16 if i < 3 else -6
+        y = 0 if i < 3 else -22
         langs.append(button("Lan%d" % i, "ui/button_blank", (x, y), (44, 18), [(m + "#MenuUI", "ChangeLan", i)],
                             children=[obj("Label", [rect((0, 0), (44, 18)),
                                                     comp("Text", text=lname, font=LANGS[i], fontSize=4,
@@ -452,12 +452,13 @@ def menu_canvas():
                                ExitButton=m + "/Exit#Button")], [
             obj("Panel", [rect((0, 0), (180, 140)), image("ui/panel_menu")]),
             label_obj("Title", T["options"], (0, 56), (120, 12)),
-            label_obj("MusicLabel", T["music"], (-56, 42), (56, 10), font=4, align="MiddleLeft"),
-            slider("Music", 42, True),
-            label_obj("EffectsLabel", T["effects"], (-56, 30), (56, 10), font=4, align="MiddleLeft"),
-            slider("Effects", 30, False),
+            label_obj("MusicLabel", T["music"], (-56, 40), (56, 10), font=4, align="MiddleLeft"),
+            slider("Music", 40, True),
+            label_obj("EffectsLabel", T["effects"], (-56, 28), (56, 10), font=4, align="MiddleLeft"),
+            slider("Effects", 28, False),
+            label_obj("LanguageLabel", T["language"], (-56, 14), (56, 10), font=4, align="MiddleLeft"),
         ] + langs + [
-            button("Exit", "ui/button_wide", (0, -44), (80, 20), [(m + "#MenuUI", "ExitGame")],
+            button("Exit", "ui/button_wide", (0, -50), (80, 20), [(m + "#MenuUI", "ExitGame")],
                    children=[label_obj("Label", T["quit"], size=(80, 20), font=4)]),
             button("Close", "ui/button_quit", (80, 60), (18, 18), [("MenuCanvas#OpenMenu", "changeActive")]),
         ]),
