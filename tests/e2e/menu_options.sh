@@ -30,7 +30,8 @@ mean() { "$probe" "$@" | sed -n 's/^mean //p'; }
 
 # The menu's title and its two sliders, in screen pixels from the top-left.
 title=(440 110 400 50)
-sliders=(540 180 390 90)
+music=(540 185 390 30)
+effects=(540 233 390 30)
 
 # The tutorial is behind us, so the room opens with the interface.
 seal TutoData.json '{"Items":[{"MyKey":1,"isClear":true}]}'
@@ -39,6 +40,11 @@ run menu_spanish.txt --screenshot "3.3:$tmp/korean.png" --screenshot "5.2:$tmp/s
 grep -qx '종료' "$tmp/log.txt" || fail "the exit button did not quit"
 [[ $(mean "$tmp/korean.png" "${title[@]}") != "$(mean "$tmp/spanish.png" "${title[@]}")" ]] ||
     fail "the menu title did not change with the language"
+for s in music effects; do
+    declare -n region=$s
+    [[ $(mean "$tmp/korean.png" "${region[@]}") != "$(mean "$tmp/spanish.png" "${region[@]}")" ]] ||
+        fail "the $s slider did not move"
+done
 menu=$(plain MenuData.json) || fail "MenuData.json does not decipher"
 [[ $menu == '{"Items":[{"MyKey":0,"Value":0.25},{"MyKey":1,"Value":0.75},{"MyKey":2,"Value":4},{"MyKey":3,"Value":0.5}]}' ]] ||
     fail "MenuData.json holds $menu"
@@ -46,7 +52,10 @@ menu=$(plain MenuData.json) || fail "MenuData.json does not decipher"
 run menu_reopen.txt --screenshot "3.3:$tmp/reopened.png"
 [[ $(mean "$tmp/reopened.png" "${title[@]}") == "$(mean "$tmp/spanish.png" "${title[@]}")" ]] ||
     fail "the next start does not show the menu in Spanish"
-[[ $(mean "$tmp/reopened.png" "${sliders[@]}") == "$(mean "$tmp/spanish.png" "${sliders[@]}")" ]] ||
-    fail "the next start does not show the sliders where they were left"
+for s in music effects; do
+    declare -n region=$s
+    [[ $(mean "$tmp/reopened.png" "${region[@]}") == "$(mean "$tmp/spanish.png" "${region[@]}")" ]] ||
+        fail "the next start does not show the $s slider where it was left"
+done
 [[ $(plain MenuData.json) == "$menu" ]] || fail "the next start changed the stored options"
 echo "ok: Spanish and both volumes chosen, stored and shown again"
