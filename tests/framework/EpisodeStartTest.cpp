@@ -73,19 +73,19 @@ std::vector<json> EpisodeScene(const std::string& script, int episode) {
                                 {"MovePos", {kBack.x, kBack.y}}}}}});
     json rig = Obj("Rig", {{{"type", "FollowCamera"}}});
     json events = Obj("Events", {{{"type", "EventManager"}, {"fields", {{"NowEp", episode}, {"MainScript", self}}}}},
-                      {Obj("Probe", {{{"type", "StartOrderProbe"}}})});
-    json cursor = Obj("CursorHolder", json::array(), {Obj("Cursor", {{{"type", "CursorMove"}}})});
+                      json::array({Obj("Probe", {{{"type", "StartOrderProbe"}}})}));
+    json cursor = Obj("CursorHolder", json::array(), json::array({Obj("Cursor", {{{"type", "CursorMove"}}})}));
     cursor["active"] = false;
     json eventUI = Obj("EventUI",
                        {{{"type", "EventUI"}, {"fields", {{"MyCursor", "Canvas/EventUI/CursorHolder/Cursor#CursorMove"}}}}},
-                       {cursor});
+                       json::array({cursor}));
     json actUI = Obj("ActUI",
                      {{{"type", "ActUI"},
                        {"fields",
                         {{"txtButton", "Canvas/ActUI/Action"},
                          {"myStick", "Canvas/Stick#JoyStick"},
                          {"myTouchPanel", "Canvas/ActUI/TouchPanel#MoveTouchPanel"}}}}},
-                     {Obj("Action", {{{"type", "TextButton"}}}), Obj("TouchPanel", {{{"type", "MoveTouchPanel"}}})});
+                     json::array({Obj("Action", {{{"type", "TextButton"}}}), Obj("TouchPanel", {{{"type", "MoveTouchPanel"}}})}));
     json stick = Obj("Stick", {{{"type", "RectTransform"}},
                                {{"type", "JoyStick"}, {"fields", {{"TestPanel", "Canvas/ActUI/TouchPanel#MoveTouchPanel"}}}}});
     json upper = Obj("Upper", {{{"type", "RectTransform"}},
@@ -96,10 +96,10 @@ std::vector<json> EpisodeScene(const std::string& script, int episode) {
                      {{{"type", "RectTransform"}},
                       {{"type", "BlindAnimation"},
                        {"fields", {{"MyUpper", "Canvas/Blind/Upper"}, {"MyAnim", "Canvas/Blind/Upper#Animator"}}}}},
-                     {upper});
+                     json::array({upper}));
     json menu = Obj("Menu", {{{"type", "MenuUI"}}});
     json canvas = Obj("Canvas", {{{"type", "Canvas"}}, {{"type", "RectTransform"}}},
-                      {eventUI, actUI, stick, blind, menu});
+                      json::array({eventUI, actUI, stick, blind, menu}));
     return {main, rig, events, canvas};
 }
 
