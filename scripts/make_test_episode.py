@@ -384,7 +384,7 @@ def event_panel():
                                                         alignment="MiddleCenter", color=INK, raycastTarget=False)]),
         ]),
         obj("Typewriter", [comp("ForEventText", viewEvent=[p + "/Picture/Spot%d#ForEventView" % i for i in range(3)],
-                                g_kTxt=p + "/TextBox/Label#Text")]),
+                                g_kTxt=p + "/TextBox/Label#Text", Upper=p + "#EventPanel")]),
         obj("TextBox", [rect((0, 29), (196, 46), (0.5, 0)), image("ui/test_panel_text", raycast=False)], [
             obj("Label", [rect((0, 0), (184, 38)), comp("Text", text="", font="Korean", fontSize=8,
                                                         alignment="UpperLeft", wrap=True, color=INK,
