@@ -245,7 +245,7 @@ def spot(pos, key, collider=(22, 18)):
 def event_manager():
     radio = near_event("Radio", (-3, -0.2), "props/test_radio", (1.8, 1.2), RADIO,
                        ["props/ev_test_radio"],
-                       [spot((-18, 4), 0), spot((25, 9), 1), spot((25, -14), 2)])
+                       [spot((25, 9), 0), spot((-18, 4), 1), spot((25, -14), 2)])
     album = near_event("Album", (0, -0.2), "props/test_album", (1.8, 1.2), ALBUM,
                        ["props/ev_test_album_cover", "props/ev_test_album_family", "props/ev_test_album_house"],
                        [spot((0, -4), 0, (40, 16)), spot((30, 12), 1)], multi_view=True)
