@@ -1,15 +1,74 @@
 #include "events/EventManager.h"
 
+#include <optional>
+
 #include "data/GamePlayer.h"
+#include "events/EventPanel.h"
+#include "events/EventUI.h"
 #include "events/NearEvent.h"
+#include "events/StartEvent.h"
 #include "framework/CFramework.h"
 #include "framework/PublicMainScript.h"
+#include "movement/MoveTouchPanel.h"
+#include "platform/GameObject.h"
+#include "platform/Log.h"
 #include "platform/Reflect.h"
+#include "platform/audio/AudioSource.h"
+#include "platform/render/Camera.h"
+#include "ui/ActUI.h"
+#include "ui/BGMControll.h"
 
 ENGINE_REGISTER(EventManager, GameFramework,
                 .Field("EnterClip", &EventManager::EnterClip)
-                .Field("NowEp", &EventManager::NowEp)
-                .Field("MainScript", &EventManager::MainScript))
+                    .Field("NowEp", &EventManager::NowEp)
+                    .Field("MainScript", &EventManager::MainScript)
+                    .Field("_renderCamera", &EventManager::_renderCamera)
+                    .Method("Initalize", &EventManager::Initalize)
+                    .Method("ForButtonSetText", &EventManager::ForButtonSetText)
+                    .Method("SetText", static_cast<void (EventManager::*)()>(&EventManager::SetText))
+                    .Method("SetTextKey", static_cast<void (EventManager::*)(int)>(&EventManager::SetText))
+                    .Method("ExitEvent", &EventManager::ExitEvent)
+                    .Method("EndEvent", &EventManager::EndEvent)
+                    .Method("PlaySound", &EventManager::PlaySound)
+                    .Method("PlayEffectSound", &EventManager::PlayEffectSound)
+                    .Method("CheckPassWord", &EventManager::CheckPassWord))
+
+namespace {
+engine::AudioSource* Music() {
+    BGMControll* bgm = BGMControll::Instance.Get();
+    return bgm ? bgm->MyAudio.Get() : nullptr;
+}
+}  // namespace
+
+void EventManager::Awake() {
+    Instance = this;
+    MoveTouchPanel::SetText = [](std::optional<int> key) {
+        EventManager* events = Instance.Get();
+        if (!events) {
+            engine::Log::Warning("a clickable area was tapped but the scene has no event manager");
+            return;
+        }
+        if (key)
+            events->SetText(*key);
+        else
+            events->SetText();
+    };
+}
+
+void EventManager::Initalize() {
+    if (EventUI* ui = EventUI::Instance.Get())
+        ui->Initialize();
+    else
+        engine::Log::Error("event manager " + gameObject()->Path() + ": the scene has no EventUI, no panel can open");
+    if (ActUI* act = ActUI::Instance.Get()) {
+        act->Initialize();
+        Joy_Stick = act->myStick;
+    } else {
+        engine::Log::Error("event manager " + gameObject()->Path() + ": the scene has no ActUI");
+    }
+    CollectEvents();
+    EnterGame();
+}
 
 void EventManager::CollectEvents() {
     nearEvents.clear();
@@ -31,23 +90,96 @@ void EventManager::EnterGame() {
     }
 }
 
+engine::AudioSource* EventManager::Audio() const { return GetComponent<engine::AudioSource>(); }
+
+void EventManager::PlayOwnSound(const engine::AudioClip& clip) {
+    engine::AudioSource* audio = Audio();
+    if (!audio) return;
+    audio->Stop();
+    audio->SetClip(clip);
+    audio->Play();
+}
+
 void EventManager::ViewEventText(NearEvent* _event) {
     if (_event != NowEvent_.Get()) NowEvent_ = _event;
-    if (_event) _event->DetectEvent();
+    if (StartEvent* starter = ViewText.Get())
+        starter->StartViewEvent(_event);
+    else
+        engine::Log::Warning("event manager " + gameObject()->Path() + " has no event starter: nothing can open");
+    PlayOwnSound(EnterClip);
 }
 
 void EventManager::ExitEventText(NearEvent* _event) {
     if (!_event || _event != NowEvent_.Get()) return;
-    _event->UnDetectEvent();
+    if (ViewText) ViewText->ExitEvent();
+    if (MainScript) MainScript->DisableCursor();
 }
 
-// Filled in with the event panel.
-void EventManager::Initalize() { CollectEvents(); }
-void EventManager::ForButtonSetText() {}
-void EventManager::SetText() {}
-void EventManager::SetText(int) {}
-void EventManager::ExitEvent() {}
-void EventManager::EndEvent() {}
-void EventManager::PlaySound() {}
-void EventManager::PlayEffectSound() {}
-void EventManager::CheckPassWord() {}
+void EventManager::ForButtonSetText() {
+    NearEvent* e = NowEvent_.Get();
+    if (!e) return;
+    if (e->nonText) {
+        e->NonTxtAction();
+        return;
+    }
+    // In episode 2 the object with key 5 answers only taps while it shows its second text.
+    if (NowEp == EPISODE::EPISODE_2 && e->MyKey == 5 && e->NowTextNum == 1) return;
+    SetText();
+}
+
+void EventManager::SetText() {
+    NearEvent* e = NowEvent_.Get();
+    if (!e) return;
+    if (e->nonText) {
+        e->NonTxtAction();
+        return;
+    }
+    if (!ViewText || !ViewText->isNowReady) return;
+    if (engine::AudioSource* music = Music()) music->Pause();
+    ViewText->ViewEvent();
+}
+
+void EventManager::SetText(int _key) {
+    if (!ViewText || !ViewText->isNowReady) return;
+    if (engine::AudioSource* music = Music()) music->Pause();
+    ViewText->ViewEvent(_key);
+}
+
+bool EventManager::AnswerPending() const {
+    EventPanel* panel = ViewText ? ViewText->Inner.Get() : nullptr;
+    return panel && panel->nowChanging;
+}
+
+void EventManager::ExitEvent() {
+    if (AnswerPending()) return;
+    if (engine::AudioSource* music = Music(); music && !music->isPlaying()) music->UnPause();
+    if (engine::AudioSource* audio = Audio()) audio->Stop();
+    if (ViewText) ViewText->CloseEvent();
+}
+
+void EventManager::EndEvent() {
+    if (AnswerPending()) return;
+    if (ViewText) ViewText->EndEvent();
+}
+
+void EventManager::PlaySound() {
+    NearEvent* e = NowEvent_.Get();
+    if (e && e->soundOn && !e->effectSound) PlayOwnSound(e->audioClip);
+}
+
+void EventManager::PlayEffectSound() {
+    NearEvent* e = NowEvent_.Get();
+    if (e && e->soundOn && e->effectSound) PlayOwnSound(e->audioClip);
+}
+
+void EventManager::CheckPassWord() {
+    if (NearEvent* e = NowEvent_.Get()) e->CheckKey();
+}
+
+void EventManager::ResetCurrentSpot() {
+    if (ViewText) ViewText->ResetTxt();
+}
+
+void EventManager::AskQuestion() {
+    if (EventPanel* panel = ViewText ? ViewText->Inner.Get() : nullptr) panel->QuestionOn();
+}

@@ -10,8 +10,9 @@
 #include "platform/audio/AudioClip.h"
 
 namespace engine {
+class AudioSource;
 class Camera;
-}
+}  // namespace engine
 class JoyStick;
 class NearEvent;
 class PublicMainScript;
@@ -31,7 +32,8 @@ public:
     engine::Ref<JoyStick> Joy_Stick;
     engine::Ref<engine::Camera> _renderCamera;
 
-    void Awake() override { Instance = this; }
+    // Also makes tapped clickable areas open their events through this manager.
+    void Awake() override;
     // Wires the event UI and the action UI, then collects the room's objects
     // and restores their progress.
     void Initalize();
@@ -56,9 +58,14 @@ public:
 
     // The current touch spot back to the first one, and the yes/no question:
     // what an object's ResetText and CallYesOrNo ask of the panel.
-    void ResetCurrentSpot() {}
-    void AskQuestion() {}
+    void ResetCurrentSpot();
+    void AskQuestion();
 
 private:
+    // The starter's panel is answering a question: closing waits for it.
+    bool AnswerPending() const;
+    engine::AudioSource* Audio() const;
+    void PlayOwnSound(const engine::AudioClip& clip);
+
     engine::Ref<NearEvent> NowEvent_;
 };

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "events/EventManager.h"
+#include "events/EventPanel.h"
 #include "events/ForEventView.h"
 #include "events/NearEvent.h"
 #include "platform/Reflect.h"
@@ -15,6 +16,7 @@ ENGINE_REGISTER(ForEventText, GameFramework,
                 .Field("nowEvent", &ForEventText::nowEvent)
                 .Field("NowSenNum", &ForEventText::NowSenNum)
                 .Field("g_kTxt", &ForEventText::g_kTxt)
+                .Field("Upper", &ForEventText::Upper)
                 .Method("SettingTxt", &ForEventText::SettingTxt)
                 .Method("GoToNext", &ForEventText::GoToNext)
                 .Method("EndTxt", &ForEventText::EndTxt)
@@ -60,10 +62,7 @@ bool IsGuestTable(const NearEvent* e) {
 
 }  // namespace typewriter
 
-NearEvent* ForEventText::NowChargeEvent() const {
-    if (chargeEvent) return chargeEvent();
-    return EventManager::Instance ? EventManager::Instance->NowEvent() : nullptr;
-}
+NearEvent* ForEventText::NowChargeEvent() const { return Upper ? Upper->NowChargeEvent.Get() : nullptr; }
 
 std::string_view ForEventText::CurrentSentence() const {
     const NearEvent* e = NowChargeEvent();
@@ -108,7 +107,6 @@ void ForEventText::SettingTxt() {
     StopRoutine("Printing");
     if (!viewEvent.empty() && viewEvent[0]) viewEvent[0]->DisableChargText();
     if (NearEvent* e = NowChargeEvent()) {
-        if (MyValue.empty()) MyValue = e->MyTexts;
         size_t count = e->eventPos.size();
         if (typewriter::IsGuestTable(e)) count = std::min(count, typewriter::kGuestTableSpots);
         count = std::min(count, viewEvent.size());
@@ -127,7 +125,7 @@ void ForEventText::ViewText() {
     NowView = true;
     SetLabel({});
     StartRoutine(Printing(), "Printing");
-    if (e && playOpenSound) playOpenSound(e);
+    if (EventManager* events = EventManager::Instance.Get()) events->PlaySound();
 }
 
 void ForEventText::ViewText(int _key) {

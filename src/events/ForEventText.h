@@ -3,7 +3,6 @@
 // sentence letter by letter, completes it on a press, moves on sentence by
 // sentence, and hands the end back to the object. It owns the panel's touch
 // spots; the index in `viewEvent` is the spot number everywhere.
-#include <functional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -13,6 +12,7 @@
 #include "platform/Routine.h"
 #include "platform/ui/Text.h"
 
+class EventPanel;
 class ForEventView;
 class NearEvent;
 
@@ -30,10 +30,8 @@ public:
     // The current object's text list, set by the panel when it opens.
     std::vector<TextValue> MyValue;
 
-    // Hooks the event panel fills in when it owns this box. Without them the
-    // object is the one the event manager has selected and no sound plays.
-    std::function<NearEvent*()> chargeEvent;
-    std::function<void(NearEvent*)> playOpenSound;
+    // The panel that owns this box; its object is the one the box reads.
+    engine::Ref<EventPanel> Upper;
 
     void SettingTxt();
     void ViewText();

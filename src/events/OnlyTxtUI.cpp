@@ -48,7 +48,9 @@ void OnlyTxtUI::SetLabel(std::string s) {
     if (MyTxt) MyTxt->text = std::move(s);
 }
 
-std::string OnlyTxtUI::Label() const { return MyTxt ? MyTxt->text : std::string{}; }
+std::string OnlyTxtUI::Label() const {
+    return MyTxt ? MyTxt->text : std::string{};
+}
 
 void OnlyTxtUI::ShowOthers(bool active) {
     for (auto& o : OtherUIs)
@@ -128,6 +130,10 @@ void OnlyTxtUI::EndTxt() {
     NowPrinting = false;
 }
 
-void OnlyTxtUI::OpenBlindEvent() { ShowOthers(false); }
+void OnlyTxtUI::OpenBlindEvent() {
+    ShowOthers(false);
+}
 
-void OnlyTxtUI::EndBlindEvent() { ShowOthers(true); }
+void OnlyTxtUI::EndBlindEvent() {
+    ShowOthers(true);
+}

@@ -32,7 +32,9 @@ void PasswordUI::Awake() {
 }
 
 void PasswordUI::OnEnable() {
-    // The keyboard types into the pad whenever it shows, without a tap first.
+    // The keyboard types into the pad whenever it shows, without a tap first
+    // (but not in the instant it hides itself at creation).
+    if (!gameObject()->activeInHierarchy()) return;
     if (engine::InputField* field = Field()) field->Focus();
 }
 
@@ -40,7 +42,9 @@ void PasswordUI::OnDestroy() {
     if (Instance == this) Instance = nullptr;
 }
 
-engine::InputField* PasswordUI::Field() const { return GetComponentInChildren<engine::InputField>(true); }
+engine::InputField* PasswordUI::Field() const {
+    return GetComponentInChildren<engine::InputField>(true);
+}
 
 void PasswordUI::CheckPass() {
     NearEvent* selected = EventManager::Instance ? EventManager::Instance->NowEvent() : nullptr;
@@ -65,8 +69,8 @@ engine::InputField* PasswordKey::Field() const {
 
 void PasswordKey::Press() {
     if (digit < 0 || digit > 9) {
-        engine::Log::Warning("password pad: key " + gameObject()->Path() + " has digit " + std::to_string(digit) +
-                             ", not 0 to 9");
+        engine::Log::Warning("password pad: key " + gameObject()->Path() + " has digit " +
+                             std::to_string(digit) + ", not 0 to 9");
         return;
     }
     if (engine::InputField* field = Field()) field->Append(std::to_string(digit));

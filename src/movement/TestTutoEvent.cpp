@@ -7,9 +7,9 @@
 #include "platform/Log.h"
 #include "platform/Reflect.h"
 
-ENGINE_REGISTER(TestTutoEvent, GameFramework,
-                .Method("StartTutoMove", &TestTutoEvent::StartTutoMove)
-                    .Method("EndTuto", &TestTutoEvent::EndTuto))
+ENGINE_REGISTER(
+    TestTutoEvent, GameFramework,
+    .Method("StartTutoMove", &TestTutoEvent::StartTutoMove).Method("EndTuto", &TestTutoEvent::EndTuto))
 
 namespace {
 // The walk leaves the place at 1; the episode-2 greeting still waits for 2.

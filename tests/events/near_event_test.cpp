@@ -3,6 +3,7 @@
 
 #include "events/EventManager.h"
 #include "events/NearEvent.h"
+#include "events/StartEvent.h"
 #include "framework/EpisodeMainScripts.h"
 #include "platform/Engine.h"
 #include "platform/Physics2D.h"
@@ -38,6 +39,8 @@ protected:
         mgr->NowEp = EPISODE::EPISODE_1;
         mgr->MainScript = main;
         main->eventManager = mgr;
+        // The starter shows and hides the highlight; no panel is needed here.
+        mgr->ViewText = engine.CreateObject("Starter")->AddComponent<StartEvent>();
         a = MakeEvent("A", {0, 0}, eventsObj);
         b = MakeEvent("B", {1, 0}, eventsObj);
         auto* hidden = MakeEvent("Hidden", {9, 9}, eventsObj);

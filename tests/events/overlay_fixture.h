@@ -7,10 +7,9 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <nlohmann/json.hpp>
 #include <string>
 #include <vector>
-
-#include <nlohmann/json.hpp>
 
 #include "data/GamePlayer.h"
 #include "data/GameTestEnv.h"
@@ -49,9 +48,13 @@ inline json Entry(std::vector<std::vector<std::string>> perLanguage) {
     return {{"languages", languages}};
 }
 
-inline json Rect(json fields = json::object()) { return {{"type", "RectTransform"}, {"fields", fields}}; }
+inline json Rect(json fields = json::object()) {
+    return {{"type", "RectTransform"}, {"fields", fields}};
+}
 
-inline json Full() { return Rect({{"anchorMin", {0, 0}}, {"anchorMax", {1, 1}}, {"sizeDelta", {0, 0}}}); }
+inline json Full() {
+    return Rect({{"anchorMin", {0, 0}}, {"anchorMax", {1, 1}}, {"sizeDelta", {0, 0}}});
+}
 
 // A component that reports when its object is shown.
 struct ShowProbe : engine::Component {
@@ -127,7 +130,8 @@ protected:
              {Rect({{"anchoredPosition", {0, -40}}, {"sizeDelta", {20, 12}}}),
               {{"type", "Image"}},
               {{"type", "Button"},
-               {"fields", {{"onClick", {{{"target", "Screen/Pad#PasswordUI"}, {"method", "CheckPass"}}}}}}}}}};
+               {"fields",
+                {{"onClick", {{{"target", "Screen/Pad#PasswordUI"}, {"method", "CheckPass"}}}}}}}}}};
         json padChildren = keys;
         padChildren.push_back(code);
         padChildren.push_back(confirm);
@@ -139,8 +143,8 @@ protected:
                         {"children", padChildren}};
         json screen = {{"name", "Screen"},
                        {"components", {{{"type", "Canvas"}}}},
-                       {"children", json::array({Control("Joystick"), Control("ActionButton"), Control("ItemBar"),
-                                                 overlayJson, padJson})}};
+                       {"children", json::array({Control("Joystick"), Control("ActionButton"),
+                                                 Control("ItemBar"), overlayJson, padJson})}};
         env.Build({PlayerObject(), json{{"name", "Texts"}, {"components", {{{"type", "TextMgr"}}}}}, screen,
                    json{{"name", "Tutorial"}, {"components", {{{"type", "TestTutoEvent"}}}}},
                    json{{"name", "Menu"}, {"components", {{{"type", "MenuUI"}}}}},
@@ -170,14 +174,15 @@ protected:
 
     static json Control(const std::string& name) { return {{"name", name}, {"components", {Rect()}}}; }
     static json Key(const std::string& name, int digit, const std::string& method, int x) {
-        return {{"name", name},
-                {"components",
-                 {Rect({{"anchoredPosition", {x - 40, 20}}, {"sizeDelta", {12, 12}}}),
-                  {{"type", "Image"}},
-                  {{"type", "PasswordKey"}, {"fields", {{"digit", digit}}}},
-                  {{"type", "Button"},
-                   {"fields",
-                    {{"onClick", {{{"target", "Screen/Pad/" + name + "#PasswordKey"}, {"method", method}}}}}}}}}};
+        return {
+            {"name", name},
+            {"components",
+             {Rect({{"anchoredPosition", {x - 40, 20}}, {"sizeDelta", {12, 12}}}),
+              {{"type", "Image"}},
+              {{"type", "PasswordKey"}, {"fields", {{"digit", digit}}}},
+              {{"type", "Button"},
+               {"fields",
+                {{"onClick", {{{"target", "Screen/Pad/" + name + "#PasswordKey"}, {"method", method}}}}}}}}}};
     }
 
     void Seconds(double s) { env.Frames(static_cast<int>(s / kFrame + 0.5)); }

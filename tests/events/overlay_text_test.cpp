@@ -30,7 +30,8 @@ TEST_F(Screen, OpenPrintsLetterByLetterWithLineBreaksThenTheTail) {
     std::vector<std::string> labels;
     for (auto& [t, s] : seen) labels.push_back(s);
     EXPECT_EQ(labels, (std::vector<std::string>{"a", "ab", "ab\n", "ab\nc"}));
-    for (size_t k = 1; k < seen.size(); ++k) EXPECT_NEAR(seen[k].first - seen[k - 1].first, 0.05, kFrame + kEps);
+    for (size_t k = 1; k < seen.size(); ++k)
+        EXPECT_NEAR(seen[k].first - seen[k - 1].first, 0.05, kFrame + kEps);
     EXPECT_GE(env.engine->time() - seen.front().first, 4 * 0.05 + 0.5 - kEps);
 }
 
@@ -41,7 +42,8 @@ TEST_F(Screen, ALanguageSwitchWhileOpenKeepsTheCapturedLanguage) {
         const char* name;
         double switchAfter;  // seconds after opening
     };
-    for (const Case c : {Case{"while the first sentence prints", 0.06}, Case{"after the first sentence", 1.0}}) {
+    for (const Case c :
+         {Case{"while the first sentence prints", 0.06}, Case{"after the first sentence", 1.0}}) {
         SCOPED_TRACE(c.name);
         text->MyType = LanguageType::KOREAN;
         overlay->OpenTxt(1);
@@ -115,7 +117,8 @@ TEST_P(EntryEnding, ReadingTheLastSentenceRunsTheEntrysOwnEnding) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Entries, EntryEnding,
-                         ::testing::Values(Ending{0, kAllHidden, true, false}, Ending{1, kAllShown, false, false},
+                         ::testing::Values(Ending{0, kAllHidden, true, false},
+                                           Ending{1, kAllShown, false, false},
                                            Ending{2, kAllShown, false, true}),
                          [](const auto& info) { return "Entry" + std::to_string(info.param.entry); });
 
@@ -203,7 +206,8 @@ namespace overlay_test {
 namespace {
 
 TEST_F(Screen, TheFirstArrivalInEpisodeTwoOpensTheArrivalText) {
-    auto* blind = env.engine->CreateObject("Blind", env.engine->FindByPath("Screen"))->AddComponent<BlindAnimation>();
+    auto* blind =
+        env.engine->CreateObject("Blind", env.engine->FindByPath("Screen"))->AddComponent<BlindAnimation>();
     struct Case {
         EPISODE episode;
         int place;

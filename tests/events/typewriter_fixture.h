@@ -6,11 +6,16 @@
 #include <string>
 #include <vector>
 
+#include <memory>
+
+#include "events/EventManager.h"
+#include "events/EventPanel.h"
 #include "events/ForEventText.h"
 #include "events/ForEventView.h"
 #include "events/NearEvent.h"
 #include "platform/Engine.h"
 #include "platform/Physics2D.h"
+#include "platform/audio/AudioSource.h"
 #include "platform/render/ParticleEmitter.h"
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/Text.h"
@@ -58,8 +63,17 @@ protected:
         labelObj->AddComponent<engine::RectTransform>();
         label = labelObj->AddComponent<engine::Text>();
         box->g_kTxt = label;
-        box->chargeEvent = [this]() -> NearEvent* { return event; };
-        box->playOpenSound = [this](NearEvent*) { ++sounds; };
+        panel = boxObj->AddComponent<EventPanel>();
+        panel->NowChargeEvent = obj;
+        box->Upper = panel;
+        // The manager plays the object's open sound; it has selected the object.
+        auto* eventsObj = engine.CreateObject("Events");
+        managerAudio = eventsObj->AddComponent<engine::AudioSource>();
+        manager = eventsObj->AddComponent<EventManager>();
+        obj->soundOn = true;
+        obj->audioClip = engine::AudioClip(std::make_shared<engine::AudioClipData>(
+            engine::AudioClipData{"open", "open.wav", 0.3, true}));
+        manager->ViewEventText(obj);
         chargeText = engine.CreateObject("TextBox", boxObj);
         chargeText->SetActive(false);
         cursor = engine.CreateObject("Cursor")->AddComponent<engine::BoxCollider2D>();
@@ -68,7 +82,6 @@ protected:
         cursor->transform().localPosition = {1000, 1000};
         stranger = engine.CreateObject("Stranger")->AddComponent<engine::BoxCollider2D>();
         stranger->transform().localPosition = {-1000, -1000};
-        event = obj;
         AddSpots(3);
     }
     void AddSpots(int n) {
@@ -121,14 +134,17 @@ protected:
     engine::Engine engine{engine::EngineConfig{}};
     TextMgr* text = nullptr;
     RecordingEvent* obj = nullptr;
-    NearEvent* event = nullptr;  // what the box reads
+    EventPanel* panel = nullptr;  // its NowChargeEvent is what the box reads
+    EventManager* manager = nullptr;
+    engine::AudioSource* managerAudio = nullptr;
     ForEventText* box = nullptr;
     engine::Text* label = nullptr;
     engine::GameObject* chargeText = nullptr;
     engine::BoxCollider2D* cursor = nullptr;
     engine::BoxCollider2D* stranger = nullptr;
     std::vector<ForEventView*> spots;
-    int sounds = 0;
+    // The object's open sound is what the manager plays now.
+    bool OpenSoundPlaying() const { return managerAudio->isPlaying() && managerAudio->clip() == obj->audioClip; }
 };
 
 }  // namespace typewriter_test

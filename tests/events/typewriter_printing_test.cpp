@@ -89,8 +89,9 @@ TEST_F(Panel, NothingToPrintStillRunsTheTail) {
 
 TEST_F(Panel, PressCompletesThenAdvancesThenEndsOnce) {
     Open({Entry({"ab$cd", "xyz"})});
+    EXPECT_FALSE(OpenSoundPlaying());
     Touch(spots[0]);
-    EXPECT_EQ(sounds, 1);
+    EXPECT_TRUE(OpenSoundPlaying());
     EXPECT_TRUE(chargeText->activeSelf());
     Run(0.1);
     box->GoToNext();

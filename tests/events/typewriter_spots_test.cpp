@@ -146,7 +146,7 @@ TEST_F(Panel, GuestTableLaysOutOnlyItsFirstSixSpots) {
         RecordingEvent* target = obj;
         if (c.guestTable) target = engine.CreateObject("Table")->AddComponent<GuestTableLookalike>();
         target->eventPos.assign(spots.size(), EventPosition{});
-        event = target;
+        panel->NowChargeEvent = target;
         box->SettingTxt();
         size_t active = 0;
         for (auto* s : spots) active += s->gameObject()->activeSelf() ? 1 : 0;

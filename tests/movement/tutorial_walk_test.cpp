@@ -4,9 +4,8 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
-#include <vector>
-
 #include <nlohmann/json.hpp>
+#include <vector>
 
 #include "data/GamePlayer.h"
 #include "data/GameTestEnv.h"
@@ -31,7 +30,9 @@ using nlohmann::json;
 constexpr double kFrame = 1.0 / 60;
 constexpr float kStep = 2.f / 60;  // one frame's walk at MoveSpeed 2
 
-json Rect() { return {{"type", "RectTransform"}}; }
+json Rect() {
+    return {{"type", "RectTransform"}};
+}
 
 class TutorialWalk : public ::testing::Test {
 protected:
@@ -54,9 +55,10 @@ protected:
                        {Rect(), {{"type", "BlindAnimation"}, {"fields", {{"MyUIS", {"Screen/Joystick"}}}}}}}};
         json screen = {{"name", "Screen"},
                        {"components", {{{"type", "Canvas"}}}},
-                       {"children", json::array({json{{"name", "Joystick"}, {"components", {Rect()}}}, overlayJson,
-                                                 blind})}};
-        env.Build({PlayerObject(), screen, json{{"name", "Tutorial"}, {"components", {{{"type", "TestTutoEvent"}}}}},
+                       {"children", json::array({json{{"name", "Joystick"}, {"components", {Rect()}}},
+                                                 overlayJson, blind})}};
+        env.Build({PlayerObject(), screen,
+                   json{{"name", "Tutorial"}, {"components", {{{"type", "TestTutoEvent"}}}}},
                    json{{"name", "Pit"}, {"components", {{{"type", "TestFallen"}}}}}});
         GameFramework::g_kFramework().Initialize();
         player = GameFramework::g_kFramework().GetMainPlayer();
