@@ -215,7 +215,8 @@ def room():
 def near_event(name, pos, prop, trigger_size, spec, images, spots, extra_type=None, extra_fields=None,
                multi_view=False):
     fields = {
-        "Name": spec["name"][1],
+        # One name for every language: the game's first language.
+        "Name": spec["name"][0],
         "MyImage": images,
         "MyTexts": [text_value(t) for t in spec["texts"]],
         "EffectImg": "EventManager/%s/Highlight" % name,
@@ -379,7 +380,7 @@ def event_panel():
         obj("Frame", [rect((0, 20), (164, 104)), image("ui/picture_frame", raycast=False)]),
         obj("Picture", [rect((0, 20), (160, 100)), image("props/ev_test_radio", raycast=False),
                         comp("EventImage")], spots),
-        obj("Name", [rect((-100, -12), (120, 16), (0.5, 1)), image("ui/panel_name", raycast=False)], [
+        obj("Name", [rect((-22, -9), (120, 16), (0.5, 1)), image("ui/panel_name", raycast=False)], [
             obj("Label", [rect((0, 0), (112, 12)), comp("Text", text="", font="Korean", fontSize=8,
                                                         alignment="MiddleCenter", color=INK, raycastTarget=False)]),
         ]),
@@ -416,7 +417,7 @@ def event_canvas():
         obj("CursorHolder", [stretch()], [
             obj("Cursor", [rect((0, 0), (12, 13)), image("ui/cursor", raycast=False),
                            comp("BoxCollider2D", isTrigger=True, offset=[-1, 4], size=[4, 4]),
-                           comp("CursorMove", HandImg="ui/cursor", CursorImg="ui/cursor_tap", MoveSpeed=6,
+                           comp("CursorMove", HandImg="ui/cursor", CursorImg="ui/cursor_tap", MoveSpeed=2.5,
                                 MyStick="GameCanvas/ActUI/Stick#JoyStick", _renderCamera="Main Camera")],
                 tag="Cursor"),
         ], active=False),

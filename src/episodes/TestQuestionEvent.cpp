@@ -35,17 +35,19 @@ bool TestQuestionEvent::CanGoToNextSen(int _senNum) {
     return NearEvent::CanGoToNextSen(_senNum);
 }
 
+// The typewriter stopped with its sentence index on the question's place; the
+// advance that follows an answer prints the sentence after that index.
 void TestQuestionEvent::SelectYes() {
     NearEvent::SelectYes();
     saidYes = true;
     StoreProgress(kOpened);
+    if (MyTextBox) MyTextBox->NowSenNum = QuestionSen - 1;
 }
 
 void TestQuestionEvent::SelectNo() {
     NearEvent::SelectNo();
     saidNo = true;
     StoreProgress(kLeftShut);
-    // The advance that follows the answer lands on the no sentence.
     if (MyTextBox) MyTextBox->NowSenNum = QuestionSen;
 }
 

@@ -54,7 +54,7 @@ TEST(TestQuestionEvent, AsksAtItsSentenceAndStoresTheAnswer) {
         EXPECT_TRUE(t.chest->isTxtStop) << "the question holds the text";
         EXPECT_EQ(t.Stored(), 0);
 
-        t.box->NowSenNum = 1;
+        t.box->NowSenNum = 2;  // where the typewriter stops when the object holds it
         if (c.yes)
             t.chest->SelectYes();
         else
