@@ -1,0 +1,608 @@
+#!/usr/bin/env python3
+"""Writes assets/scenes/TestEpisode.json, the small test room that stands in
+for episode 1: the character, three objects to examine and the whole
+interface (action UI, item bar, diary, upper bar, options menu, event panel,
+text-only overlay, password pad, fades, tutorial walk).
+
+The scene file is committed; change the room here and run
+    python3 scripts/make_test_episode.py
+to write it again. `--out FILE` writes elsewhere.
+"""
+import argparse
+import json
+import pathlib
+
+LANGS = ("Korean", "English", "Japanese", "Chinese", "Spanish")
+FONTS = list(LANGS)
+INK = "#E8DCC0"
+DIM_INK = "#A89888"
+
+# ---------------------------------------------------------------- building blocks
+
+
+def obj(name, components=(), children=(), **extra):
+    o = {"name": name}
+    o.update(extra)
+    o["components"] = list(components)
+    if children:
+        o["children"] = list(children)
+    return o
+
+
+def comp(type_, **fields):
+    c = {"type": type_}
+    if fields:
+        c["fields"] = fields
+    return c
+
+
+def rect(pos=(0, 0), size=(0, 0), anchor=(0.5, 0.5), anchor_max=None, pivot=(0.5, 0.5)):
+    return comp("RectTransform", anchorMin=list(anchor), anchorMax=list(anchor_max or anchor),
+                anchoredPosition=list(pos), sizeDelta=list(size), pivot=list(pivot))
+
+
+def stretch():
+    return rect(anchor=(0, 0), anchor_max=(1, 1))
+
+
+def image(sprite=None, color=None, raycast=True):
+    f = {}
+    if sprite:
+        f["sprite"] = sprite
+    if color:
+        f["color"] = color
+    if not raycast:
+        f["raycastTarget"] = False
+    return comp("Image", **f)
+
+
+def label(texts, size=8, align="MiddleCenter", color=INK, wrap=False):
+    """A label with its five translations; the language manager switches it."""
+    return [comp("Text", text=texts[0], font=FONTS[0], fontSize=size, alignment=align, wrap=wrap,
+                 color=color, raycastTarget=False),
+            comp("TextSet", Texts=list(texts), fonts=FONTS)]
+
+
+def label_obj(name, texts, pos=(0, 0), size=(40, 10), font=8, align="MiddleCenter", anchor=(0.5, 0.5),
+              color=INK, wrap=False):
+    return obj(name, [rect(pos, size, anchor)] + label(texts, font, align, color, wrap))
+
+
+def calls(*entries):
+    out = []
+    for e in entries:
+        target, method = e[0], e[1]
+        c = {"target": target, "method": method}
+        if len(e) > 2:
+            c["arg"] = e[2]
+        out.append(c)
+    return out
+
+
+def button(name, sprite, pos, size, on_click, anchor=(0.5, 0.5), children=(), active=True, extra=()):
+    o = obj(name, [rect(pos, size, anchor), image(sprite), comp("Button", onClick=calls(*on_click))] + list(extra),
+            children)
+    if not active:
+        o["active"] = False
+    return o
+
+
+def text_value(per_language):
+    """One text entry: a sentence list per language, in LanguageType order."""
+    return {"languages": [{"values": list(per_language[lang])} for lang in LANGS]}
+
+
+def sprite_obj(name, sprite, pos, layer="Background", order=0, **extra):
+    return obj(name, [comp("SpriteRenderer", sprite=sprite, sortingLayerName=layer, sortingOrder=order)],
+               position=list(pos) + [0], **extra)
+
+
+def tiled(name, sprite, pos, size, layer="Background", order=0):
+    return obj(name, [comp("SpriteRenderer", sprite=sprite, sortingLayerName=layer, sortingOrder=order,
+                           tiled=True, size=list(size))], position=list(pos) + [0])
+
+
+# ---------------------------------------------------------------- the words
+
+T = {
+    "yes": ("예", "Yes", "はい", "是", "Sí"),
+    "no": ("아니요", "No", "いいえ", "否", "No"),
+    "options": ("설정", "Options", "設定", "设置", "Opciones"),
+    "language": ("언어", "Language", "言語", "语言", "Idioma"),
+    "music": ("배경음", "Music", "音楽", "音乐", "Música"),
+    "effects": ("효과음", "Effects", "効果音", "音效", "Efectos"),
+    "quit": ("게임 종료", "Quit game", "ゲーム終了", "退出游戏", "Salir del juego"),
+    "diary": ("일기", "Diary", "日記", "日记", "Diario"),
+    "close": ("닫기", "Close", "閉じる", "关闭", "Cerrar"),
+    "items": ("소지품", "Items", "持ち物", "物品", "Objetos"),
+    "confirm": ("확인", "OK", "決定", "确认", "Aceptar"),
+    "code": ("번호를 입력하세요", "Enter the code", "番号を入力", "请输入密码", "Introduce el código"),
+}
+
+# The language buttons name each language in itself, whatever language is on.
+LANGUAGE_NAMES = ("한국어", "English", "日本語", "中文", "Español")
+
+RADIO = {
+    "name": ("낡은 라디오", "Old radio", "古いラジオ", "旧收音机", "Radio vieja"),
+    "texts": [
+        {"Korean": ["다이얼 바늘이 한쪽 끝에 멈춰 있다.", "돌려 봐도 잡음뿐이다."],
+         "English": ["The dial needle is stuck at one end.", "Turning it brings only static."],
+         "Japanese": ["ダイヤルの針が端で止まっている。", "回しても雑音しか聞こえない。"],
+         "Chinese": ["刻度盘的指针卡在一头。", "怎么转都只有沙沙的杂音。"],
+         "Spanish": ["La aguja del dial está atascada en un extremo.", "Al girarla solo se oye estática."]},
+        {"Korean": ["스피커 천에 먼지가 두껍게 앉았다.", "누군가 손가락으로 쓴 글자가 있다.$\"돌아와\""],
+         "English": ["Thick dust covers the speaker cloth.", "Someone wrote in it with a finger.$\"Come back\""],
+         "Japanese": ["スピーカーの布に埃が厚く積もっている。", "誰かが指で書いた文字がある。$「かえってきて」"],
+         "Chinese": ["喇叭布上积了厚厚一层灰。", "有人用手指在上面写了字。$“回来”"],
+         "Spanish": ["Una capa de polvo cubre la tela del altavoz.", "Alguien escribió con el dedo.$«Vuelve»"]},
+        {"Korean": ["손잡이가 두 개 있다.", "하나는 헐겁게 헛돈다."],
+         "English": ["There are two knobs.", "One of them spins loose."],
+         "Japanese": ["つまみが二つある。", "片方はゆるく空回りする。"],
+         "Chinese": ["有两个旋钮。", "其中一个松松地空转。"],
+         "Spanish": ["Tiene dos perillas.", "Una de ellas gira suelta."]},
+    ],
+}
+
+ALBUM = {
+    "name": ("사진첩", "Photo album", "アルバム", "相册", "Álbum de fotos"),
+    "texts": [
+        {"Korean": ["붉은 천으로 싼 사진첩이다.", "모서리가 닳도록 자주 넘겨 본 것 같다."],
+         "English": ["A photo album bound in red cloth.", "Its corners are worn from much turning."],
+         "Japanese": ["赤い布張りのアルバムだ。", "角がすり切れるほど何度もめくられたようだ。"],
+         "Chinese": ["一本红布封面的相册。", "边角都翻得起毛了。"],
+         "Spanish": ["Un álbum forrado de tela roja.", "Tiene las esquinas gastadas de tanto hojearlo."]},
+        {"Korean": ["사진 한 장이 빠져 있다.", "빈자리만 유난히 하얗다."],
+         "English": ["One photograph is missing.", "Only the empty space is oddly white."],
+         "Japanese": ["写真が一枚抜けている。", "その跡だけが妙に白い。"],
+         "Chinese": ["少了一张照片。", "只有那块空位白得出奇。"],
+         "Spanish": ["Falta una fotografía.", "Solo ese hueco está extrañamente blanco."]},
+    ],
+}
+
+CHEST = {
+    "name": ("나무 궤짝", "Wooden chest", "木の箱", "木箱", "Baúl de madera"),
+    "texts": [
+        # Sentence 1 ends in the question; 2 answers yes, 3 answers no.
+        {"Korean": ["무거운 나무 궤짝이다.", "자물쇠가 녹슬어 부서져 있다.$열어 볼까?",
+                    "뚜껑이 삐걱이며 열린다.$빨간 끈으로 묶은 편지 다발이 있다.", "그냥 두기로 했다."],
+         "English": ["A heavy wooden chest.", "The lock has rusted through.$Open it?",
+                     "The lid creaks open.$Inside, letters tied with red string.", "You leave it shut."],
+         "Japanese": ["重たい木の箱だ。", "錠前は錆びて壊れている。$開けてみる?",
+                      "ふたがきしみながら開いた。$赤い紐で束ねた手紙が入っている。", "そのままにしておこう。"],
+         "Chinese": ["一个沉甸甸的木箱。", "锁已经锈坏了。$要打开看看吗?",
+                     "箱盖吱呀一声开了。$里面是一叠用红绳捆着的信。", "还是别动它了。"],
+         "Spanish": ["Un pesado baúl de madera.", "La cerradura está oxidada y rota.$¿Lo abres?",
+                     "La tapa se abre con un crujido.$Dentro hay cartas atadas con un cordel rojo.",
+                     "Decides dejarlo cerrado."]},
+        {"Korean": ["궤짝은 아까 그대로다."],
+         "English": ["The chest is just as you left it."],
+         "Japanese": ["箱はさっきのままだ。"],
+         "Chinese": ["箱子还是刚才的样子。"],
+         "Spanish": ["El baúl está tal como lo dejaste."]},
+    ],
+}
+
+TUTORIAL = {
+    "Korean": ["조이스틱을 끌면 걸을 수 있어요.", "물건 앞에서 행동 버튼을 누르면$자세히 살펴볼 수 있어요."],
+    "English": ["Drag the joystick to walk.", "In front of an object, press the$action button to take a closer look."],
+    "Japanese": ["ジョイスティックをドラッグすると歩けます。", "物の前でアクションボタンを押すと$よく調べられます。"],
+    "Chinese": ["拖动摇杆就能走动。", "走到物品前按下行动按钮，$就能仔细查看。"],
+    "Spanish": ["Arrastra el joystick para caminar.", "Frente a un objeto, pulsa el botón$de acción para examinarlo."],
+}
+
+ITEM_SPRITES = ["gloves", "trowel", "bookmark", "vase_piece_1", "vase_piece_2", "vase_piece_3", "vase_piece_4",
+                "vase", "scissors", "craw", "match", "closet_key", "shovel", "box_key", "key"]
+DIARY_ENTRIES = 56
+
+# ---------------------------------------------------------------- the room
+
+ROOM_W, FLOOR_TOP, FLOOR_BOTTOM, WALL_H = 12, 1.0, -5.5, 2.5
+
+
+def room():
+    floor_h = FLOOR_TOP - FLOOR_BOTTOM
+    return obj("Room", children=[
+        tiled("Floor", "rooms/ep1_floor", (0, FLOOR_BOTTOM + floor_h / 2), (ROOM_W, floor_h)),
+        tiled("Wall", "rooms/ep1_wall", (0, FLOOR_TOP + WALL_H / 2), (ROOM_W, WALL_H), order=1),
+        tiled("Skirting", "rooms/ep1_skirting", (0, FLOOR_TOP - 0.25), (ROOM_W, 0.5), order=2),
+        tiled("WallTop", "rooms/ep1_wall_top", (0, FLOOR_TOP + WALL_H + 5 / 32), (ROOM_W, 5 / 16), order=2),
+        sprite_obj("Window", "props/window", (-1.5, FLOOR_TOP + 1.3), order=3),
+        sprite_obj("Clock", "props/clock", (2.5, FLOOR_TOP + 1.4), order=3),
+        sprite_obj("Rug", "props/rug_round", (0, -2.4), order=3),
+    ])
+
+
+def near_event(name, pos, prop, trigger_size, spec, images, spots, extra_type=None, extra_fields=None,
+               multi_view=False):
+    fields = {
+        # One name for every language: the game's first language.
+        "Name": spec["name"][0],
+        "MyImage": images,
+        "MyTexts": [text_value(t) for t in spec["texts"]],
+        "EffectImg": "EventManager/%s/Highlight" % name,
+        "audioClip": "open",
+        "soundOn": True,
+        "multiView": multi_view,
+        "eventPos": spots,
+        "ImgScale": 1,
+    }
+    if extra_fields:
+        fields.update(extra_fields)
+    return obj(name, [
+        comp("SpriteRenderer", sprite=prop, sortingLayerName="BehindPlayer", sortingOrder=0),
+        comp("BoxCollider2D", isTrigger=True, offset=[0, -0.4], size=list(trigger_size)),
+        comp(extra_type or "NearEvent", **fields),
+    ], [
+        obj("Highlight", [comp("SpriteRenderer", sprite="props/highlight", sortingLayerName="BehindPlayer",
+                               sortingOrder=1)], position=[0, 0.6, 0], active=False),
+    ], tag="Event", position=list(pos) + [0])
+
+
+def spot(pos, key, collider=(22, 18)):
+    return {"pos": list(pos), "_key": key, "scale": 1, "colliderScale": list(collider), "changeable": False,
+            "changeNum": True}
+
+
+def event_manager():
+    radio = near_event("Radio", (-3, -0.2), "props/test_radio", (1.8, 1.2), RADIO,
+                       ["props/ev_test_radio"],
+                       [spot((25, 9), 0), spot((-18, 4), 1), spot((25, -14), 2)])
+    album = near_event("Album", (0, -0.2), "props/test_album", (1.8, 1.2), ALBUM,
+                       ["props/ev_test_album_cover", "props/ev_test_album_family", "props/ev_test_album_house"],
+                       [spot((0, -4), 0, (40, 16)), spot((30, 12), 1)], multi_view=True)
+    chest = near_event("Chest", (3, -0.2), "props/test_chest", (1.8, 1.2), CHEST,
+                       ["props/ev_test_chest_closed", "props/ev_test_chest_open"],
+                       [spot((0, 8), 0, (40, 24))], extra_type="TestQuestionEvent",
+                       extra_fields={"QuestionSen": 2, "MyTextBox": "EventCanvas/EventPanel/Typewriter#ForEventText"})
+    # Hierarchy order is the progress key: radio 0, album 1, chest 2.
+    return obj("EventManager", [
+        comp("AudioSource", clip="enter"),
+        comp("EventManager", EnterClip="enter", NowEp="EPISODE_1", MainScript="Main#Ep1MainScript",
+             _renderCamera="Main Camera"),
+    ], [radio, album, chest])
+
+
+# ---------------------------------------------------------------- the interface
+
+def act_ui():
+    return obj("ActUI", [stretch(), comp("ActUI", txtButton="GameCanvas/ActUI/ActButton",
+                                         myStick="GameCanvas/ActUI/Stick#JoyStick",
+                                         myTouchPanel="GameCanvas/ActUI/TouchPanel#MoveTouchPanel")], [
+        obj("TouchPanel", [stretch(), image(color=[0, 0, 0, 0]), comp("MoveTouchPanel")]),
+        obj("Stick", [rect((40, 40), (47, 47), (0, 0)), image("ui/joystick_base"),
+                      comp("JoyStick", MyCursor="EventCanvas/CursorHolder/Cursor#CursorMove",
+                           TestPanel="GameCanvas/ActUI/TouchPanel#MoveTouchPanel")], [
+            obj("Knob", [rect((0, 0), (21, 21)), image("ui/joystick_knob", raycast=False),
+                         comp("JoyPadKnob", isJoyStick=True)]),
+        ]),
+        obj("ActButton", [rect((-40, 40), (32, 32), (1, 0)), image("ui/button_action"),
+                          comp("Button", onClick=calls(("GameCanvas/ActUI/ActButton#TextButton", "SetText"))),
+                          comp("TextButton", MyButton="GameCanvas/ActUI/ActButton#Button")]),
+    ])
+
+
+def upper_bar():
+    return obj("UpUtill", [rect((0, -14), (320, 28), (0.5, 1)), image("ui/upper_bar", raycast=False),
+                           comp("UpUtillUI")], [
+        button("ItemButton", "ui/button_items", (-40, 0), (24, 24), [("GameCanvas/ItemUI#ItemUI", "ChangeActive")],
+               anchor=(1, 0.5)),
+        button("DiaryButton", "ui/button_diary", (-68, 0), (24, 24), [("GameCanvas/DiaryUI#DiaryUI", "ChangeActive")],
+               anchor=(1, 0.5), children=[
+                   obj("Notice", [rect((9, 9), (10, 10)), image("ui/notice", raycast=False)], active=False)]),
+        button("MenuButton", "ui/button_menu", (-12, 0), (24, 24), [("MenuCanvas#OpenMenu", "changeActive")],
+               anchor=(1, 0.5)),
+    ])
+
+
+def item_ui():
+    slots = []
+    for i in range(7):
+        x = -66 + i * 22
+        slots.append(obj("Slot%d" % i, [rect((x, 0), (22, 22)), image("ui/item_slot", raycast=False)], [
+            obj("Icon", [rect((0, 0), (16, 16)), image("ui/test_clear", raycast=False)])]))
+    return obj("ItemUI", [
+        rect((0, -44), (180, 28), (0.5, 1)), image("ui/item_bar"),
+        comp("ItemUI", blankeImg="ui/test_clear",
+             ItemImgs=["GameCanvas/ItemUI/Slot%d/Icon#Image" % i for i in range(7)],
+             InfoValues=[{"_key": i, "MySprite": "items/" + s} for i, s in enumerate(ITEM_SPRITES)]),
+    ], slots)
+
+
+def diary_ui():
+    entries = []
+    cols = 8
+    for i in range(DIARY_ENTRIES):
+        x = -56 + (i % cols) * 16
+        y = 40 - (i // cols) * 16
+        path = "GameCanvas/DiaryUI/Page/Entry%d" % i
+        entries.append(obj("Entry%d" % i, [
+            rect((x, y), (14, 14)), image("ui/item_slot", color=[0.35, 0.32, 0.45, 1]),
+            comp("Button", onClick=calls((path + "#DiaryChild", "Click"))),
+            comp("DiaryChild", MyImg=path + "/Icon#Image", MyBackImg=path + "/Veil#Image", MyTxt=""),
+        ], [
+            obj("Icon", [rect((0, 0), (10, 10)), image("items/" + ITEM_SPRITES[i % len(ITEM_SPRITES)],
+                                                        color=[0, 0, 0, 1], raycast=False)]),
+            obj("Veil", [rect((0, 0), (14, 14)), image(color=[0.05, 0.04, 0.08, 0.7], raycast=False)]),
+        ]))
+    return obj("DiaryUI", [stretch(), comp("DiaryUI", NoticeImg="GameCanvas/UpUtill/DiaryButton/Notice#Image")], [
+        obj("Page", [rect((0, -8), (240, 150)), image("ui/diary_page")], [
+            label_obj("Title", T["diary"], (0, 62), (100, 12)),
+            button("Close", "ui/button_quit", (108, 62), (18, 18), [("GameCanvas/DiaryUI#DiaryUI", "CloseActive")]),
+        ] + entries),
+        obj("Explain", [stretch(), image(color=[0.05, 0.04, 0.08, 0.6]),
+                        comp("ExplainUI", DiaryPanel="GameCanvas/DiaryUI/Page",
+                             MyImg="GameCanvas/DiaryUI/Explain/Panel/Picture#Image",
+                             MyTxt="GameCanvas/DiaryUI/Explain/Panel/Text#Text")], [
+            obj("Panel", [rect((0, 0), (200, 60)), image("ui/panel_explain")], [
+                obj("Picture", [rect((-78, 0), (32, 32)), image("ui/test_clear", raycast=False)]),
+                obj("Text", [rect((18, 4), (150, 44)), comp("Text", text="", font="Korean", fontSize=4,
+                                                             alignment="UpperLeft", wrap=True, color=INK,
+                                                             raycastTarget=False)]),
+                button("Close", "ui/button_blank", (70, -20), (44, 18),
+                       [("GameCanvas/DiaryUI/Explain#ExplainUI", "QuitExplain")],
+                       children=[label_obj("Label", T["close"], size=(44, 18))]),
+            ]),
+        ]),
+    ])
+
+
+def game_canvas():
+    # Above the event panel: the stick and the action button drive the panel too.
+    return obj("GameCanvas", [comp("Canvas", sortingOrder=5), comp("RectTransform")],
+               [act_ui(), upper_bar(), item_ui(), diary_ui()])
+
+
+def event_panel():
+    p = "EventCanvas/EventPanel"
+    spots = []
+    for i in range(3):
+        sp = p + "/Picture/Spot%d" % i
+        spots.append(obj("Spot%d" % i, [
+            rect((0, 0), (12, 12)), image("ui/spot", color=[1, 1, 1, 0.55], raycast=False),
+            comp("BoxCollider2D", isTrigger=True, size=[22, 18]),
+            comp("ForEventView", ChargeText=p + "/TextBox", MyText=p + "/Typewriter#ForEventText",
+                 MyParticle=sp + "/Sparkle#ParticleEmitter"),
+        ], [
+            obj("Sparkle", [comp("ParticleEmitter", emissionRate=10, lifetime=0.8, startSpeed=6, startSize=2,
+                                 endSize=0.5, startColor="#FFF2A0FF", endColor="#FFD06000",
+                                 shapeScale=[4, 4, 0])]),
+        ], active=False))
+    return obj("EventPanel", [
+        stretch(),
+        comp("EventPanel", QuestionPanel=p + "/Question", LeftButton=p + "/Left", RightButton=p + "/Right",
+             MyBackImage=p + "/Picture#Image", BackGround=p + "/BackGround#Image", eventName=p + "/Name/Label#Text",
+             _Eventtexts=p + "/Typewriter#ForEventText", Item_ui="GameCanvas/ItemUI#ItemUI",
+             Diary_ui="GameCanvas/DiaryUI#DiaryUI", Up_ui="GameCanvas/UpUtill#UpUtillUI",
+             _blackColor=[0.05, 0.04, 0.08, 0.92], YesImg=p + "/Question/Yes/Label#Text",
+             NoImg=p + "/Question/No/Label#Text", LightEvent=None),
+    ], [
+        obj("BackGround", [stretch(), image(color=[0.05, 0.04, 0.08, 0.92])]),
+        obj("Frame", [rect((0, 20), (164, 104)), image("ui/picture_frame", raycast=False)]),
+        obj("Picture", [rect((0, 20), (160, 100)), image("props/ev_test_radio", raycast=False),
+                        comp("EventImage")], spots),
+        obj("Name", [rect((-22, -9), (120, 16), (0.5, 1)), image("ui/panel_name", raycast=False)], [
+            obj("Label", [rect((0, 0), (112, 12)), comp("Text", text="", font="Korean", fontSize=8,
+                                                        alignment="MiddleCenter", color=INK, raycastTarget=False)]),
+        ]),
+        obj("Typewriter", [comp("ForEventText", viewEvent=[p + "/Picture/Spot%d#ForEventView" % i for i in range(3)],
+                                g_kTxt=p + "/TextBox/Label#Text", Upper=p + "#EventPanel")]),
+        obj("TextBox", [rect((0, 29), (196, 46), (0.5, 0)), image("ui/test_panel_text", raycast=False)], [
+            obj("Label", [rect((0, 0), (184, 38)), comp("Text", text="", font="Korean", fontSize=8,
+                                                        alignment="UpperLeft", wrap=True, color=INK,
+                                                        raycastTarget=False)]),
+        ], active=False),
+        button("Left", "ui/arrow_left", (-96, 20), (16, 16), [(p + "#EventPanel", "ChangeImg", True)], active=False),
+        button("Right", "ui/arrow_right", (96, 20), (16, 16), [(p + "#EventPanel", "ChangeImg", False)],
+               active=False),
+        button("Quit", "ui/button_quit", (-14, -14), (18, 18), [(p + "/Quit#QuitButton", "ExitEvent")],
+               anchor=(1, 1), extra=[comp("QuitButton")]),
+        obj("Question", [rect((0, -24), (110, 34)), image("ui/panel_question")], [
+            button("Yes", "ui/button_blank", (-27, 0), (44, 18), [(p + "#EventPanel", "YesButton")],
+                   children=[label_obj("Label", T["yes"], size=(44, 18))]),
+            button("No", "ui/button_blank", (27, 0), (44, 18), [(p + "#EventPanel", "NoButton")],
+                   children=[label_obj("Label", T["no"], size=(44, 18))]),
+        ], active=False),
+    ], active=False)
+
+
+def event_canvas():
+    return obj("EventCanvas", [
+        comp("Canvas", sortingOrder=0, worldCamera="Main Camera"), comp("RectTransform"),
+        comp("EventUI", MyCursor="EventCanvas/CursorHolder/Cursor#CursorMove", myPanel="EventCanvas/EventPanel#EventPanel",
+             _startEvent="EventCanvas/Starter#StartEvent"),
+    ], [
+        obj("Starter", [comp("StartEvent", _eventPanel="EventCanvas/EventPanel")], active=False),
+        event_panel(),
+        # Drawn last so the hand stays over the picture; its collider meets the spots.
+        obj("CursorHolder", [stretch()], [
+            obj("Cursor", [rect((0, 0), (12, 13)), image("ui/cursor", raycast=False),
+                           comp("BoxCollider2D", isTrigger=True, offset=[-1, 4], size=[4, 4]),
+                           comp("CursorMove", HandImg="ui/cursor", CursorImg="ui/cursor_tap", MoveSpeed=2.5,
+                                MyStick="GameCanvas/ActUI/Stick#JoyStick", _renderCamera="Main Camera")],
+                tag="Cursor"),
+        ], active=False),
+    ])
+
+
+def slider(name, y, is_bgm):
+    base = "MenuCanvas/MenuPanel/" + name
+    return obj(name, [rect((24, y), (96, 8)), image("ui/slider_track"),
+                      comp("Slider", minValue=0, maxValue=1, value=0.5, fillRect=base + "/Fill#RectTransform",
+                           handleRect=base + "/Handle#RectTransform"),
+                      comp("SoundEdit", isBGM=is_bgm)], [
+        obj("Fill", [rect((0, 0), (0, 0), (0, 0), (0.5, 1), pivot=(0, 0.5)), image("ui/slider_fill", raycast=False)]),
+        obj("Handle", [rect((0, 0), (10, 12), (0.5, 0.5)), image("ui/slider_handle", raycast=False)]),
+    ])
+
+
+def menu_canvas():
+    m = "MenuCanvas/MenuPanel"
+    langs = []
+    for i, lname in enumerate(LANGUAGE_NAMES):
+        x = -60 + (i % 3) * 60 if i < 3 else -30 + (i - 3) * 60
+        y = 0 if i < 3 else -22
+        langs.append(button("Lan%d" % i, "ui/button_blank", (x, y), (44, 18), [(m + "#MenuUI", "ChangeLan", i)],
+                            children=[obj("Label", [rect((0, 0), (44, 18)),
+                                                    comp("Text", text=lname, font=LANGS[i], fontSize=4,
+                                                         alignment="MiddleCenter", color=INK,
+                                                         raycastTarget=False)])]))
+    return obj("MenuCanvas", [comp("Canvas", sortingOrder=20), comp("RectTransform"),
+                              comp("OpenMenu", ChildPanel=m)], [
+        obj("MenuPanel", [stretch(), image(color=[0.05, 0.04, 0.08, 0.6]),
+                          comp("MenuUI", MyEditors=[m + "/Music#SoundEdit", m + "/Effects#SoundEdit"],
+                               ExitButton=m + "/Exit#Button")], [
+            obj("Panel", [rect((0, 0), (180, 140)), image("ui/panel_menu")]),
+            label_obj("Title", T["options"], (0, 56), (120, 12)),
+            label_obj("MusicLabel", T["music"], (-56, 40), (56, 10), font=4, align="MiddleLeft"),
+            slider("Music", 40, True),
+            label_obj("EffectsLabel", T["effects"], (-56, 28), (56, 10), font=4, align="MiddleLeft"),
+            slider("Effects", 28, False),
+            label_obj("LanguageLabel", T["language"], (-56, 14), (56, 10), font=4, align="MiddleLeft"),
+        ] + langs + [
+            button("Exit", "ui/button_wide", (0, -50), (80, 20), [(m + "#MenuUI", "ExitGame")],
+                   children=[label_obj("Label", T["quit"], size=(80, 20), font=4)]),
+            button("Close", "ui/button_quit", (80, 60), (18, 18), [("MenuCanvas#OpenMenu", "changeActive")]),
+        ]),
+    ])
+
+
+def overlay_canvas():
+    o = "OverlayCanvas"
+    keys = []
+    for d in range(10):
+        col, row = (d - 1) % 3, (d - 1) // 3
+        if d == 0:
+            col, row = 1, 3
+        keys.append(button("Key%d" % d, "ui/keypad_key", (-24 + col * 24, 10 - row * 22), (22, 20),
+                           [(o + "/PasswordUI/Pad/Key%d#PasswordKey" % d, "Press")],
+                           extra=[comp("PasswordKey", digit=d)],
+                           children=[obj("Label", [rect((0, 0), (22, 20)),
+                                                   comp("Text", text=str(d), font="English", fontSize=8,
+                                                        alignment="MiddleCenter", color=INK,
+                                                        raycastTarget=False)])]))
+    return obj("OverlayCanvas", [comp("Canvas", sortingOrder=30), comp("RectTransform")], [
+        obj("OnlyTxtUI", [stretch(), image(color=[0.05, 0.04, 0.08, 0.85]),
+                          comp("Button", onClick=calls((o + "/OnlyTxtUI#OnlyTxtUI", "GoToNext"))),
+                          comp("OnlyTxtUI", MyTxt=o + "/OnlyTxtUI/Label#Text",
+                               MyTexts=[text_value(TUTORIAL)],
+                               OtherUIs=["GameCanvas/ActUI", "GameCanvas/UpUtill"])], [
+            obj("Label", [rect((0, 0), (280, 60)), comp("Text", text="", font="Korean", fontSize=8,
+                                                        alignment="MiddleCenter", wrap=True, color=INK,
+                                                        raycastTarget=False)]),
+        ]),
+        obj("PasswordUI", [stretch(), image(color=[0.05, 0.04, 0.08, 0.6]), comp("PasswordUI")], [
+            obj("Pad", [rect((0, -4), (90, 150)), image("ui/panel_menu"),
+                        comp("UIShaker", ShakeDuration=0.3, ShakeAmount=3)], [
+                label_obj("Title", T["code"], (0, 62), (86, 10), font=4),
+                obj("Display", [rect((0, 44), (70, 18)), image("ui/keypad_display"),
+                                comp("InputField", characterLimit=6, contentType="Digits",
+                                     textComponent=o + "/PasswordUI/Pad/Display/Text#Text")], [
+                    obj("Text", [rect((0, 0), (64, 14)), comp("Text", text="", font="English", fontSize=8,
+                                                              alignment="MiddleCenter", color="#FFE08A",
+                                                              raycastTarget=False)]),
+                ]),
+            ] + keys + [
+                button("Back", "ui/keypad_key", (-24, -56), (22, 20),
+                       [(o + "/PasswordUI/Pad/Back#PasswordKey", "Back")], extra=[comp("PasswordKey")],
+                       children=[label_obj("Label", ("←",) * 5, size=(22, 20))]),
+                button("Confirm", "ui/keypad_key", (24, -56), (22, 20), [(o + "/PasswordUI#PasswordUI", "CheckPass")],
+                       children=[label_obj("Label", T["confirm"], size=(22, 20), font=4)]),
+            ]),
+        ]),
+        obj("Blind", [stretch(), comp("BlindAnimation", MyUpper=o + "/Blind/Upper",
+                                       MyAnim=o + "/Blind/Upper#Animator",
+                                       MyUIS=["GameCanvas/ActUI", "GameCanvas/UpUtill"])], [
+            obj("Upper", [stretch(), image(color=[0, 0, 0, 1], raycast=False),
+                          comp("Animator", controller="blind")], active=False),
+        ]),
+    ])
+
+
+# ---------------------------------------------------------------- the scene
+
+def scene():
+    return {"objects": [
+        obj("Main", [comp("Ep1MainScript", VirtualCamera="CM vcam1", Joy_Stick="GameCanvas/ActUI/Stick#JoyStick",
+                          MyEp="EPISODE_1", SpawnPos=[0, -2.0], MovePos=[3, -2.0], eventManager="EventManager")]),
+        obj("Main Camera", [comp("Camera", backgroundColor="#07060c"), comp("PixelPerfectCamera"),
+                            comp("OrthographicOverride")], [
+            # Darkens the edges of whatever the camera shows.
+            obj("Vignette", [comp("SpriteRenderer", sprite="rooms/vignette", sortingLayerName="Overlay",
+                                  sortingOrder=0)], position=[0, 0, 10], scale=[0.45, 0.45, 1]),
+        ], tag="MainCamera", position=[0, 0, -10]),
+        obj("CM vcam1", [comp("FollowCamera", damping=0.15, priority=10, followOffset=[0, 1.3])],
+            position=[0, -0.7, -10]),
+        obj("Managers", [comp("TextMgr"), comp("ChangeSound")]),
+        obj("Music", [comp("AudioSource", clip="bgm_ep1", volume=0.5, loop=True, playOnAwake=True, music=True),
+                      comp("BGMControll", MyAudio="Music#AudioSource")]),
+        room(),
+        event_manager(),
+        obj("TestTuto", [comp("TestTutoEvent")]),
+        game_canvas(),
+        event_canvas(),
+        menu_canvas(),
+        overlay_canvas(),
+    ]}
+
+
+def without(tree, omit):
+    """The scene with the named component types ("Type") and fields
+    ("Type.field") left out, and the button calls that target them: for a
+    look at the room while some of its scripts are still being written."""
+    types = {o for o in omit if "." not in o}
+    fields = {tuple(o.split(".", 1)) for o in omit if "." in o}
+
+    def keep_call(c):
+        return c["target"].split("#")[-1] not in types
+
+    def walk(o):
+        comps = []
+        for c in o.get("components", []):
+            if c["type"] in types:
+                # Left out, these would not hide their screens at the start.
+                if c["type"] in ("OnlyTxtUI", "PasswordUI"):
+                    o["active"] = False
+                continue
+            f = c.get("fields")
+            if f:
+                for k in list(f):
+                    if (c["type"], k) in fields:
+                        del f[k]
+                    elif k in ("onClick", "onValueChanged", "onEndEdit"):
+                        f[k] = [x for x in f[k] if keep_call(x)]
+            comps.append(c)
+        o["components"] = comps
+        for ch in o.get("children", []):
+            walk(ch)
+
+    for o in tree["objects"]:
+        walk(o)
+    return tree
+
+
+def shown(tree, path):
+    level = tree["objects"]
+    for name in path.split("/"):
+        o = next(x for x in level if x["name"] == name)
+        o["active"] = True
+        level = o.get("children", [])
+
+
+def main():
+    root = pathlib.Path(__file__).resolve().parent.parent
+    ap = argparse.ArgumentParser(description=__doc__.splitlines()[0])
+    ap.add_argument("--out", default=str(root / "assets/scenes/TestEpisode.json"))
+    ap.add_argument("--omit", nargs="*", default=[], metavar="TYPE[.FIELD]",
+                    help="leave out components or fields the game does not know yet (a preview, not for commit)")
+    ap.add_argument("--show", nargs="*", default=[], metavar="PATH",
+                    help="start these objects shown, to look at a screen's layout (a preview, not for commit)")
+    args = ap.parse_args()
+    tree = without(scene(), args.omit)
+    for path in args.show:
+        shown(tree, path)
+    text = json.dumps(tree, ensure_ascii=False, indent=1) + "\n"
+    pathlib.Path(args.out).write_text(text, encoding="utf-8")
+
+
+if __name__ == "__main__":
+    main()

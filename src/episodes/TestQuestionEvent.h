@@ -1,0 +1,33 @@
+#pragma once
+// The test room's chest: its first text stops at one sentence and asks
+// whether to open it. The answer is stored as the chest's progress number
+// (1 left shut, 2 opened), so a run can be checked from the saved events, and
+// decides which of the two following sentences is read.
+#include "events/NearEvent.h"
+
+class ForEventText;
+
+class TestQuestionEvent : public NearEvent {
+public:
+    static constexpr int kLeftShut = 1;
+    static constexpr int kOpened = 2;
+
+    // Index of the sentence the question stands in front of; the sentence
+    // after it answers yes, the one after that answers no.
+    int QuestionSen = 2;
+    // The event panel's text box, whose sentence index the "no" answer moves.
+    engine::Ref<ForEventText> MyTextBox;
+
+    bool asked = false;
+    bool saidYes = false;
+    bool saidNo = false;
+
+    void EnterGame(int _num, int _key) override;
+    bool CanGoToNextSen(int _senNum) override;
+    void StartTxt() override;
+    void SelectYes() override;
+    void SelectNo() override;
+
+private:
+    void StoreProgress(int _num);
+};

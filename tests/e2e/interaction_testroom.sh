@@ -1,0 +1,80 @@
+#!/usr/bin/env bash
+# One interaction with each object of the test room, through real input only:
+# the logo, the title, a stick drag to the radio, the action button opens its
+# panel, the stick steers the cursor onto a touch spot whose text prints
+# letter by letter, presses complete and advance it, the quit button closes;
+# at the chest the question is answered yes; at the album the pictures are
+# browsed; then the child walks away and the game goes to the background,
+# which writes the saves: the chest's progress number is in EventData.json.
+# Usage: bash interaction_testroom.sh <darkrooms> <source-dir>
+set -euo pipefail
+game=$1
+src=$2
+tmp=$(mktemp -d)
+trap '[[ -n ${KEEP:-} ]] || rm -rf "$tmp"' EXIT
+data=$tmp/data
+# shellcheck source=savefiles.bash
+source "$(dirname "$0")/savefiles.bash"
+probe=$(dirname "$game")/tool_shotprobe
+[[ -x $probe ]] || { echo "FAIL: no $probe (build the tool_shotprobe target)"; exit 1; }
+
+fail() { echo "FAIL: $1 (log below)"; cat "$tmp/log.txt"; exit 1; }
+mean() { "$probe" "$@" | sed -n 's/^mean //p'; }
+ink() { "$probe" "$@" '#E8DCC0' 12 | sed -n 's/^match //p'; }
+white() { "$probe" "$@" '#FFFFFF' 12 | sed -n 's/^match //p'; }  # the question's labels
+red() { "$probe" "$@" '#B83A36' 20 | sed -n 's/^match //p'; }  # the diary button's cover
+
+# Regions in screen pixels from the top-left: the text box, the question's
+# buttons, the upper bar's diary button, a strip of the picture
+# clear of the touch spots' sparkles.
+textbox=(260 520 760 160)
+question=(440 420 400 70)
+upperbar=(960 10 200 90)
+picture=(330 90 90 380)
+
+# The tutorial is behind us, so the room opens with its interface.
+seal TutoData.json '{"Items":[{"MyKey":1,"isClear":true}]}'
+
+shots=()
+for s in 4.4 5.8 6.3 8.9 9.8 18.8 20.5 22.5 24.0 27.3 27.8 28.3 28.8; do shots+=(--screenshot "$s:$tmp/at_$s.png"); done
+status=0
+"$game" --headless --assets "$src/assets" --data-dir "$data" --replay "$src/tests/fixtures/replays/interaction.txt" \
+    --log "$tmp/log.txt" "${shots[@]}" >"$tmp/out.txt" 2>&1 || status=$?
+[[ $status -eq 0 ]] || { cat "$tmp/out.txt"; fail "darkrooms exited with $status"; }
+if grep -q '^error' "$tmp/log.txt"; then fail "errors in the log"; fi
+shot() { printf '%s' "$tmp/at_$1.png"; }
+
+# The radio: the speaker's text mid-print, its first sentence completed by a
+# press, the second one printed; the quit button brings the upper bar back.
+[[ $(ink "$(shot 4.4)" "${textbox[@]}") -eq 0 ]] || fail "text shows before a spot was touched"
+mid=$(ink "$(shot 5.8)" "${textbox[@]}")
+done1=$(ink "$(shot 6.3)" "${textbox[@]}")
+done2=$(ink "$(shot 8.9)" "${textbox[@]}")
+[[ $mid -gt 0 ]] || fail "the cursor on the speaker printed nothing"
+[[ $done1 -gt $mid ]] || fail "the press did not complete the sentence ($mid, then $done1 ink pixels)"
+[[ $done2 -gt 0 && $done2 != "$done1" ]] || fail "the next press did not print the next sentence"
+[[ $(red "$(shot 8.9)" "${upperbar[@]}") -eq 0 ]] || fail "the upper bar shows over the open panel"
+[[ $(red "$(shot 9.8)" "${upperbar[@]}") -gt 50 ]] || fail "the upper bar did not come back after the quit button"
+[[ $(ink "$(shot 9.8)" "${textbox[@]}") -eq 0 ]] || fail "the text stays after the quit button"
+
+# The chest: the question with its two buttons, then the yes sentence.
+[[ $(white "$(shot 18.8)" "${question[@]}") -gt 50 ]] || fail "the chest's question does not show"
+[[ $(white "$(shot 20.5)" "${question[@]}") -eq 0 ]] || fail "the question stays after the answer"
+[[ $(ink "$(shot 22.5)" "${textbox[@]}") -gt 0 ]] || fail "no sentence after the answer"
+
+# The album: right, right, left shows pictures 1, 2 and 1 again.
+p0=$(mean "$(shot 27.3)" "${picture[@]}")
+p1=$(mean "$(shot 27.8)" "${picture[@]}")
+p2=$(mean "$(shot 28.3)" "${picture[@]}")
+p3=$(mean "$(shot 28.8)" "${picture[@]}")
+[[ $p0 != "$p1" && $p1 != "$p2" ]] || fail "browsing right did not change the picture ($p0 / $p1 / $p2)"
+[[ $p3 == "$p1" ]] || fail "browsing left did not go back to the second picture ($p3, expected $p1)"
+
+# The pause saved (five list files), then the quit saved again.
+[[ $(grep -cx '저장' "$tmp/log.txt") -eq 10 ]] || fail "expected the pause and the quit to save"
+events=$(plain EventData.json) || fail "EventData.json does not decipher"
+case "$events" in
+    '{"Items":[{"MyEp":0,"MyKey":0,"openNum":0},{"MyEp":0,"MyKey":1,"openNum":0},{"MyEp":0,"MyKey":2,"openNum":2},'*) ;;
+    *) fail "the chest's answer is not stored as progress 2: $events" ;;
+esac
+echo "ok: radio read, chest opened (progress 2 saved), album browsed"

@@ -1,0 +1,55 @@
+#!/usr/bin/env bash
+# A first game through real input: the logo, the title, the test room with the
+# tutorial fade, the scripted walk and the tutorial text read with taps, then
+# the interface back. Quitting stores the tutorial as cleared; the next start
+# plays the short bright fade instead, with the interface there at once.
+# Usage: bash tutorial_first_game.sh <darkrooms> <source-dir>
+set -euo pipefail
+game=$1
+src=$2
+tmp=$(mktemp -d)
+trap '[[ -n ${KEEP:-} ]] || rm -rf "$tmp"' EXIT
+data=$tmp/data
+# shellcheck source=savefiles.bash
+source "$(dirname "$0")/savefiles.bash"
+probe=$(dirname "$game")/tool_shotprobe
+[[ -x $probe ]] || { echo "FAIL: no $probe (build the tool_shotprobe target)"; exit 1; }
+replays=$src/tests/fixtures/replays
+
+fail() { echo "FAIL: $1 (log below)"; cat "$tmp/log.txt"; exit 1; }
+run() {  # replay, then screenshot arguments
+    local replay=$1 status=0
+    shift
+    "$game" --headless --assets "$src/assets" --data-dir "$data" --replay "$replays/$replay" --log "$tmp/log.txt" \
+        "$@" >"$tmp/out.txt" 2>&1 || status=$?
+    [[ $status -eq 0 ]] || { cat "$tmp/out.txt"; fail "darkrooms exited with $status"; }
+    if grep -q '^error' "$tmp/log.txt"; then fail "errors in the log"; fi
+}
+mean() { "$probe" "$@" | sed -n 's/^mean //p'; }  # "R G B" of a region
+matches() { "$probe" "$@" | sed -n 's/^match //p'; }
+bright() { local r g b; read -r r g b <<<"$(mean "$@")"; echo $((r + g + b)); }
+
+# The stick's brass rim and the tutorial's words (the labels' ink).
+stick=(60 460 200 200)
+words=(160 260 960 200 '#E8DCC0' 12)
+
+# 1. A first game.
+run tutorial_first_game.txt --screenshot "2:$tmp/fade.png" --screenshot "6:$tmp/walk.png" \
+    --screenshot "9.6:$tmp/words.png" --screenshot "13.5:$tmp/back.png"
+[[ $(bright "$tmp/fade.png" 0 0 1280 720) -lt 30 ]] || fail "the tutorial fade does not start dark"
+[[ $(bright "$tmp/walk.png" "${stick[@]}") -lt 150 ]] || fail "the stick shows during the tutorial walk"
+[[ $(matches "$tmp/words.png" "${words[@]}") -gt 500 ]] || fail "no tutorial words on screen"
+[[ $(bright "$tmp/back.png" "${stick[@]}") -gt 150 ]] || fail "the stick is not back after the tutorial"
+[[ $(matches "$tmp/back.png" "${words[@]}") -lt 200 ]] || fail "the tutorial words stay after the last tap"
+tuto=$(plain TutoData.json) || fail "TutoData.json does not decipher"
+[[ $tuto == '{"Items":[{"MyKey":1,"isClear":true}]}' ]] || fail "TutoData.json holds $tuto"
+place=$(plain PlaceData.json) || fail "PlaceData.json does not decipher"
+[[ $place == 1 ]] || fail "the tutorial walk should leave the place at 1, PlaceData.json holds $place"
+
+# 2. The next start: the bright fade, the interface at once, no tutorial.
+run start_to_room.txt --screenshot "1.1:$tmp/bright_start.png" --screenshot "3:$tmp/bright_end.png"
+[[ $(bright "$tmp/bright_start.png" 0 0 1280 720) -lt 60 ]] || fail "the bright fade does not start dark"
+[[ $(bright "$tmp/bright_end.png" "${stick[@]}") -gt 150 ]] || fail "the stick is hidden on the second start"
+[[ $(matches "$tmp/bright_end.png" "${words[@]}") -lt 200 ]] || fail "the tutorial words show on the second start"
+[[ $(plain TutoData.json) == "$tuto" ]] || fail "the second start changed the tutorial flag"
+echo "ok: tutorial on the first game, bright fade on the next"
