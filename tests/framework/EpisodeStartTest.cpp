@@ -156,6 +156,7 @@ TEST_F(EpisodeStart, FirstFrameWiresThePlayerCameraCursorAndButtonIntoTheRoom) {
         EXPECT_EQ(At("Rig")->GetComponent<engine::FollowCamera>()->Follow.Get(), character->gameObject());
         EXPECT_EQ(main->CursorObj.Get(), At("Canvas/EventUI/CursorHolder"));
         EXPECT_EQ(main->txtButton.Get(), At("Canvas/ActUI/Action"));
+        EXPECT_FALSE(env.LogMentions("scene start of")) << "a complete room reports nothing missing";
     }
     // The character travels with the persistent player: one, made once.
     EXPECT_EQ(player->gameObject()->GetComponentsInChildren<MovePlayer>(true).size(), 1u);
@@ -237,6 +238,15 @@ TEST_F(EpisodeStart, CursorShownForThePanelAndPutAwayCentredAfterIt) {
     EXPECT_TRUE(holder->activeSelf());
     EXPECT_TRUE(main->CallMethod("DisableCursor"));
     EXPECT_FALSE(holder->activeSelf());
+}
+
+TEST_F(EpisodeStart, ObjectsHaveTheirSavedProgressBeforeTheFadeStarts) {
+    player->SaveEvent(0, EPISODE::EPISODE_1, 3);
+    player->tuToClear = true;
+    Open("Ep1MainScript", 0);
+    ASSERT_EQ(StartOrderProbe::notes.size(), 1u);
+    EXPECT_EQ(StartOrderProbe::notes[0], "progress 3, fade ''");
+    EXPECT_EQ(FadeState(), "Bright");
 }
 
 TEST_F(EpisodeStart, ARoomWithoutItsPiecesStillStartsAndSaysOnceWhatItLacks) {
