@@ -15,7 +15,7 @@ import pathlib
 LANGS = ("Korean", "English", "Japanese", "Chinese", "Spanish")
 FONTS = list(LANGS)
 INK = "#E8DCC0"
-DIM_INK = "#A89888"
+PAGE_INK = "#3B3350"  # on the diary's paper
 
 # ---------------------------------------------------------------- building blocks
 
@@ -326,7 +326,7 @@ def diary_ui():
         ]))
     return obj("DiaryUI", [stretch(), comp("DiaryUI", NoticeImg="GameCanvas/UpUtill/DiaryButton/Notice#Image")], [
         obj("Page", [rect((0, -8), (240, 150)), image("ui/diary_page")], [
-            label_obj("Title", T["diary"], (0, 62), (100, 12)),
+            label_obj("Title", T["diary"], (0, 62), (100, 12), color=PAGE_INK),
             button("Close", "ui/button_quit", (108, 62), (18, 18), [("GameCanvas/DiaryUI#DiaryUI", "CloseActive")]),
         ] + entries),
         obj("Explain", [stretch(), image(color=[0.05, 0.04, 0.08, 0.6]),

@@ -1,7 +1,10 @@
 #include "episodes/TestQuestionEvent.h"
 
 #include "data/GamePlayer.h"
+#include "events/EventManager.h"
+#include "events/EventPanel.h"
 #include "events/ForEventText.h"
+#include "events/StartEvent.h"
 #include "framework/CFramework.h"
 #include "platform/Reflect.h"
 
@@ -13,6 +16,12 @@ void TestQuestionEvent::EnterGame(int _num, int _key) {
     NearEvent::EnterGame(_num, _key);
     // Once answered, the chest opens on its second text, the one for a chest already looked at.
     if (_num != 0 && MyTexts.size() > 1) NowTextNum = 1;
+    isOpened = _num == kOpened;
+}
+
+void TestQuestionEvent::OpenEvent() {
+    NearEvent::OpenEvent();
+    if (isOpened) ShowOpened();
 }
 
 void TestQuestionEvent::StartTxt() {
@@ -40,7 +49,9 @@ bool TestQuestionEvent::CanGoToNextSen(int _senNum) {
 void TestQuestionEvent::SelectYes() {
     NearEvent::SelectYes();
     saidYes = true;
+    isOpened = true;
     StoreProgress(kOpened);
+    ShowOpened();
     if (MyTextBox) MyTextBox->NowSenNum = QuestionSen - 1;
 }
 
@@ -49,6 +60,16 @@ void TestQuestionEvent::SelectNo() {
     saidNo = true;
     StoreProgress(kLeftShut);
     if (MyTextBox) MyTextBox->NowSenNum = QuestionSen;
+}
+
+EventPanel* TestQuestionEvent::Panel() const {
+    if (!Upper || !Upper->ViewText) return nullptr;
+    return Upper->ViewText->Inner.Get();
+}
+
+void TestQuestionEvent::ShowOpened() {
+    EventPanel* panel = Panel();
+    if (panel && MyImage.size() > 1) panel->ChangeImg(1);
 }
 
 void TestQuestionEvent::StoreProgress(int _num) {

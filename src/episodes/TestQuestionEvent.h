@@ -2,9 +2,11 @@
 // The test room's chest: its first text stops at one sentence and asks
 // whether to open it. The answer is stored as the chest's progress number
 // (1 left shut, 2 opened), so a run can be checked from the saved events, and
-// decides which of the two following sentences is read.
+// decides which of the two following sentences is read. An opened chest
+// shows its second picture.
 #include "events/NearEvent.h"
 
+class EventPanel;
 class ForEventText;
 
 class TestQuestionEvent : public NearEvent {
@@ -21,8 +23,10 @@ public:
     bool asked = false;
     bool saidYes = false;
     bool saidNo = false;
+    bool isOpened = false;
 
     void EnterGame(int _num, int _key) override;
+    void OpenEvent() override;
     bool CanGoToNextSen(int _senNum) override;
     void StartTxt() override;
     void SelectYes() override;
@@ -30,4 +34,6 @@ public:
 
 private:
     void StoreProgress(int _num);
+    void ShowOpened();
+    EventPanel* Panel() const;
 };

@@ -31,6 +31,7 @@ textbox=(260 520 760 160)
 question=(440 420 400 70)
 upperbar=(960 10 200 90)
 picture=(330 90 90 380)
+lid=(330 100 270 130)
 
 # The tutorial is behind us, so the room opens with its interface.
 seal TutoData.json '{"Items":[{"MyKey":1,"isClear":true}]}'
@@ -57,10 +58,13 @@ done2=$(ink "$(shot 8.9)" "${textbox[@]}")
 [[ $(red "$(shot 9.8)" "${upperbar[@]}") -gt 50 ]] || fail "the upper bar did not come back after the quit button"
 [[ $(ink "$(shot 9.8)" "${textbox[@]}") -eq 0 ]] || fail "the text stays after the quit button"
 
-# The chest: the question with its two buttons, then the yes sentence.
+# The chest: the question with its two buttons, then the yes sentence over
+# the opened chest.
 [[ $(white "$(shot 18.8)" "${question[@]}") -gt 50 ]] || fail "the chest's question does not show"
 [[ $(white "$(shot 20.5)" "${question[@]}") -eq 0 ]] || fail "the question stays after the answer"
 [[ $(ink "$(shot 22.5)" "${textbox[@]}") -gt 0 ]] || fail "no sentence after the answer"
+[[ $(mean "$(shot 18.8)" "${lid[@]}") != "$(mean "$(shot 22.5)" "${lid[@]}")" ]] ||
+    fail "the chest's picture did not open with the yes answer"
 
 # The album: right, right, left shows pictures 1, 2 and 1 again.
 p0=$(mean "$(shot 27.3)" "${picture[@]}")
