@@ -33,7 +33,7 @@ ENGINE_REGISTER(Ep2MainScript, EpisodeMainScript)
 // direct start has no persistent player): a missing piece skips its step and
 // the rest of the start-up still runs.
 void EpisodeMainScript::Initialize() {
-    std::vector<std::string> missing;
+    std::vector<const char*> missing;
 
     EventUI* eventUI = EventUI::Instance.Get();
     CursorMove* cursor = eventUI ? eventUI->MyCursor.Get() : nullptr;
@@ -116,12 +116,15 @@ void EpisodeMainScript::Initialize() {
     ReportMissing(missing);
 }
 
-void EpisodeMainScript::ReportMissing(const std::vector<std::string>& missing) const {
+void EpisodeMainScript::ReportMissing(const std::vector<const char*>& missing) const {
     if (missing.empty()) return;
     std::string line = "scene start of " + gameObject()->Path();
     if (!engine().activeScene().name.empty()) line += " in scene " + engine().activeScene().name;
     line += " skipped the steps of what it did not find: ";
-    for (size_t i = 0; i < missing.size(); ++i) line += (i ? ", " : "") + missing[i];
+    for (size_t i = 0; i < missing.size(); ++i) {
+        if (i) line += ", ";
+        line += missing[i];
+    }
     engine::Log::Warning(line);
 }
 

@@ -37,7 +37,7 @@ protected:
 private:
     CursorMove* Cursor() const;
     // The scene pieces the start-up could not find, reported in one line.
-    void ReportMissing(const std::vector<std::string>& missing) const;
+    void ReportMissing(const std::vector<const char*>& missing) const;
 };
 
 class Ep1MainScript : public EpisodeMainScript {
