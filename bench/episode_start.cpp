@@ -6,7 +6,6 @@
 // when the room opens. Goal for the first frame: under one 60 Hz frame
 // (16.7 ms) with room to spare; the load is reported beside it.
 #include <benchmark/benchmark.h>
-
 #include <unistd.h>
 
 #include <filesystem>
