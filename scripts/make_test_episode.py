@@ -588,6 +588,29 @@ def shown(tree, path):
         level = o.get("children", [])
 
 
+def dumps(tree):
+    """One line per component, objects nested by indent: readable diffs."""
+    def one(v):
+        return json.dumps(v, ensure_ascii=False)
+
+    def write(o, depth):
+        pad = "  " * depth
+        head = {k: v for k, v in o.items() if k not in ("components", "children")}
+        parts = [one(head)[:-1]]
+        comps = o.get("components", [])
+        if comps:
+            inner = (",\n" + pad + "   ").join(one(c) for c in comps)
+            parts.append(', "components": [\n' + pad + "   " + inner + "]")
+        else:
+            parts.append(', "components": []')
+        if o.get("children"):
+            kids = ",\n".join(write(c, depth + 1) for c in o["children"])
+            parts.append(', "children": [\n' + kids + "]")
+        return pad + "".join(parts) + "}"
+
+    return '{"objects": [\n' + ",\n".join(write(o, 1) for o in tree["objects"]) + "\n]}\n"
+
+
 def main():
     root = pathlib.Path(__file__).resolve().parent.parent
     ap = argparse.ArgumentParser(description=__doc__.splitlines()[0])
@@ -600,7 +623,7 @@ def main():
     tree = without(scene(), args.omit)
     for path in args.show:
         shown(tree, path)
-    text = json.dumps(tree, ensure_ascii=False, indent=1) + "\n"
+    text = dumps(tree)
     pathlib.Path(args.out).write_text(text, encoding="utf-8")
 
 
