@@ -40,7 +40,9 @@ void EpisodeMainScript::Initialize() {
     if (cursor && cursor->gameObject()->parent())
         CursorObj = cursor->gameObject()->parent();
     else
-        missing.push_back(!eventUI ? "the event UI" : !cursor ? "the event UI's cursor" : "the cursor's holder");
+        missing.push_back(!eventUI  ? "the event UI"
+                          : !cursor ? "the event UI's cursor"
+                                    : "the cursor's holder");
 
     if (ActUI* act = ActUI::Instance.Get())
         txtButton = act->txtButton;
@@ -84,8 +86,12 @@ void EpisodeMainScript::Initialize() {
         missing.push_back("the event manager");
     }
 
-    if (player && player->ItemMgr) player->ItemMgr->EnterScene();
-    if (player && !player->ItemMgr) missing.push_back("the item manager");
+    if (player) {
+        if (player->ItemMgr)
+            player->ItemMgr->EnterScene();
+        else
+            missing.push_back("the item manager");
+    }
     if (DiaryUI* diary = DiaryUI::Instance.Get())
         diary->EnterGame();
     else
@@ -168,4 +174,6 @@ void Ep1MainScript::AfterStartUp(GamePlayer& player) {
     if (player.mk_placeData == 2) Invoke("GoNextScene", kHandOverDelay);
 }
 
-void Ep1MainScript::GoNextScene() { engine().LoadScene(kEpisode2Scene); }
+void Ep1MainScript::GoNextScene() {
+    engine().LoadScene(kEpisode2Scene);
+}

@@ -72,31 +72,38 @@ std::vector<json> EpisodeScene(const std::string& script, int episode) {
                                 {"SpawnPos", {kSpawn.x, kSpawn.y}},
                                 {"MovePos", {kBack.x, kBack.y}}}}}});
     json rig = Obj("Rig", {{{"type", "FollowCamera"}}});
-    json events = Obj("Events", {{{"type", "EventManager"}, {"fields", {{"NowEp", episode}, {"MainScript", self}}}}},
-                      json::array({Obj("Probe", {{{"type", "StartOrderProbe"}}})}));
-    json cursor = Obj("CursorHolder", json::array(), json::array({Obj("Cursor", {{{"type", "CursorMove"}}})}));
+    json events =
+        Obj("Events", {{{"type", "EventManager"}, {"fields", {{"NowEp", episode}, {"MainScript", self}}}}},
+            json::array({Obj("Probe", {{{"type", "StartOrderProbe"}}})}));
+    json cursor =
+        Obj("CursorHolder", json::array(), json::array({Obj("Cursor", {{{"type", "CursorMove"}}})}));
     cursor["active"] = false;
-    json eventUI = Obj("EventUI",
-                       {{{"type", "EventUI"}, {"fields", {{"MyCursor", "Canvas/EventUI/CursorHolder/Cursor#CursorMove"}}}}},
-                       json::array({cursor}));
+    json eventUI = Obj(
+        "EventUI",
+        {{{"type", "EventUI"}, {"fields", {{"MyCursor", "Canvas/EventUI/CursorHolder/Cursor#CursorMove"}}}}},
+        json::array({cursor}));
     json actUI = Obj("ActUI",
                      {{{"type", "ActUI"},
                        {"fields",
                         {{"txtButton", "Canvas/ActUI/Action"},
                          {"myStick", "Canvas/Stick#JoyStick"},
                          {"myTouchPanel", "Canvas/ActUI/TouchPanel#MoveTouchPanel"}}}}},
-                     json::array({Obj("Action", {{{"type", "TextButton"}}}), Obj("TouchPanel", {{{"type", "MoveTouchPanel"}}})}));
-    json stick = Obj("Stick", {{{"type", "RectTransform"}},
-                               {{"type", "JoyStick"}, {"fields", {{"TestPanel", "Canvas/ActUI/TouchPanel#MoveTouchPanel"}}}}});
+                     json::array({Obj("Action", {{{"type", "TextButton"}}}),
+                                  Obj("TouchPanel", {{{"type", "MoveTouchPanel"}}})}));
+    json stick =
+        Obj("Stick",
+            {{{"type", "RectTransform"}},
+             {{"type", "JoyStick"}, {"fields", {{"TestPanel", "Canvas/ActUI/TouchPanel#MoveTouchPanel"}}}}});
     json upper = Obj("Upper", {{{"type", "RectTransform"}},
                                {{"type", "Image"}, {"fields", {{"raycastTarget", false}}}},
                                {{"type", "Animator"}, {"fields", {{"controller", "blind"}}}}});
     upper["active"] = false;
-    json blind = Obj("Blind",
-                     {{{"type", "RectTransform"}},
-                      {{"type", "BlindAnimation"},
-                       {"fields", {{"MyUpper", "Canvas/Blind/Upper"}, {"MyAnim", "Canvas/Blind/Upper#Animator"}}}}},
-                     json::array({upper}));
+    json blind =
+        Obj("Blind",
+            {{{"type", "RectTransform"}},
+             {{"type", "BlindAnimation"},
+              {"fields", {{"MyUpper", "Canvas/Blind/Upper"}, {"MyAnim", "Canvas/Blind/Upper#Animator"}}}}},
+            json::array({upper}));
     json menu = Obj("Menu", {{{"type", "MenuUI"}}});
     json canvas = Obj("Canvas", {{{"type", "Canvas"}}, {{"type", "RectTransform"}}},
                       json::array({eventUI, actUI, stick, blind, menu}));
@@ -129,7 +136,9 @@ protected:
     }
     MovePlayer* Character() const { return player->InPlayer.Get(); }
     engine::GameObject* At(const std::string& path) const { return env.engine->FindByPath(path); }
-    std::string FadeState() const { return At("Canvas/Blind/Upper")->GetComponent<engine::Animator>()->currentState(); }
+    std::string FadeState() const {
+        return At("Canvas/Blind/Upper")->GetComponent<engine::Animator>()->currentState();
+    }
 
     GameTestEnv env;
     GamePlayer* player = nullptr;
@@ -257,8 +266,8 @@ TEST_F(EpisodeStart, ARoomWithoutItsPiecesStillStartsAndSaysOnceWhatItLacks) {
     for (const std::string& line : env.log)
         if (line.find("scene start of Main") != std::string::npos) {
             ++reports;
-            for (const char* piece : {"event UI", "action UI", "follow camera", "event manager", "fade",
-                                      "options menu"})
+            for (const char* piece :
+                 {"event UI", "action UI", "follow camera", "event manager", "fade", "options menu"})
                 EXPECT_NE(line.find(piece), std::string::npos) << piece << " in: " << line;
         }
     EXPECT_EQ(reports, 1u);
@@ -268,7 +277,8 @@ TEST_F(EpisodeStart, ARoomWithoutItsPiecesStillStartsAndSaysOnceWhatItLacks) {
 // Scene 3 of the flow fixture's build list is a marker scene standing for episode 2.
 class EpisodeHandOver : public EpisodeStart {
 protected:
-    EpisodeHandOver() : EpisodeStart(std::filesystem::path(DR_FIXTURES).parent_path() / "framework" / "assets") {}
+    EpisodeHandOver()
+        : EpisodeStart(std::filesystem::path(DR_FIXTURES).parent_path() / "framework" / "assets") {}
 };
 
 TEST_F(EpisodeHandOver, APlayerWhoReachedEpisodeTwoSeesEpisodeOneForATenthOfASecond) {

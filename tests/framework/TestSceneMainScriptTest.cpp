@@ -27,15 +27,16 @@ protected:
         const json text = {{"name", "EventText"},
                            {"active", false},
                            {"components", {{{"type", "Text"}}, {{"type", "StartEvent"}}}}};
-        const json up = {{"name", "Up"}, {"components", json::array({{{"type", "MoveButton"}, {"fields", {{"MyDirect", 1}}}}})}};
+        const json up = {
+            {"name", "Up"},
+            {"components", json::array({{{"type", "MoveButton"}, {"fields", {{"MyDirect", 1}}}}})}};
         const json main = {{"name", "TestMain"},
-                           {"components",
-                            json::array({{{"type", "TestSceneMainScript"},
-                                          {"fields",
-                                           {{"NowType", "Click"},
-                                            {"player", "Player#GamePlayer"},
-                                            {"MoveButtons", {"Up#MoveButton"}},
-                                            {"EventText", "EventText#Text"}}}}})}};
+                           {"components", json::array({{{"type", "TestSceneMainScript"},
+                                                        {"fields",
+                                                         {{"NowType", "Click"},
+                                                          {"player", "Player#GamePlayer"},
+                                                          {"MoveButtons", {"Up#MoveButton"}},
+                                                          {"EventText", "EventText#Text"}}}}})}};
         // A test room is a scene of its own, with its own player object.
         env.Build({PlayerObject(), main, text, up});
         ASSERT_TRUE(GameFramework::g_kFramework().Initialize());
@@ -78,7 +79,8 @@ TEST_F(TestScene, EventTextShowsWithAReadyStarterAndHidesWithoutIt) {
 TEST_F(TestScene, ChangeTypeSwapsPadAndClickAndLeavesOtherValues) {
     const struct {
         Type before, after;
-    } cases[] = {{Type::Pad, Type::Click}, {Type::Click, Type::Pad}, {static_cast<Type>(7), static_cast<Type>(7)}};
+    } cases[] = {
+        {Type::Pad, Type::Click}, {Type::Click, Type::Pad}, {static_cast<Type>(7), static_cast<Type>(7)}};
     for (const auto& c : cases) {
         script->NowType = c.before;
         script->ChangeType();
