@@ -37,7 +37,7 @@ lid=(330 100 270 130)
 seal TutoData.json '{"Items":[{"MyKey":1,"isClear":true}]}'
 
 shots=()
-for s in 4.4 5.8 6.3 8.9 9.8 18.8 20.5 22.5 24.0 27.3 27.8 28.3 28.8; do shots+=(--screenshot "$s:$tmp/at_$s.png"); done
+for s in 4.4 5.8 6.3 8.9 9.8 18.8 20.5 22.5 24.0 27.3 27.8 28.3 28.8 30.45; do shots+=(--screenshot "$s:$tmp/at_$s.png"); done
 status=0
 "$game" --headless --assets "$src/assets" --data-dir "$data" --replay "$src/tests/fixtures/replays/interaction.txt" \
     --log "$tmp/log.txt" "${shots[@]}" >"$tmp/out.txt" 2>&1 || status=$?
@@ -73,6 +73,9 @@ p2=$(mean "$(shot 28.3)" "${picture[@]}")
 p3=$(mean "$(shot 28.8)" "${picture[@]}")
 [[ $p0 != "$p1" && $p1 != "$p2" ]] || fail "browsing right did not change the picture ($p0 / $p1 / $p2)"
 [[ $p3 == "$p1" ]] || fail "browsing left did not go back to the second picture ($p3, expected $p1)"
+
+# Walked away, the child has no object: the action button leaves the room as it is.
+[[ $(red "$(shot 30.45)" "${upperbar[@]}") -gt 50 ]] || fail "the action button opened a panel away from every object"
 
 # The pause saved (five list files), then the quit saved again.
 [[ $(grep -cx '저장' "$tmp/log.txt") -eq 10 ]] || fail "expected the pause and the quit to save"
