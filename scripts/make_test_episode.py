@@ -107,7 +107,8 @@ def act_ui():
                          comp("JoyPadKnob", isJoyStick=True)]),
         ]),
         obj("ActButton", [rect((-40, 40), (32, 32), (1, 0)), image("ui/button_action"),
-                          comp("Button", onClick=calls(("GameCanvas/ActUI/ActButton#TextButton", "SetText"))),
+                          comp("Button", onClick=calls(("GameCanvas/ActUI/ActButton#TextButton", "SetText")),
+                               shortcut="Space"),
                           comp("TextButton", MyButton="GameCanvas/ActUI/ActButton#Button")]),
     ])
 
@@ -222,16 +223,17 @@ def event_panel():
                                                         alignment="UpperLeft", wrap=True, color=INK,
                                                         raycastTarget=False)]),
         ], active=False),
-        button("Left", "ui/arrow_left", (-96, 20), (16, 16), [(p + "#EventPanel", "ChangeImg", True)], active=False),
+        button("Left", "ui/arrow_left", (-96, 20), (16, 16), [(p + "#EventPanel", "ChangeImg", True)], active=False,
+               key="Q"),
         button("Right", "ui/arrow_right", (96, 20), (16, 16), [(p + "#EventPanel", "ChangeImg", False)],
-               active=False),
+               active=False, key="E"),
         button("Quit", "ui/button_quit", (-14, -14), (18, 18), [(p + "/Quit#QuitButton", "ExitEvent")],
-               anchor=(1, 1), extra=[comp("QuitButton")]),
+               anchor=(1, 1), extra=[comp("QuitButton")], key="Escape"),
         obj("Question", [rect((0, -24), (110, 34)), image("ui/panel_question")], [
             button("Yes", "ui/button_blank", (-27, 0), (44, 18), [(p + "#EventPanel", "YesButton")],
-                   children=[label_obj("Label", T["yes"], size=(44, 18))]),
+                   children=[label_obj("Label", T["yes"], size=(44, 18))], key="Y"),
             button("No", "ui/button_blank", (27, 0), (44, 18), [(p + "#EventPanel", "NoButton")],
-                   children=[label_obj("Label", T["no"], size=(44, 18))]),
+                   children=[label_obj("Label", T["no"], size=(44, 18))], key="N"),
         ], active=False),
     ], active=False)
 
@@ -313,7 +315,7 @@ def overlay_canvas():
                                                         raycastTarget=False)])]))
     return obj("OverlayCanvas", [comp("Canvas", sortingOrder=30), comp("RectTransform")], [
         obj("OnlyTxtUI", [stretch(), image(color=[0.05, 0.04, 0.08, 0.85]),
-                          comp("Button", onClick=calls((o + "/OnlyTxtUI#OnlyTxtUI", "GoToNext"))),
+                          comp("Button", onClick=calls((o + "/OnlyTxtUI#OnlyTxtUI", "GoToNext")), shortcut="Space"),
                           comp("OnlyTxtUI", MyTxt=o + "/OnlyTxtUI/Label#Text",
                                MyTexts=[text_value(TUTORIAL)],
                                OtherUIs=["GameCanvas/ActUI", "GameCanvas/UpUtill"])], [

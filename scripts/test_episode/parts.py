@@ -67,9 +67,12 @@ def calls(*entries):
     return out
 
 
-def button(name, sprite, pos, size, on_click, anchor=(0.5, 0.5), children=(), active=True, extra=()):
-    o = obj(name, [rect(pos, size, anchor), image(sprite), comp("Button", onClick=calls(*on_click))] + list(extra),
-            children)
+def button(name, sprite, pos, size, on_click, anchor=(0.5, 0.5), children=(), active=True, extra=(), key=None):
+    """A button; `key` also presses it from a desktop keyboard while it shows."""
+    fields = {"onClick": calls(*on_click)}
+    if key:
+        fields["shortcut"] = key
+    o = obj(name, [rect(pos, size, anchor), image(sprite), comp("Button", **fields)] + list(extra), children)
     if not active:
         o["active"] = False
     return o
