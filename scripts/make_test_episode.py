@@ -9,190 +9,21 @@ The scene file is committed; change the room here and run
 to write it again. `--out FILE` writes elsewhere.
 """
 import argparse
-import json
 import pathlib
+import sys
 
-LANGS = ("Korean", "English", "Japanese", "Chinese", "Spanish")
-FONTS = list(LANGS)
-INK = "#E8DCC0"
+sys.dont_write_bytecode = True  # no caches beside the sources
+
+from test_episode.parts import (INK, button, calls, comp, dumps, image, label_obj, obj, rect, shown, sprite_obj,
+                                stretch, text_value, tiled, without)
+from test_episode.words import ALBUM, CHEST, LANGS, LANGUAGE_NAMES, RADIO, T, TUTORIAL
+
 PAGE_INK = "#3B3350"  # on the diary's paper
-
-# ---------------------------------------------------------------- building blocks
-
-
-def obj(name, components=(), children=(), **extra):
-    o = {"name": name}
-    o.update(extra)
-    o["components"] = list(components)
-    if children:
-        o["children"] = list(children)
-    return o
-
-
-def comp(type_, **fields):
-    c = {"type": type_}
-    if fields:
-        c["fields"] = fields
-    return c
-
-
-def rect(pos=(0, 0), size=(0, 0), anchor=(0.5, 0.5), anchor_max=None, pivot=(0.5, 0.5)):
-    return comp("RectTransform", anchorMin=list(anchor), anchorMax=list(anchor_max or anchor),
-                anchoredPosition=list(pos), sizeDelta=list(size), pivot=list(pivot))
-
-
-def stretch():
-    return rect(anchor=(0, 0), anchor_max=(1, 1))
-
-
-def image(sprite=None, color=None, raycast=True):
-    f = {}
-    if sprite:
-        f["sprite"] = sprite
-    if color:
-        f["color"] = color
-    if not raycast:
-        f["raycastTarget"] = False
-    return comp("Image", **f)
-
-
-def label(texts, size=8, align="MiddleCenter", color=INK, wrap=False):
-    """A label with its five translations; the language manager switches it."""
-    return [comp("Text", text=texts[0], font=FONTS[0], fontSize=size, alignment=align, wrap=wrap,
-                 color=color, raycastTarget=False),
-            comp("TextSet", Texts=list(texts), fonts=FONTS)]
-
-
-def label_obj(name, texts, pos=(0, 0), size=(40, 10), font=8, align="MiddleCenter", anchor=(0.5, 0.5),
-              color=INK, wrap=False):
-    return obj(name, [rect(pos, size, anchor)] + label(texts, font, align, color, wrap))
-
-
-def calls(*entries):
-    out = []
-    for e in entries:
-        target, method = e[0], e[1]
-        c = {"target": target, "method": method}
-        if len(e) > 2:
-            c["arg"] = e[2]
-        out.append(c)
-    return out
-
-
-def button(name, sprite, pos, size, on_click, anchor=(0.5, 0.5), children=(), active=True, extra=()):
-    o = obj(name, [rect(pos, size, anchor), image(sprite), comp("Button", onClick=calls(*on_click))] + list(extra),
-            children)
-    if not active:
-        o["active"] = False
-    return o
-
-
-def text_value(per_language):
-    """One text entry: a sentence list per language, in LanguageType order."""
-    return {"languages": [{"values": list(per_language[lang])} for lang in LANGS]}
-
-
-def sprite_obj(name, sprite, pos, layer="Background", order=0, **extra):
-    return obj(name, [comp("SpriteRenderer", sprite=sprite, sortingLayerName=layer, sortingOrder=order)],
-               position=list(pos) + [0], **extra)
-
-
-def tiled(name, sprite, pos, size, layer="Background", order=0):
-    return obj(name, [comp("SpriteRenderer", sprite=sprite, sortingLayerName=layer, sortingOrder=order,
-                           tiled=True, size=list(size))], position=list(pos) + [0])
-
-
-# ---------------------------------------------------------------- the words
-
-T = {
-    "yes": ("예", "Yes", "はい", "是", "Sí"),
-    "no": ("아니요", "No", "いいえ", "否", "No"),
-    "options": ("설정", "Options", "設定", "设置", "Opciones"),
-    "language": ("언어", "Language", "言語", "语言", "Idioma"),
-    "music": ("배경음", "Music", "音楽", "音乐", "Música"),
-    "effects": ("효과음", "Effects", "効果音", "音效", "Efectos"),
-    "quit": ("게임 종료", "Quit game", "ゲーム終了", "退出游戏", "Salir del juego"),
-    "diary": ("일기", "Diary", "日記", "日记", "Diario"),
-    "close": ("닫기", "Close", "閉じる", "关闭", "Cerrar"),
-    "items": ("소지품", "Items", "持ち物", "物品", "Objetos"),
-    "confirm": ("확인", "OK", "決定", "确认", "Aceptar"),
-    "code": ("번호를 입력하세요", "Enter the code", "番号を入力", "请输入密码", "Introduce el código"),
-}
-
-# The language buttons name each language in itself, whatever language is on.
-LANGUAGE_NAMES = ("한국어", "English", "日本語", "中文", "Español")
-
-RADIO = {
-    "name": ("낡은 라디오", "Old radio", "古いラジオ", "旧收音机", "Radio vieja"),
-    "texts": [
-        {"Korean": ["다이얼 바늘이 한쪽 끝에 멈춰 있다.", "돌려 봐도 잡음뿐이다."],
-         "English": ["The dial needle is stuck at one end.", "Turning it brings only static."],
-         "Japanese": ["ダイヤルの針が端で止まっている。", "回しても雑音しか聞こえない。"],
-         "Chinese": ["刻度盘的指针卡在一头。", "怎么转都只有沙沙的杂音。"],
-         "Spanish": ["La aguja del dial está atascada en un extremo.", "Al girarla solo se oye estática."]},
-        {"Korean": ["스피커 천에 먼지가 두껍게 앉았다.", "누군가 손가락으로 쓴 글자가 있다.$\"돌아와\""],
-         "English": ["Thick dust covers the speaker cloth.", "Someone wrote in it with a finger.$\"Come back\""],
-         "Japanese": ["スピーカーの布に埃が厚く積もっている。", "誰かが指で書いた文字がある。$「かえってきて」"],
-         "Chinese": ["喇叭布上积了厚厚一层灰。", "有人用手指在上面写了字。$“回来”"],
-         "Spanish": ["Una capa de polvo cubre la tela del altavoz.", "Alguien escribió con el dedo.$«Vuelve»"]},
-        {"Korean": ["손잡이가 두 개 있다.", "하나는 헐겁게 헛돈다."],
-         "English": ["There are two knobs.", "One of them spins loose."],
-         "Japanese": ["つまみが二つある。", "片方はゆるく空回りする。"],
-         "Chinese": ["有两个旋钮。", "其中一个松松地空转。"],
-         "Spanish": ["Tiene dos perillas.", "Una de ellas gira suelta."]},
-    ],
-}
-
-ALBUM = {
-    "name": ("사진첩", "Photo album", "アルバム", "相册", "Álbum de fotos"),
-    "texts": [
-        {"Korean": ["붉은 천으로 싼 사진첩이다.", "모서리가 닳도록 자주 넘겨 본 것 같다."],
-         "English": ["A photo album bound in red cloth.", "Its corners are worn from much turning."],
-         "Japanese": ["赤い布張りのアルバムだ。", "角がすり切れるほど何度もめくられたようだ。"],
-         "Chinese": ["一本红布封面的相册。", "边角都翻得起毛了。"],
-         "Spanish": ["Un álbum forrado de tela roja.", "Tiene las esquinas gastadas de tanto hojearlo."]},
-        {"Korean": ["사진 한 장이 빠져 있다.", "빈자리만 유난히 하얗다."],
-         "English": ["One photograph is missing.", "Only the empty space is oddly white."],
-         "Japanese": ["写真が一枚抜けている。", "その跡だけが妙に白い。"],
-         "Chinese": ["少了一张照片。", "只有那块空位白得出奇。"],
-         "Spanish": ["Falta una fotografía.", "Solo ese hueco está extrañamente blanco."]},
-    ],
-}
-
-CHEST = {
-    "name": ("나무 궤짝", "Wooden chest", "木の箱", "木箱", "Baúl de madera"),
-    "texts": [
-        # Sentence 1 ends in the question; 2 answers yes, 3 answers no.
-        {"Korean": ["무거운 나무 궤짝이다.", "자물쇠가 녹슬어 부서져 있다.$열어 볼까?",
-                    "뚜껑이 삐걱이며 열린다.$빨간 끈으로 묶은 편지 다발이 있다.", "그냥 두기로 했다."],
-         "English": ["A heavy wooden chest.", "The lock has rusted through.$Open it?",
-                     "The lid creaks open.$Inside, letters tied with red string.", "You leave it shut."],
-         "Japanese": ["重たい木の箱だ。", "錠前は錆びて壊れている。$開けてみる?",
-                      "ふたがきしみながら開いた。$赤い紐で束ねた手紙が入っている。", "そのままにしておこう。"],
-         "Chinese": ["一个沉甸甸的木箱。", "锁已经锈坏了。$要打开看看吗?",
-                     "箱盖吱呀一声开了。$里面是一叠用红绳捆着的信。", "还是别动它了。"],
-         "Spanish": ["Un pesado baúl de madera.", "La cerradura está oxidada y rota.$¿Lo abres?",
-                     "La tapa se abre con un crujido.$Dentro hay cartas atadas con un cordel rojo.",
-                     "Decides dejarlo cerrado."]},
-        {"Korean": ["궤짝은 아까 그대로다."],
-         "English": ["The chest is just as you left it."],
-         "Japanese": ["箱はさっきのままだ。"],
-         "Chinese": ["箱子还是刚才的样子。"],
-         "Spanish": ["El baúl está tal como lo dejaste."]},
-    ],
-}
-
-TUTORIAL = {
-    "Korean": ["조이스틱을 끌면 걸을 수 있어요.", "물건 앞에서 행동 버튼을 누르면$자세히 살펴볼 수 있어요."],
-    "English": ["Drag the joystick to walk.", "In front of an object, press the$action button to take a closer look."],
-    "Japanese": ["ジョイスティックをドラッグすると歩けます。", "物の前でアクションボタンを押すと$よく調べられます。"],
-    "Chinese": ["拖动摇杆就能走动。", "走到物品前按下行动按钮，$就能仔细查看。"],
-    "Spanish": ["Arrastra el joystick para caminar.", "Frente a un objeto, pulsa el botón$de acción para examinarlo."],
-}
 
 ITEM_SPRITES = ["gloves", "trowel", "bookmark", "vase_piece_1", "vase_piece_2", "vase_piece_3", "vase_piece_4",
                 "vase", "scissors", "craw", "match", "closet_key", "shovel", "box_key", "key"]
 DIARY_ENTRIES = 56
+
 
 # ---------------------------------------------------------------- the room
 
@@ -276,7 +107,8 @@ def act_ui():
                          comp("JoyPadKnob", isJoyStick=True)]),
         ]),
         obj("ActButton", [rect((-40, 40), (32, 32), (1, 0)), image("ui/button_action"),
-                          comp("Button", onClick=calls(("GameCanvas/ActUI/ActButton#TextButton", "SetText"))),
+                          comp("Button", onClick=calls(("GameCanvas/ActUI/ActButton#TextButton", "SetText")),
+                               shortcut="Space"),
                           comp("TextButton", MyButton="GameCanvas/ActUI/ActButton#Button")]),
     ])
 
@@ -391,16 +223,17 @@ def event_panel():
                                                         alignment="UpperLeft", wrap=True, color=INK,
                                                         raycastTarget=False)]),
         ], active=False),
-        button("Left", "ui/arrow_left", (-96, 20), (16, 16), [(p + "#EventPanel", "ChangeImg", True)], active=False),
+        button("Left", "ui/arrow_left", (-96, 20), (16, 16), [(p + "#EventPanel", "ChangeImg", True)], active=False,
+               key="Q"),
         button("Right", "ui/arrow_right", (96, 20), (16, 16), [(p + "#EventPanel", "ChangeImg", False)],
-               active=False),
+               active=False, key="E"),
         button("Quit", "ui/button_quit", (-14, -14), (18, 18), [(p + "/Quit#QuitButton", "ExitEvent")],
-               anchor=(1, 1), extra=[comp("QuitButton")]),
+               anchor=(1, 1), extra=[comp("QuitButton")], key="Escape"),
         obj("Question", [rect((0, -24), (110, 34)), image("ui/panel_question")], [
             button("Yes", "ui/button_blank", (-27, 0), (44, 18), [(p + "#EventPanel", "YesButton")],
-                   children=[label_obj("Label", T["yes"], size=(44, 18))]),
+                   children=[label_obj("Label", T["yes"], size=(44, 18))], key="Y"),
             button("No", "ui/button_blank", (27, 0), (44, 18), [(p + "#EventPanel", "NoButton")],
-                   children=[label_obj("Label", T["no"], size=(44, 18))]),
+                   children=[label_obj("Label", T["no"], size=(44, 18))], key="N"),
         ], active=False),
     ], active=False)
 
@@ -482,7 +315,7 @@ def overlay_canvas():
                                                         raycastTarget=False)])]))
     return obj("OverlayCanvas", [comp("Canvas", sortingOrder=30), comp("RectTransform")], [
         obj("OnlyTxtUI", [stretch(), image(color=[0.05, 0.04, 0.08, 0.85]),
-                          comp("Button", onClick=calls((o + "/OnlyTxtUI#OnlyTxtUI", "GoToNext"))),
+                          comp("Button", onClick=calls((o + "/OnlyTxtUI#OnlyTxtUI", "GoToNext")), shortcut="Space"),
                           comp("OnlyTxtUI", MyTxt=o + "/OnlyTxtUI/Label#Text",
                                MyTexts=[text_value(TUTORIAL)],
                                OtherUIs=["GameCanvas/ActUI", "GameCanvas/UpUtill"])], [
@@ -545,49 +378,6 @@ def scene():
     ]}
 
 
-def without(tree, omit):
-    """The scene with the named component types ("Type") and fields
-    ("Type.field") left out, and the button calls that target them: for a
-    look at the room while some of its scripts are still being written."""
-    types = {o for o in omit if "." not in o}
-    fields = {tuple(o.split(".", 1)) for o in omit if "." in o}
-
-    def keep_call(c):
-        return c["target"].split("#")[-1] not in types
-
-    def walk(o):
-        comps = []
-        for c in o.get("components", []):
-            if c["type"] in types:
-                # Left out, these would not hide their screens at the start.
-                if c["type"] in ("OnlyTxtUI", "PasswordUI"):
-                    o["active"] = False
-                continue
-            f = c.get("fields")
-            if f:
-                for k in list(f):
-                    if (c["type"], k) in fields:
-                        del f[k]
-                    elif k in ("onClick", "onValueChanged", "onEndEdit"):
-                        f[k] = [x for x in f[k] if keep_call(x)]
-            comps.append(c)
-        o["components"] = comps
-        for ch in o.get("children", []):
-            walk(ch)
-
-    for o in tree["objects"]:
-        walk(o)
-    return tree
-
-
-def shown(tree, path):
-    level = tree["objects"]
-    for name in path.split("/"):
-        o = next(x for x in level if x["name"] == name)
-        o["active"] = True
-        level = o.get("children", [])
-
-
 def main():
     root = pathlib.Path(__file__).resolve().parent.parent
     ap = argparse.ArgumentParser(description=__doc__.splitlines()[0])
@@ -600,7 +390,7 @@ def main():
     tree = without(scene(), args.omit)
     for path in args.show:
         shown(tree, path)
-    text = json.dumps(tree, ensure_ascii=False, indent=1) + "\n"
+    text = dumps(tree)
     pathlib.Path(args.out).write_text(text, encoding="utf-8")
 
 

@@ -26,7 +26,14 @@ void UIShaker::StartShake() {
     StartRoutine(Shake(ShakeAmount, ShakeDuration), "Shake");
 }
 
+void UIShaker::OnDisable() {
+    if (shakes_ == 0) return;
+    shakes_ = 0;
+    transform().localPosition = originPos;
+}
+
 engine::Routine UIShaker::Shake(float amount, float duration) {
+    ++shakes_;
     float timer = 0;
     // "<=": a zero-length shake still shows one displaced frame.
     while (timer <= duration) {
@@ -34,5 +41,6 @@ engine::Routine UIShaker::Shake(float amount, float duration) {
         timer += engine::Time::deltaTime();
         co_await engine::NextFrame();
     }
+    if (shakes_ > 0) --shakes_;
     transform().localPosition = originPos;
 }

@@ -12,7 +12,13 @@ public:
     engine::Vector3 originPos{};
 
     void Start() override;
+    // Hiding the element stops its shake; it must not stay where the last
+    // shaken frame left it.
+    void OnDisable() override;
     void StartShake();
     // Public so that the password pad can run it with this shaker's values.
     engine::Routine Shake(float amount, float duration);
+
+private:
+    int shakes_ = 0;  // shakes running now
 };

@@ -6,6 +6,7 @@
 # at the chest the question is answered yes; at the album the pictures are
 # browsed; then the child walks away and the game goes to the background,
 # which writes the saves: the chest's progress number is in EventData.json.
+# A second, shorter run does the radio with the desktop keyboard alone.
 # Usage: bash interaction_testroom.sh <darkrooms> <source-dir>
 set -euo pipefail
 game=$1
@@ -37,7 +38,7 @@ lid=(330 100 270 130)
 seal TutoData.json '{"Items":[{"MyKey":1,"isClear":true}]}'
 
 shots=()
-for s in 4.4 5.8 6.3 8.9 9.8 18.8 20.5 22.5 24.0 27.3 27.8 28.3 28.8; do shots+=(--screenshot "$s:$tmp/at_$s.png"); done
+for s in 4.4 5.8 6.3 8.9 9.8 18.8 20.5 22.5 24.0 27.3 27.8 28.3 28.8 30.45; do shots+=(--screenshot "$s:$tmp/at_$s.png"); done
 status=0
 "$game" --headless --assets "$src/assets" --data-dir "$data" --replay "$src/tests/fixtures/replays/interaction.txt" \
     --log "$tmp/log.txt" "${shots[@]}" >"$tmp/out.txt" 2>&1 || status=$?
@@ -74,6 +75,9 @@ p3=$(mean "$(shot 28.8)" "${picture[@]}")
 [[ $p0 != "$p1" && $p1 != "$p2" ]] || fail "browsing right did not change the picture ($p0 / $p1 / $p2)"
 [[ $p3 == "$p1" ]] || fail "browsing left did not go back to the second picture ($p3, expected $p1)"
 
+# Walked away, the child has no object: the action button leaves the room as it is.
+[[ $(red "$(shot 30.45)" "${upperbar[@]}") -gt 50 ]] || fail "the action button opened a panel away from every object"
+
 # The pause saved (five list files), then the quit saved again.
 [[ $(grep -cx '저장' "$tmp/log.txt") -eq 10 ]] || fail "expected the pause and the quit to save"
 events=$(plain EventData.json) || fail "EventData.json does not decipher"
@@ -81,4 +85,20 @@ case "$events" in
     '{"Items":[{"MyEp":0,"MyKey":0,"openNum":0},{"MyEp":0,"MyKey":1,"openNum":0},{"MyEp":0,"MyKey":2,"openNum":2},'*) ;;
     *) fail "the chest's answer is not stored as progress 2: $events" ;;
 esac
-echo "ok: radio read, chest opened (progress 2 saved), album browsed"
+# The keyboard: arrows, Space and Escape do what the stick and the buttons did.
+rm -rf "$data"
+seal TutoData.json '{"Items":[{"MyKey":1,"isClear":true}]}'
+status=0
+"$game" --headless --assets "$src/assets" --data-dir "$data" \
+    --replay "$src/tests/fixtures/replays/interaction_keys.txt" --log "$tmp/log.txt" \
+    --screenshot "5.8:$tmp/keys_mid.png" --screenshot "6.3:$tmp/keys_done.png" --screenshot "7.3:$tmp/keys_quit.png" \
+    >"$tmp/out.txt" 2>&1 || status=$?
+[[ $status -eq 0 ]] || { cat "$tmp/out.txt"; fail "darkrooms exited with $status (keyboard run)"; }
+if grep -q '^error' "$tmp/log.txt"; then fail "errors in the log (keyboard run)"; fi
+mid=$(ink "$tmp/keys_mid.png" "${textbox[@]}")
+done1=$(ink "$tmp/keys_done.png" "${textbox[@]}")
+[[ $mid -gt 0 ]] || fail "the arrows did not steer the cursor onto the speaker"
+[[ $done1 -gt $mid ]] || fail "Space did not complete the sentence ($mid, then $done1 ink pixels)"
+[[ $(ink "$tmp/keys_quit.png" "${textbox[@]}") -eq 0 && $(red "$tmp/keys_quit.png" "${upperbar[@]}") -gt 50 ]] ||
+    fail "Escape did not close the panel"
+echo "ok: radio read, chest opened (progress 2 saved), album browsed; the radio again with the keyboard"

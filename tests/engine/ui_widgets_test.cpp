@@ -1,6 +1,9 @@
 // Buttons, sliders and input fields driven by touches, keys and code.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
+#include "platform/Reflect.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/InputField.h"
 #include "platform/ui/Slider.h"
@@ -118,6 +121,60 @@ TEST_F(Buttons, APressWhoseTargetIsGoneIsLoggedAndSkipped) {
     Frame();
     Tap({640, 360});
     EXPECT_EQ(probe->calls, (Calls{"Hit"}));
+}
+
+// A desktop player presses the action button with Space and leaves a panel
+// with Escape: the key going down clicks the button, once, only while it can
+// be clicked.
+TEST_F(Buttons, AShortcutKeyGoingDownPressesTheButtonOnce) {
+    button->onClick = {CallTo(probe, "Hit")};
+    button->shortcut = Key::Space;
+    struct Case {
+        const char* name;
+        std::function<void()> setUp;
+        size_t hits;
+    } cases[] = {
+        {"pressed", [] {}, 1},
+        {"not interactable", [&] { button->interactable = false; }, 0},
+        {"hidden", [&] { button->gameObject()->SetActive(false); }, 0},
+        {"disabled", [&] { button->SetEnabled(false); }, 0},
+        {"another key", [&] { button->shortcut = Key::Return; }, 0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        probe->calls.clear();
+        button->interactable = true;
+        button->gameObject()->SetActive(true);
+        button->SetEnabled(true);
+        button->shortcut = Key::Space;
+        c.setUp();
+        e.input().KeyDown(Key::Space);
+        Frame();
+        Frame();  // held: no second press
+        e.input().KeyUp(Key::Space);
+        Frame();
+        EXPECT_EQ(probe->calls.size(), c.hits);
+    }
+}
+
+TEST(ButtonShortcuts, PhonesIgnoreThemAndScenesSpellTheKeyByName) {
+    EngineConfig config;
+    config.platform = RuntimePlatform::Android;
+    Engine phone{config};
+    auto* button = phone.CreateObject("Quit")->AddComponent<Button>();
+    int hits = 0;
+    button->clicked.Add([&] { ++hits; });
+    button->shortcut = Key::Escape;  // the back key: the menu's, not the button's
+    phone.input().KeyDown(Key::Escape);
+    phone.Frame(1.0 / 60);
+    EXPECT_EQ(hits, 0);
+
+    const auto* names = EnumNames::Find(std::type_index(typeid(Key)));
+    ASSERT_NE(names, nullptr);
+    auto has = [&](const char* n) {
+        return std::any_of(names->begin(), names->end(), [&](auto& p) { return p.first == n; });
+    };
+    EXPECT_TRUE(has("Space") && has("Escape") && has("Y") && has("5"));
 }
 
 class Sliders : public UITest {

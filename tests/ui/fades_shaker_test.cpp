@@ -62,3 +62,22 @@ TEST(UIShakerShake, TwoOverlappingShakesBothEndAtTheRestPosition) {
 }
 
 }  // namespace
+
+// The password pad hidden in the middle of its wrong-code shake comes back
+// where it rested the next time it is shown.
+TEST(UIShakerShake, HidingTheElementMidShakePutsItBackAtRest) {
+    engine::Engine e{engine::EngineConfig{}};
+    auto* obj = e.CreateObject("Pad");
+    obj->transform.localPosition = {5, 5, 0};
+    auto* shaker = obj->AddComponent<UIShaker>();
+    shaker->ShakeAmount = 2;
+    shaker->ShakeDuration = 1;
+    e.Frame(0.25);
+    shaker->StartShake();
+    e.Frame(0.25);
+    obj->SetActive(false);
+    EXPECT_EQ(Distance(obj->transform.localPosition, {5, 5, 0}), 0.f);
+    obj->SetActive(true);
+    for (int i = 0; i < 3; ++i) e.Frame(0.25);
+    EXPECT_EQ(Distance(obj->transform.localPosition, {5, 5, 0}), 0.f);
+}

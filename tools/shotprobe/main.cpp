@@ -46,7 +46,16 @@ int Usage() {
 
 }  // namespace
 
+int Probe(int argc, char** argv);
+
 int main(int argc, char** argv) {
+    int code = Probe(argc, argv);
+    IMG_Quit();
+    SDL_Quit();
+    return code;
+}
+
+int Probe(int argc, char** argv) {
     if (argc != 6 && argc != 7 && argc != 8) return Usage();
     int x = 0, y = 0, w = 0, h = 0, tolerance = 24;
     int want[3] = {0, 0, 0};

@@ -1,9 +1,21 @@
 #include "platform/ui/Button.h"
 
+#include "platform/Engine.h"
 #include "platform/Reflect.h"
 #include "platform/ui/UICallCodec.h"
 
 namespace engine {
+
+namespace {
+// Every key by the name scene files spell it with ("Space", "Escape", "A", "5").
+[[maybe_unused]] const bool g_keyNames = [] {
+    std::vector<std::pair<std::string, int>> names;
+    for (int k = static_cast<int>(Key::None) + 1; k < static_cast<int>(Key::Count); ++k)
+        names.emplace_back(KeyName(static_cast<Key>(k)), k);
+    EnumNames::Register<Key>(std::move(names));
+    return true;
+}();
+}  // namespace
 
 void Button::Awake() {
     if (!targetGraphic) targetGraphic = GetComponent<Graphic>();
@@ -13,6 +25,11 @@ void Button::Awake() {
 void Button::OnDisable() {
     pressed_ = false;
     ApplyTint();
+}
+
+void Button::Update() {
+    if (shortcut == Key::None || engine().IsMobilePlatform()) return;
+    if (engine().input().GetKeyDown(shortcut)) Press();
 }
 
 void Button::LateUpdate() { ApplyTint(); }
@@ -48,6 +65,7 @@ ENGINE_REGISTER(Button, Component,
                 .Field("pressedColor", &Button::pressedColor)
                 .Field("disabledColor", &Button::disabledColor)
                 .Field("onClick", &Button::onClick)
+                .Field("shortcut", &Button::shortcut)
                 .Method("Press", &Button::Press))
 
 }  // namespace engine

@@ -4,7 +4,14 @@
 // While held its target graphic takes the pressed tint; a button that is not
 // interactable shows the disabled tint, still takes touches (so nothing
 // behind it does) and runs nothing.
+//
+// On the desktop a button may also answer a key (`shortcut`, "Space",
+// "Escape", "Y"...): the key going down presses it as a click would, while the
+// button is active and enabled. Phones have no keyboard (their one key, the
+// back key, means something else), so shortcuts are ignored there.
 #include <vector>
+
+#include "platform/Input.h"
 
 #include "platform/Component.h"
 #include "platform/Ref.h"
@@ -23,6 +30,7 @@ public:
     Color pressedColor{0.78f, 0.78f, 0.78f, 1};
     Color disabledColor{0.78f, 0.78f, 0.78f, 0.5f};
     std::vector<UICall> onClick;
+    Key shortcut = Key::None;
     Signal<> clicked;
 
     bool pressed() const { return pressed_; }
@@ -31,6 +39,7 @@ public:
 
     void Awake() override;
     void OnDisable() override;
+    void Update() override;
     void LateUpdate() override;
     void OnPointerDown(const PointerEvent& e) override;
     void OnPointerUp(const PointerEvent& e) override;
