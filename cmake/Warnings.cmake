@@ -1,8 +1,10 @@
 add_library(dr_warnings INTERFACE)
 target_compile_options(dr_warnings INTERFACE -Wall -Wextra -Wpedantic)
-# GCC 12 reports std::string copies in optimised builds as overlapping (GCC bug 105329).
+# GCC 12 at -O2/-O3 reports inlined std::string building as overlapping copies
+# (GCC bug 105329) and as writes out of bounds (bugs 105651, 106199): false
+# alarms in the standard library's own code that would stop the release build.
 if(CMAKE_CXX_COMPILER_ID STREQUAL "GNU")
-  target_compile_options(dr_warnings INTERFACE -Wno-restrict)
+  target_compile_options(dr_warnings INTERFACE -Wno-restrict -Wno-stringop-overflow -Wno-array-bounds)
 endif()
 if(DR_WERROR)
   target_compile_options(dr_warnings INTERFACE -Werror)
