@@ -54,6 +54,27 @@ std::string WithLineBreaks(std::string s) {
     return s;
 }
 
+engine::Routine Print(Page page, bool anyText, bool& printing) {
+    printing = true;
+    if (anyText) {
+        const size_t n = CodePointCount(page.sentence());
+        for (size_t i = 0; i < n; ++i) {
+            std::string_view now = page.sentence();
+            std::string_view letter = CodePointAt(now, i);
+            if (letter.empty()) {
+                page.setLabel(WithLineBreaks(std::string(now)));
+                break;
+            }
+            std::string label = page.label();
+            label += letter;
+            page.setLabel(WithLineBreaks(std::move(label)));
+            co_await engine::WaitForSeconds(ForEventText::kLetterSeconds);
+        }
+    }
+    co_await engine::WaitForSeconds(ForEventText::kTailSeconds);
+    printing = false;
+}
+
 bool IsGuestTable(const NearEvent* e) {
     // The table's class lives with episode 1; its registered name is enough here.
     const engine::TypeInfo* t = e ? e->Type() : nullptr;
@@ -79,28 +100,9 @@ void ForEventText::SetLabel(std::string s) {
 std::string ForEventText::Label() const { return g_kTxt ? g_kTxt->text : std::string{}; }
 
 engine::Routine ForEventText::Printing() {
-    NowPrinting = true;
-    if (!MyValue.empty()) {
-        const size_t n = typewriter::CodePointCount(CurrentSentence());
-        for (size_t i = 0; i < n; ++i) {
-            // Read again every letter: the object (or the language) may have
-            // changed the sentence since the last one.
-            std::string_view now = CurrentSentence();
-            std::string_view letter = typewriter::CodePointAt(now, i);
-            if (letter.empty()) {
-                // The sentence got shorter under us (another language): show
-                // it whole rather than a mix, and finish.
-                SetLabel(typewriter::WithLineBreaks(std::string(now)));
-                break;
-            }
-            std::string label = Label();
-            label += letter;
-            SetLabel(typewriter::WithLineBreaks(std::move(label)));
-            co_await engine::WaitForSeconds(kLetterSeconds);
-        }
-    }
-    co_await engine::WaitForSeconds(kTailSeconds);
-    NowPrinting = false;
+    return typewriter::Print({[this] { return CurrentSentence(); }, [this] { return Label(); },
+                              [this](std::string s) { SetLabel(std::move(s)); }},
+                             !MyValue.empty(), NowPrinting);
 }
 
 void ForEventText::SettingTxt() {

@@ -61,6 +61,20 @@ size_t CodePointCount(std::string_view s);
 std::string_view CodePointAt(std::string_view s, size_t i);
 // "$" in a sentence is a line break.
 std::string WithLineBreaks(std::string s);
+
+// What a text box prints into: its sentence on show (read again before every
+// letter, since the object or the language may change it meanwhile) and its
+// label.
+struct Page {
+    std::function<std::string_view()> sentence;
+    std::function<std::string()> label;
+    std::function<void(std::string)> setLabel;
+};
+// The printing both text boxes share: one letter every 0.05 s, "$" shown as a
+// line break, then the 0.5 s tail; `printing` is set for the whole run. With
+// no text at all only the tail runs. When the sentence gets shorter under it,
+// the box shows the new one whole rather than a mix, and finishes.
+engine::Routine Print(Page page, bool anyText, bool& printing);
 // The episode-1 guest table gets only its first six spots laid out by the
 // panel; the table shows its other spots itself.
 bool IsGuestTable(const NearEvent* e);

@@ -77,20 +77,9 @@ void OnlyTxtUI::OpenTxt(int _key) {
 }
 
 engine::Routine OnlyTxtUI::Printing() {
-    NowPrinting = true;
-    if (!MyTexts.empty()) {
-        const size_t n = typewriter::CodePointCount(CurrentSentence());
-        for (size_t i = 0; i < n; ++i) {
-            std::string_view letter = typewriter::CodePointAt(CurrentSentence(), i);
-            if (letter.empty()) break;  // the entry changed under us: never read past its end
-            std::string label = Label();
-            label += letter;
-            SetLabel(typewriter::WithLineBreaks(std::move(label)));
-            co_await engine::WaitForSeconds(kLetterSeconds);
-        }
-    }
-    co_await engine::WaitForSeconds(kTailSeconds);
-    NowPrinting = false;
+    return typewriter::Print({[this] { return CurrentSentence(); }, [this] { return Label(); },
+                              [this](std::string s) { SetLabel(std::move(s)); }},
+                             !MyTexts.empty(), NowPrinting);
 }
 
 void OnlyTxtUI::GoToNext() {

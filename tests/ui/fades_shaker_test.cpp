@@ -46,38 +46,37 @@ TEST(UIShakerShake, MovesWithinTheRadiusWhileTheTimerIsWithinTheDurationThenRest
     }
 }
 
-TEST(UIShakerShake, TwoOverlappingShakesBothEndAtTheRestPosition) {
+// An element resting at `rest` whose shake has just begun (one frame in).
+struct Shaking {
+    Shaking(engine::Vector3 rest, float amount, float duration) {
+        obj->transform.localPosition = rest;
+        shaker->ShakeAmount = amount;
+        shaker->ShakeDuration = duration;
+        e.Frame(0.25);
+        shaker->StartShake();
+        e.Frame(0.25);
+    }
     engine::Engine e{engine::EngineConfig{}};
-    auto* obj = e.CreateObject("Cloth");
-    obj->transform.localPosition = {1, 1, 0};
-    auto* shaker = obj->AddComponent<UIShaker>();
-    shaker->ShakeAmount = 1;
-    shaker->ShakeDuration = 0.5f;
-    e.Frame(0.25);
-    shaker->StartShake();
-    e.Frame(0.25);
-    shaker->StartRoutine(shaker->Shake(3, 0.25f));  // the password pad's own call
-    for (int i = 0; i < 6; ++i) e.Frame(0.25);
-    EXPECT_EQ(Distance(obj->transform.localPosition, {1, 1, 0}), 0.f);
-}
+    engine::GameObject* obj = e.CreateObject("Pad");
+    UIShaker* shaker = obj->AddComponent<UIShaker>();
+};
 
-}  // namespace
+TEST(UIShakerShake, TwoOverlappingShakesBothEndAtTheRestPosition) {
+    Shaking s({1, 1, 0}, 1, 0.5f);
+    s.shaker->StartRoutine(s.shaker->Shake(3, 0.25f));  // the password pad's own call
+    for (int i = 0; i < 6; ++i) s.e.Frame(0.25);
+    EXPECT_EQ(Distance(s.obj->transform.localPosition, {1, 1, 0}), 0.f);
+}
 
 // The password pad hidden in the middle of its wrong-code shake comes back
 // where it rested the next time it is shown.
 TEST(UIShakerShake, HidingTheElementMidShakePutsItBackAtRest) {
-    engine::Engine e{engine::EngineConfig{}};
-    auto* obj = e.CreateObject("Pad");
-    obj->transform.localPosition = {5, 5, 0};
-    auto* shaker = obj->AddComponent<UIShaker>();
-    shaker->ShakeAmount = 2;
-    shaker->ShakeDuration = 1;
-    e.Frame(0.25);
-    shaker->StartShake();
-    e.Frame(0.25);
-    obj->SetActive(false);
-    EXPECT_EQ(Distance(obj->transform.localPosition, {5, 5, 0}), 0.f);
-    obj->SetActive(true);
-    for (int i = 0; i < 3; ++i) e.Frame(0.25);
-    EXPECT_EQ(Distance(obj->transform.localPosition, {5, 5, 0}), 0.f);
+    Shaking s({5, 5, 0}, 2, 1);
+    s.obj->SetActive(false);
+    EXPECT_EQ(Distance(s.obj->transform.localPosition, {5, 5, 0}), 0.f);
+    s.obj->SetActive(true);
+    for (int i = 0; i < 3; ++i) s.e.Frame(0.25);
+    EXPECT_EQ(Distance(s.obj->transform.localPosition, {5, 5, 0}), 0.f);
 }
+
+}  // namespace
