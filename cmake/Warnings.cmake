@@ -15,6 +15,9 @@ if(DR_SANITIZE)
   # With clang the same build also carries the fuzz targets, so the game code
   # gets coverage counters for libFuzzer to steer by.
   if(DR_BUILD_FUZZ AND CMAKE_CXX_COMPILER_ID STREQUAL "Clang")
-    add_compile_options(-fsanitize=fuzzer-no-link)
+    # clang 14 cannot emit the function-type check's data for coroutines that
+    # are free functions once coverage counters are on ("Cannot represent a
+    # difference across sections"); that one check is left out of this build.
+    add_compile_options(-fsanitize=fuzzer-no-link -fno-sanitize=function)
   endif()
 endif()
