@@ -46,8 +46,9 @@ def room():
 def near_event(name, pos, prop, trigger_size, spec, images, spots, extra_type=None, extra_fields=None,
                multi_view=False):
     fields = {
-        # One name for every language: the game's first language.
+        # The game's first language, and the title in each language.
         "Name": spec["name"][0],
+        "Names": list(spec["name"]),
         "MyImage": images,
         "MyTexts": [text_value(t) for t in spec["texts"]],
         "EffectImg": "EventManager/%s/Highlight" % name,

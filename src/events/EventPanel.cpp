@@ -89,7 +89,7 @@ void EventPanel::SetData(NearEvent* _event) {
         box->Upper = this;
         box->SettingTxt();
     }
-    if (eventName) eventName->text = _event->Name;
+    if (eventName) eventName->text = _event->DisplayName();
     if (_event->multiView && _event->MyImage.size() >= 2) SetActive(RightButton, true);
     if (_event->isTxtOnly && BackGround) BackGround->color.a = 0;
 }

@@ -17,6 +17,7 @@ ENGINE_REGISTER_RECORD(EventPosition,
 ENGINE_REGISTER(NearEvent, GameFramework,
                 .Field("nonText", &NearEvent::nonText)
                 .Field("Name", &NearEvent::Name)
+                .Field("Names", &NearEvent::Names)
                 .Field("isViewSuccess", &NearEvent::isViewSuccess)
                 .Field("MyImage", &NearEvent::MyImage)
                 .Field("MyTexts", &NearEvent::MyTexts)
@@ -39,6 +40,11 @@ const std::vector<std::string>& NearEvent::SentencesOf(const TextValue& entry) {
     static const std::vector<std::string> none;
     auto lan = static_cast<size_t>(CurrentLanguage());
     return lan < entry.languages.size() ? entry.languages[lan].values : none;
+}
+
+const std::string& NearEvent::DisplayName() const {
+    auto lan = static_cast<size_t>(CurrentLanguage());
+    return lan < Names.size() && !Names[lan].empty() ? Names[lan] : Name;
 }
 
 void NearEvent::EnterGame(int /*_num*/, int _key) { MyKey = _key; }

@@ -29,6 +29,9 @@ class NearEvent : public GameFramework {
 public:
     bool nonText = false;
     std::string Name;
+    // The name in each language, by language number; the panel shows the
+    // current language's and falls back to `Name` where a room gives none.
+    std::vector<std::string> Names;
     int MyKey = 0;
     bool isViewSuccess = false;
     bool isTxtStop = false;
@@ -80,6 +83,8 @@ public:
 
     // Sentences of the current (or given) entry in the current language.
     int GetSenCount() const;
+    // The title the panel shows: `Names` in the current language, else `Name`.
+    const std::string& DisplayName() const;
     int GetSenCount(int _key) const;
 
     // The language every text view reads at the moment it reads.

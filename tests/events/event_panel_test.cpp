@@ -2,6 +2,7 @@
 // answer, browsing pictures, the backdrop and the light overlay.
 #include "events/ForLightEvent.h"
 #include "events/event_room_fixture.h"
+#include "text/TextMgr.h"
 
 namespace event_room {
 namespace {
@@ -140,6 +141,31 @@ TEST_F(EventRoom, BrowsingShowsAndHidesTheButtonsAtTheEnds) {
     EXPECT_FALSE(Active("EventUI/Panel/Left"));
     EXPECT_FALSE(Active("EventUI/Panel/Right"));
     EXPECT_EQ(panel->NowNum(), 0);
+}
+
+// A player reading in English sees the English title; a room that gives only
+// the one name shows it in every language.
+TEST_F(EventRoom, TheTitleIsTheNameInTheCurrentLanguage) {
+    Load();
+    auto* texts = Obj("Events")->AddComponent<TextMgr>();
+    texts->MyType = LanguageType::ENGLISH;
+    auto* title = Obj("EventUI/Panel/Name")->GetComponent<engine::Text>();
+    struct Case {
+        std::vector<std::string> names;
+        const char* shown;
+    } cases[] = {
+        {{"장", "Cabinet (en)", "棚", "柜子", "Armario"}, "Cabinet (en)"},
+        {{"장", ""}, "Cabinet"},
+        {{}, "Cabinet"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.shown);
+        a->Names = c.names;
+        WalkTo(kAtA);
+        Press();
+        EXPECT_EQ(title->text, c.shown);
+        Quit();
+    }
 }
 
 TEST_F(EventRoom, TextOnlyPanelsHaveAClearBackdropAndOnePictureNoBrowseButton) {
