@@ -9,18 +9,8 @@
 # A second, shorter run does the radio with the desktop keyboard alone.
 # Usage: bash interaction_testroom.sh <darkrooms> <source-dir>
 set -euo pipefail
-game=$1
-src=$2
-tmp=$(mktemp -d)
-trap '[[ -n ${KEEP:-} ]] || rm -rf "$tmp"' EXIT
-data=$tmp/data
-# shellcheck source=savefiles.bash
-source "$(dirname "$0")/savefiles.bash"
-probe=$(dirname "$game")/tool_shotprobe
-[[ -x $probe ]] || { echo "FAIL: no $probe (build the tool_shotprobe target)"; exit 1; }
-
-fail() { echo "FAIL: $1 (log below)"; cat "$tmp/log.txt"; exit 1; }
-mean() { "$probe" "$@" | sed -n 's/^mean //p'; }
+# shellcheck source=testroom.bash
+source "$(dirname "$0")/testroom.bash" "$@"
 ink() { "$probe" "$@" '#E8DCC0' 12 | sed -n 's/^match //p'; }
 white() { "$probe" "$@" '#FFFFFF' 12 | sed -n 's/^match //p'; }  # the question's labels
 red() { "$probe" "$@" '#B83A36' 20 | sed -n 's/^match //p'; }  # the diary button's cover

@@ -6,27 +6,8 @@
 # were left.
 # Usage: bash menu_options.sh <darkrooms> <source-dir>
 set -euo pipefail
-game=$1
-src=$2
-tmp=$(mktemp -d)
-trap '[[ -n ${KEEP:-} ]] || rm -rf "$tmp"' EXIT
-data=$tmp/data
-# shellcheck source=savefiles.bash
-source "$(dirname "$0")/savefiles.bash"
-probe=$(dirname "$game")/tool_shotprobe
-[[ -x $probe ]] || { echo "FAIL: no $probe (build the tool_shotprobe target)"; exit 1; }
-replays=$src/tests/fixtures/replays
-
-fail() { echo "FAIL: $1 (log below)"; cat "$tmp/log.txt"; exit 1; }
-run() {
-    local replay=$1 status=0
-    shift
-    "$game" --headless --assets "$src/assets" --data-dir "$data" --replay "$replays/$replay" --log "$tmp/log.txt" \
-        --seconds 10 "$@" >"$tmp/out.txt" 2>&1 || status=$?
-    [[ $status -eq 0 ]] || { cat "$tmp/out.txt"; fail "darkrooms exited with $status"; }
-    if grep -q '^error' "$tmp/log.txt"; then fail "errors in the log"; fi
-}
-mean() { "$probe" "$@" | sed -n 's/^mean //p'; }
+# shellcheck source=testroom.bash
+source "$(dirname "$0")/testroom.bash" "$@"
 
 # The menu's title and its two sliders, in screen pixels from the top-left.
 title=(440 110 400 50)
@@ -36,7 +17,7 @@ effects=(540 233 390 30)
 # The tutorial is behind us, so the room opens with the interface.
 seal TutoData.json '{"Items":[{"MyKey":1,"isClear":true}]}'
 
-run menu_spanish.txt --screenshot "3.3:$tmp/korean.png" --screenshot "5.2:$tmp/spanish.png"
+run menu_spanish.txt --seconds 10 --screenshot "3.3:$tmp/korean.png" --screenshot "5.2:$tmp/spanish.png"
 grep -qx '종료' "$tmp/log.txt" || fail "the exit button did not quit"
 [[ $(mean "$tmp/korean.png" "${title[@]}") != "$(mean "$tmp/spanish.png" "${title[@]}")" ]] ||
     fail "the menu title did not change with the language"
@@ -49,7 +30,7 @@ menu=$(plain MenuData.json) || fail "MenuData.json does not decipher"
 [[ $menu == '{"Items":[{"MyKey":0,"Value":0.25},{"MyKey":1,"Value":0.75},{"MyKey":2,"Value":4},{"MyKey":3,"Value":0.5}]}' ]] ||
     fail "MenuData.json holds $menu"
 
-run menu_reopen.txt --screenshot "3.3:$tmp/reopened.png"
+run menu_reopen.txt --seconds 10 --screenshot "3.3:$tmp/reopened.png"
 [[ $(mean "$tmp/reopened.png" "${title[@]}") == "$(mean "$tmp/spanish.png" "${title[@]}")" ]] ||
     fail "the next start does not show the menu in Spanish"
 for s in music effects; do

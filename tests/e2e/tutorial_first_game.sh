@@ -5,27 +5,8 @@
 # plays the short bright fade instead, with the interface there at once.
 # Usage: bash tutorial_first_game.sh <darkrooms> <source-dir>
 set -euo pipefail
-game=$1
-src=$2
-tmp=$(mktemp -d)
-trap '[[ -n ${KEEP:-} ]] || rm -rf "$tmp"' EXIT
-data=$tmp/data
-# shellcheck source=savefiles.bash
-source "$(dirname "$0")/savefiles.bash"
-probe=$(dirname "$game")/tool_shotprobe
-[[ -x $probe ]] || { echo "FAIL: no $probe (build the tool_shotprobe target)"; exit 1; }
-replays=$src/tests/fixtures/replays
-
-fail() { echo "FAIL: $1 (log below)"; cat "$tmp/log.txt"; exit 1; }
-run() {  # replay, then screenshot arguments
-    local replay=$1 status=0
-    shift
-    "$game" --headless --assets "$src/assets" --data-dir "$data" --replay "$replays/$replay" --log "$tmp/log.txt" \
-        "$@" >"$tmp/out.txt" 2>&1 || status=$?
-    [[ $status -eq 0 ]] || { cat "$tmp/out.txt"; fail "darkrooms exited with $status"; }
-    if grep -q '^error' "$tmp/log.txt"; then fail "errors in the log"; fi
-}
-mean() { "$probe" "$@" | sed -n 's/^mean //p'; }  # "R G B" of a region
+# shellcheck source=testroom.bash
+source "$(dirname "$0")/testroom.bash" "$@"
 matches() { "$probe" "$@" | sed -n 's/^match //p'; }
 bright() { local r g b; read -r r g b <<<"$(mean "$@")"; echo $((r + g + b)); }
 
