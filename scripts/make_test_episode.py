@@ -43,14 +43,14 @@ def room():
     ])
 
 
-def near_event(name, pos, prop, trigger_size, spec, images, spots, extra_type=None, extra_fields=None,
+def near_event(name, pos, prop, trigger_size, texts, images, spots, extra_type=None, extra_fields=None,
                multi_view=False):
     fields = {
         # The game's first language, and the title in each language.
-        "Name": spec["name"][0],
-        "Names": list(spec["name"]),
+        "Name": texts["name"][0],
+        "Names": list(texts["name"]),
         "MyImage": images,
-        "MyTexts": [text_value(t) for t in spec["texts"]],
+        "MyTexts": [text_value(t) for t in texts["texts"]],
         "EffectImg": "EventManager/%s/Highlight" % name,
         "audioClip": "open",
         "soundOn": True,

@@ -61,22 +61,24 @@ int NodeAStar::GetManhattenDistance(const Node* a_nodeA, const Node* a_nodeB) {
     return nodesearch::GetManhattenDistance(a_nodeA, a_nodeB);
 }
 
-void NodeAStar::TestPath(Node* _goal) {
-    if (NowSearching) return;
+bool NodeAStar::BeginSearch(Node* tapped, bool fromWalker) {
+    if (NowSearching || !move_player) return false;
     NowSearching = true;
-    if (!move_player) {
-        NowSearching = false;
-        return;
-    }
     move_player->StopMove(move_player->isMoving);
     CloseList.clear();
     OpenList.clear();
-    StartPoint = move_player->NearestNode();
-    Goal = _goal;
+    Node* walker = fromWalker ? move_player->NearestNode() : move_player->NowNode.Get();
+    StartPoint = fromWalker ? walker : tapped;
+    Goal = fromWalker ? tapped : walker;
     if (!StartPoint || !Goal || StartPoint == Goal) {
         NowSearching = false;
-        return;
+        return false;
     }
+    return true;
+}
+
+void NodeAStar::TestPath(Node* _goal) {
+    if (!BeginSearch(_goal, true)) return;
     Node* found = nodesearch::Run(StartPoint.Get(), Goal.Get(), nodesearch::Until::Goal, OpenList, CloseList);
     OpenList.clear();
     if (found) {
@@ -93,21 +95,7 @@ void NodeAStar::TestPath(Node* _goal) {
 }
 
 void NodeAStar::FindNear(Node* _goal) {
-    if (NowSearching) return;
-    NowSearching = true;
-    if (!move_player) {
-        NowSearching = false;
-        return;
-    }
-    move_player->StopMove(move_player->isMoving);
-    CloseList.clear();
-    OpenList.clear();
-    StartPoint = _goal;
-    Goal = move_player->NowNode;
-    if (!StartPoint || !Goal || StartPoint == Goal) {
-        NowSearching = false;
-        return;
-    }
+    if (!BeginSearch(_goal, false)) return;
     Node* result = nodesearch::Run(StartPoint.Get(), Goal.Get(), nodesearch::Until::Walkable, OpenList, CloseList);
     OpenList.clear();
     NowSearching = false;

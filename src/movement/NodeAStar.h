@@ -44,6 +44,11 @@ public:
 
 private:
     void BindPlayer();
+    // Stops the walk and sets up a search between the tapped node and the
+    // walker's node (nearest node when the walker is the start, its current
+    // node when it is the goal). False, with no search running, when there is
+    // no walker or nothing to search.
+    bool BeginSearch(Node* tapped, bool fromWalker);
 
     bool NowSearching = false;
 };
