@@ -50,7 +50,8 @@ void BM_EngineFrame(benchmark::State& state) {
     engine::Log::SetQuiet(true);
     engine::Engine e{engine::EngineConfig{}};
     long contacts = 0, resumes = 0;
-    // 20 rooms of 25 objects; each room: 10 colliders (some sweeping), 5 routines, the rest plain or spinning.
+    // 20 rooms of 25 objects; each room: 10 colliders (some sweeping), 5 routines, the rest plain or
+    // spinning.
     int colliders = 0, routines = 0, objects = 0;
     for (int room = 0; room < 20; ++room) {
         auto* r = e.CreateObject("Room" + std::to_string(room));
@@ -58,7 +59,8 @@ void BM_EngineFrame(benchmark::State& state) {
         ++objects;
         for (int i = 0; i < 24; ++i, ++objects) {
             auto* o = e.CreateObject("Thing" + std::to_string(i), r);
-            o->transform.localPosition = {static_cast<float>(i % 8) * 1.5f, static_cast<float>(i / 8) * 1.5f, 0};
+            o->transform.localPosition = {static_cast<float>(i % 8) * 1.5f, static_cast<float>(i / 8) * 1.5f,
+                                          0};
             if (i < 10) {
                 auto* box = o->AddComponent<engine::BoxCollider2D>();
                 box->size = {1, 1};
@@ -80,12 +82,15 @@ void BM_EngineFrame(benchmark::State& state) {
             }
         }
     }
-    if (objects != 500 || colliders != 200 || routines != 100) state.SkipWithError("scene is not the intended size");
+    if (objects != 500 || colliders != 200 || routines != 100)
+        state.SkipWithError("scene is not the intended size");
     for (int i = 0; i < 120; ++i) e.Frame(1.0 / 60);  // past the first frames' Start calls
     contacts = resumes = 0;
     for (auto _ : state) e.Frame(1.0 / 60);
-    state.counters["contacts/frame"] = benchmark::Counter(static_cast<double>(contacts) / static_cast<double>(state.iterations()));
-    state.counters["resumes/frame"] = benchmark::Counter(static_cast<double>(resumes) / static_cast<double>(state.iterations()));
+    state.counters["contacts/frame"] =
+        benchmark::Counter(static_cast<double>(contacts) / static_cast<double>(state.iterations()));
+    state.counters["resumes/frame"] =
+        benchmark::Counter(static_cast<double>(resumes) / static_cast<double>(state.iterations()));
     e.Shutdown();
 }
 BENCHMARK(BM_EngineFrame)->Unit(benchmark::kMicrosecond);

@@ -1,10 +1,9 @@
 // One headless frame at 1280x720: a room of 200 sprites, 60 overlay
 // rectangles and pictures and 10 text labels (their glyphs cached after the
 // first frame). Target: under 4 ms on one core.
-#include <benchmark/benchmark.h>
-
 #include <SDL.h>
 #include <SDL_image.h>
+#include <benchmark/benchmark.h>
 
 #include <filesystem>
 #include <string>
@@ -58,11 +57,13 @@ void BM_RenderFrame(benchmark::State& state) {
     cam->AddComponent<engine::Camera>();
 
     // A room: a floor of tiles, props on the sorting layers around the player.
-    engine::Sprite tile = engine::LoadSprite("tile"), prop = engine::LoadSprite("prop"), icon = engine::LoadSprite("icon");
+    engine::Sprite tile = engine::LoadSprite("tile"), prop = engine::LoadSprite("prop"),
+                   icon = engine::LoadSprite("icon");
     const char* layers[] = {"Background", "BehindPlayer", "Player", "FrontPlayer"};
     for (int i = 0; i < (world ? 200 : 0); ++i) {
         auto* o = e.CreateObject("Sprite" + std::to_string(i));
-        o->transform.localPosition = {-10.f + static_cast<float>(i % 20), -5.f + static_cast<float>(i / 20), 0};
+        o->transform.localPosition = {-10.f + static_cast<float>(i % 20), -5.f + static_cast<float>(i / 20),
+                                      0};
         auto* r = o->AddComponent<engine::SpriteRenderer>();
         bool isProp = i % 5 == 0;
         r->sprite = isProp ? prop : tile;
@@ -72,16 +73,20 @@ void BM_RenderFrame(benchmark::State& state) {
     }
     auto pass = engine::AddOverlayPass(e, 0, [&](engine::Painter& p) {
         for (int i = 0; i < 60; ++i) {
-            engine::Rect r{static_cast<float>(20 + (i % 10) * 120), static_cast<float>(20 + (i / 10) * 110), 100, 48};
+            engine::Rect r{static_cast<float>(20 + (i % 10) * 120), static_cast<float>(20 + (i / 10) * 110),
+                           100, 48};
             if (i % 2 && rects) p.FillRect(r, {0.1f, 0.1f, 0.1f, 0.6f});
             if (i % 2 == 0 && images) p.DrawSprite(icon, r, engine::Color::White());
         }
         engine::TextStyle style;
         style.size = 16;
-        const char* labels[] = {"설정", "Options", "設定", "设置", "Opciones", "배경음", "Music", "効果音", "音效", "Efectos"};
+        const char* labels[] = {"설정",   "Options", "設定",   "设置", "Opciones",
+                                "배경음", "Music",   "効果音", "音效", "Efectos"};
         for (int i = 0; i < (text ? 10 : 0); ++i)
-            p.DrawText(labels[i], {static_cast<float>(40 + (i % 5) * 240), static_cast<float>(600 - (i / 5) * 40), 200, 32},
-                       style);
+            p.DrawText(
+                labels[i],
+                {static_cast<float>(40 + (i % 5) * 240), static_cast<float>(600 - (i / 5) * 40), 200, 32},
+                style);
     });
 
     e.Frame(1.0 / 60);

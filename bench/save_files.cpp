@@ -1,14 +1,12 @@
 // Saving and loading all six save files of a game in progress, through the
 // same calls pause, quit and start-up use.
 #include <benchmark/benchmark.h>
-
 #include <unistd.h>
 
 #include <filesystem>
 #include <memory>
-#include <stdexcept>
-
 #include <nlohmann/json.hpp>
+#include <stdexcept>
 
 #include "data/CDataMgr.h"
 #include "data/COptionMgr.h"
@@ -34,13 +32,15 @@ struct Game {
         std::filesystem::create_directories(dir);
         GF::ReleaseManagers();
         engine = std::make_unique<engine::Engine>(engine::EngineConfig{DR_SOURCE_ASSETS, dir});
-        nlohmann::json scene = {
-            {"objects",
-             {{{"name", "Player"},
-               {"components",
-                {{{"type", "ItemManager"}},
-                 {{"type", "GamePlayer"},
-                  {"fields", {{"ItemMgr", "Player#ItemManager"}, {"_ep1EventCount", 24}, {"_ep2EventCount", 24}}}}}}}}}};
+        nlohmann::json scene = {{"objects",
+                                 {{{"name", "Player"},
+                                   {"components",
+                                    {{{"type", "ItemManager"}},
+                                     {{"type", "GamePlayer"},
+                                      {"fields",
+                                       {{"ItemMgr", "Player#ItemManager"},
+                                        {"_ep1EventCount", 24},
+                                        {"_ep2EventCount", 24}}}}}}}}}};
         engine::Files::WriteAllText(dir / "bench_scene.json", scene.dump());
         std::string error;
         if (!engine->LoadSceneFile(dir / "bench_scene.json", 0, &error)) throw std::runtime_error(error);

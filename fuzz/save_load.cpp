@@ -43,12 +43,24 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     if (data[1] & 1) body = GF::Encrypt(body, *mgr.KeyFor(name));
     engine::Files::WriteAllText(engine.dataPath() / "Data" / name, body);
     switch (data[0] % 6) {
-        case 0: mgr.LoadJsonData(); break;
-        case 1: mgr.LoadDiaryData(); break;
-        case 2: mgr.LoadEventData(); break;
-        case 3: mgr.LoadTutoData(); break;
-        case 4: mgr.LoadMenuData(); break;
-        default: mgr.LoadPlaceData(); break;
+        case 0:
+            mgr.LoadJsonData();
+            break;
+        case 1:
+            mgr.LoadDiaryData();
+            break;
+        case 2:
+            mgr.LoadEventData();
+            break;
+        case 3:
+            mgr.LoadTutoData();
+            break;
+        case 4:
+            mgr.LoadMenuData();
+            break;
+        default:
+            mgr.LoadPlaceData();
+            break;
     }
     return 0;
 }

@@ -17,7 +17,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     static const std::filesystem::path file = [] {
         engine::Log::SetQuiet(true);
         engine::app::LinkDemoComponents();
-        return std::filesystem::temp_directory_path() / ("darkrooms_fuzz_scene_" + std::to_string(getpid()) + ".json");
+        return std::filesystem::temp_directory_path() /
+               ("darkrooms_fuzz_scene_" + std::to_string(getpid()) + ".json");
     }();
     {
         std::ofstream out(file, std::ios::binary | std::ios::trunc);

@@ -63,7 +63,9 @@ engine::Routine TestAd::DelayAd() {
 
 // Calling DelayAd() only creates the next routine; going through a separate
 // function keeps compilers from reading it as endless recursion.
-void TestAd::StartNextDelay() { StartRoutine(DelayAd(), "DelayAd"); }
+void TestAd::StartNextDelay() {
+    StartRoutine(DelayAd(), "DelayAd");
+}
 
 void TestAd::OnBtnViewAdClicked() {
     if (ad && ad->IsLoaded()) {

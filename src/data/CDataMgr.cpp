@@ -24,7 +24,9 @@ bool CDataMgr::Release() {
     return true;
 }
 
-bool CDataMgr::FindExistSaveData() const { return GF::FindFileExist(GF::ReturnHere(GF::SAVE_JSON_NAME)); }
+bool CDataMgr::FindExistSaveData() const {
+    return GF::FindFileExist(GF::ReturnHere(GF::SAVE_JSON_NAME));
+}
 
 template <class T>
 std::string CDataMgr::ToJson(const std::vector<T>& list) {
@@ -222,11 +224,21 @@ bool CDataMgr::LoadList(const std::string& file, std::vector<T>& holder) {
     return true;
 }
 
-bool CDataMgr::LoadJsonData() { return LoadList(GF::SAVE_JSON_NAME, M_Item_Data.MyItems()); }
-bool CDataMgr::LoadDiaryData() { return LoadList(GF::SAVE_DIARY_NAME, M_Diary_Data.MyDiarys()); }
-bool CDataMgr::LoadEventData() { return LoadList(GF::SAVE_EVENT_NAME, M_Event_Data.MyEvents()); }
-bool CDataMgr::LoadTutoData() { return LoadList(GF::SAVE_TUTO_NAME, M_Tuto_Data.MyTutos()); }
-bool CDataMgr::LoadMenuData() { return LoadList(GF::SAVE_MENU_NAME, M_Menu_Data.MyMenus()); }
+bool CDataMgr::LoadJsonData() {
+    return LoadList(GF::SAVE_JSON_NAME, M_Item_Data.MyItems());
+}
+bool CDataMgr::LoadDiaryData() {
+    return LoadList(GF::SAVE_DIARY_NAME, M_Diary_Data.MyDiarys());
+}
+bool CDataMgr::LoadEventData() {
+    return LoadList(GF::SAVE_EVENT_NAME, M_Event_Data.MyEvents());
+}
+bool CDataMgr::LoadTutoData() {
+    return LoadList(GF::SAVE_TUTO_NAME, M_Tuto_Data.MyTutos());
+}
+bool CDataMgr::LoadMenuData() {
+    return LoadList(GF::SAVE_MENU_NAME, M_Menu_Data.MyMenus());
+}
 
 bool CDataMgr::LoadPlaceData() {
     std::string path = GF::ReturnHere(GF::SAVE_PLACE_NAME);

@@ -52,7 +52,8 @@ void GamePlayer::Initialize() {
         engine::GameObject* made = engine().Instantiate(kCharacterTemplate, gameObject());
         MovePlayer* mover = made ? made->GetComponent<MovePlayer>() : nullptr;
         if (!mover) {
-            engine::Log::Error(std::string("the character template ") + kCharacterTemplate + " has no MovePlayer");
+            engine::Log::Error(std::string("the character template ") + kCharacterTemplate +
+                               " has no MovePlayer");
             return;
         }
         InPlayer = mover;
@@ -63,7 +64,8 @@ void GamePlayer::Initialize() {
 
 void GamePlayer::InitializeItem() {
     if (!ItemMgr) {
-        engine::Log::Error("the \"Player\" object's GamePlayer has no ItemMgr; items are neither kept nor saved");
+        engine::Log::Error(
+            "the \"Player\" object's GamePlayer has no ItemMgr; items are neither kept nor saved");
         return;
     }
     ItemMgr->Initialize();
@@ -77,7 +79,9 @@ void GamePlayer::LoadItem() {
     for (size_t i = 0; i < stored.size() && i < items.size(); ++i) items[i] = stored[i].isGain;
 }
 
-void GamePlayer::InitializeDiary() { MyDiarys.assign(kDiaryCount, false); }
+void GamePlayer::InitializeDiary() {
+    MyDiarys.assign(kDiaryCount, false);
+}
 
 void GamePlayer::LoadDiary() {
     if (!g_kDataMgr().LoadDiaryData()) return;

@@ -4,7 +4,6 @@
 #include <cmath>
 #include <cstdint>
 #include <limits>
-
 #include <nlohmann/json.hpp>
 
 namespace SaveJson {
@@ -13,7 +12,9 @@ namespace {
 
 using Json = nlohmann::ordered_json;
 
-[[noreturn]] void Fail(const std::string& what) { throw SaveFormatError(what); }
+[[noreturn]] void Fail(const std::string& what) {
+    throw SaveFormatError(what);
+}
 
 // The float's shortest decimal form, so 0.3f is written 0.3 and not as the
 // nearest double's seventeen digits; reading it back gives the same float.
@@ -62,17 +63,28 @@ float Float(const Json& record, const char* name, size_t index) {
     return static_cast<float>(d);
 }
 
-Json Record(const ItemData& r) { return Json{{"MyType", ToInt(r.MyType)}, {"isGain", r.isGain}}; }
-Json Record(const Diary& r) { return Json{{"MyType", ToInt(r.MyType)}, {"isOpen", r.isOpen}}; }
-Json Record(const E_Data& r) { return Json{{"MyEp", ToInt(r.MyEp)}, {"MyKey", r.MyKey}, {"openNum", r.openNum}}; }
-Json Record(const T_Data& r) { return Json{{"MyKey", r.MyKey}, {"isClear", r.isClear}}; }
+Json Record(const ItemData& r) {
+    return Json{{"MyType", ToInt(r.MyType)}, {"isGain", r.isGain}};
+}
+Json Record(const Diary& r) {
+    return Json{{"MyType", ToInt(r.MyType)}, {"isOpen", r.isOpen}};
+}
+Json Record(const E_Data& r) {
+    return Json{{"MyEp", ToInt(r.MyEp)}, {"MyKey", r.MyKey}, {"openNum", r.openNum}};
+}
+Json Record(const T_Data& r) {
+    return Json{{"MyKey", r.MyKey}, {"isClear", r.isClear}};
+}
 // Whole values are written without a fraction ("Value":0), like the rest of the game's data.
 Json FloatValue(float v) {
-    if (std::isfinite(v) && std::fabs(v) < 1e9f && v == std::trunc(v)) return Json(static_cast<std::int64_t>(v));
+    if (std::isfinite(v) && std::fabs(v) < 1e9f && v == std::trunc(v))
+        return Json(static_cast<std::int64_t>(v));
     return Json(ShortestDouble(v));
 }
 
-Json Record(const M_Data& r) { return Json{{"MyKey", ToInt(r.MyKey)}, {"Value", FloatValue(r.Value)}}; }
+Json Record(const M_Data& r) {
+    return Json{{"MyKey", ToInt(r.MyKey)}, {"Value", FloatValue(r.Value)}};
+}
 
 template <class T>
 T Parse(const Json& j, size_t i);
@@ -113,11 +125,21 @@ std::string Write(const std::vector<T>& items) {
 
 }  // namespace
 
-std::string ToJson(const std::vector<ItemData>& items) { return Write(items); }
-std::string ToJson(const std::vector<Diary>& items) { return Write(items); }
-std::string ToJson(const std::vector<E_Data>& items) { return Write(items); }
-std::string ToJson(const std::vector<T_Data>& items) { return Write(items); }
-std::string ToJson(const std::vector<M_Data>& items) { return Write(items); }
+std::string ToJson(const std::vector<ItemData>& items) {
+    return Write(items);
+}
+std::string ToJson(const std::vector<Diary>& items) {
+    return Write(items);
+}
+std::string ToJson(const std::vector<E_Data>& items) {
+    return Write(items);
+}
+std::string ToJson(const std::vector<T_Data>& items) {
+    return Write(items);
+}
+std::string ToJson(const std::vector<M_Data>& items) {
+    return Write(items);
+}
 
 template <class T>
 std::vector<T> FromJson(const std::string& json) {
@@ -143,7 +165,9 @@ template std::vector<E_Data> FromJson<E_Data>(const std::string&);
 template std::vector<T_Data> FromJson<T_Data>(const std::string&);
 template std::vector<M_Data> FromJson<M_Data>(const std::string&);
 
-std::string PlaceToText(int place) { return std::to_string(place); }
+std::string PlaceToText(int place) {
+    return std::to_string(place);
+}
 
 int PlaceFromText(const std::string& text) {
     if (text.empty()) Fail("no number");

@@ -22,7 +22,9 @@ std::string BaseFolder() {
     return base;
 }
 
-fs::path FolderPath() { return fs::path(BaseFolder()) / "Data"; }
+fs::path FolderPath() {
+    return fs::path(BaseFolder()) / "Data";
+}
 
 // Gives the owner write and search permission on everything below `dir`, so
 // that files and folders marked read-only can be removed.
@@ -33,23 +35,30 @@ void MakeWritable(const fs::path& dir) {
          !ec && it != fs::recursive_directory_iterator(); it.increment(ec)) {
         std::error_code pe;
         if (it->is_symlink(pe)) continue;
-        fs::permissions(it->path(), it->is_directory(pe) ? fs::perms::owner_all : fs::perms::owner_read | fs::perms::owner_write,
-                        fs::perm_options::add, pe);
+        fs::permissions(
+            it->path(),
+            it->is_directory(pe) ? fs::perms::owner_all : fs::perms::owner_read | fs::perms::owner_write,
+            fs::perm_options::add, pe);
     }
 }
 
 }  // namespace
 
-std::string GameFramework::SaveFolder() { return BaseFolder() + "/Data/"; }
+std::string GameFramework::SaveFolder() {
+    return BaseFolder() + "/Data/";
+}
 
-std::string GameFramework::ReturnHere(const std::string& filename) { return SaveFolder() + filename; }
+std::string GameFramework::ReturnHere(const std::string& filename) {
+    return SaveFolder() + filename;
+}
 
 std::string GameFramework::ReturnPath(const std::string& filename) {
     std::string error;
     if (!engine::Files::IsDirectory(FolderPath()) && !engine::Files::CreateDirectory(FolderPath(), &error))
         engine::Log::Error(error);
     std::string path = ReturnHere(filename);
-    if (!engine::Files::Exists(path) && !engine::Files::WriteAllText(path, "", &error)) engine::Log::Error(error);
+    if (!engine::Files::Exists(path) && !engine::Files::WriteAllText(path, "", &error))
+        engine::Log::Error(error);
     return path;
 }
 
@@ -64,15 +73,16 @@ void GameFramework::ResetData(const std::string& /*filename*/) {
     engine::Log::Write("찾음");
     MakeWritable(folder);
     std::string error;
-    if (!engine::Files::DeleteDirectory(folder, &error)) engine::Log::Error("reset of the saved data: " + error);
+    if (!engine::Files::DeleteDirectory(folder, &error))
+        engine::Log::Error("reset of the saved data: " + error);
     // Set even when something stayed behind: the player asked for a reset and
     // the coming quit must not write the old game back.
     g_kDataMgr().isReset = true;
 }
 
 void GameFramework::ResetData() {
-    for (const std::string* name :
-         {&SAVE_JSON_NAME, &SAVE_DIARY_NAME, &SAVE_EVENT_NAME, &SAVE_MENU_NAME, &SAVE_TUTO_NAME, &SAVE_PLACE_NAME})
+    for (const std::string* name : {&SAVE_JSON_NAME, &SAVE_DIARY_NAME, &SAVE_EVENT_NAME, &SAVE_MENU_NAME,
+                                    &SAVE_TUTO_NAME, &SAVE_PLACE_NAME})
         ResetData(*name);
 }
 

@@ -8,9 +8,9 @@
 #include "framework/CFramework.h"
 #include "platform/Reflect.h"
 
-ENGINE_REGISTER(TestQuestionEvent, NearEvent,
-                .Field("QuestionSen", &TestQuestionEvent::QuestionSen)
-                .Field("MyTextBox", &TestQuestionEvent::MyTextBox))
+ENGINE_REGISTER(
+    TestQuestionEvent, NearEvent,
+    .Field("QuestionSen", &TestQuestionEvent::QuestionSen).Field("MyTextBox", &TestQuestionEvent::MyTextBox))
 
 void TestQuestionEvent::EnterGame(int _num, int _key) {
     NearEvent::EnterGame(_num, _key);
@@ -73,5 +73,6 @@ void TestQuestionEvent::ShowOpened() {
 }
 
 void TestQuestionEvent::StoreProgress(int _num) {
-    if (GamePlayer* player = g_kFramework().GetMainPlayer()) player->SaveEvent(MyKey, EPISODE::EPISODE_1, _num);
+    if (GamePlayer* player = g_kFramework().GetMainPlayer())
+        player->SaveEvent(MyKey, EPISODE::EPISODE_1, _num);
 }

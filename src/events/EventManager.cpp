@@ -59,7 +59,8 @@ void EventManager::Initalize() {
     if (EventUI* ui = EventUI::Instance.Get())
         ui->Initialize();
     else
-        engine::Log::Error("event manager " + gameObject()->Path() + ": the scene has no EventUI, no panel can open");
+        engine::Log::Error("event manager " + gameObject()->Path() +
+                           ": the scene has no EventUI, no panel can open");
     if (ActUI* act = ActUI::Instance.Get()) {
         act->Initialize();
         Joy_Stick = act->myStick;
@@ -90,7 +91,9 @@ void EventManager::EnterGame() {
     }
 }
 
-engine::AudioSource* EventManager::Audio() const { return GetComponent<engine::AudioSource>(); }
+engine::AudioSource* EventManager::Audio() const {
+    return GetComponent<engine::AudioSource>();
+}
 
 void EventManager::PlayOwnSound(const engine::AudioClip& clip) {
     engine::AudioSource* audio = Audio();
@@ -105,7 +108,8 @@ void EventManager::ViewEventText(NearEvent* _event) {
     if (StartEvent* starter = ViewText.Get())
         starter->StartViewEvent(_event);
     else
-        engine::Log::Warning("event manager " + gameObject()->Path() + " has no event starter: nothing can open");
+        engine::Log::Warning("event manager " + gameObject()->Path() +
+                             " has no event starter: nothing can open");
     PlayOwnSound(EnterClip);
 }
 

@@ -17,46 +17,49 @@
 
 // Buttons bind one operation per name: the browse buttons pass true (left)
 // or false (right) to "ChangeImg"; the keyed forms objects use get their own names.
-ENGINE_REGISTER(EventPanel, engine::Component,
-                .Field("nowChanging", &EventPanel::nowChanging)
-                    .Field("QuestionPanel", &EventPanel::QuestionPanel)
-                    .Field("ButtonOn", &EventPanel::ButtonOn)
-                    .Field("LeftButton", &EventPanel::LeftButton)
-                    .Field("RightButton", &EventPanel::RightButton)
-                    .Field("MyBackImage", &EventPanel::MyBackImage)
-                    .Field("BackGround", &EventPanel::BackGround)
-                    .Field("eventName", &EventPanel::eventName)
-                    .Field("_Eventtexts", &EventPanel::_Eventtexts)
-                    .Field("NowChargeEvent", &EventPanel::NowChargeEvent)
-                    .Field("Item_ui", &EventPanel::Item_ui)
-                    .Field("Diary_ui", &EventPanel::Diary_ui)
-                    .Field("Up_ui", &EventPanel::Up_ui)
-                    .Field("_blackColor", &EventPanel::_blackColor)
-                    .Field("YesImg", &EventPanel::YesImg)
-                    .Field("NoImg", &EventPanel::NoImg)
-                    .Field("LightEvent", &EventPanel::LightEvent)
-                    .Method("EndData", &EventPanel::EndData)
-                    .Method("EndEvent", &EventPanel::EndEvent)
-                    .Method("ResetColor", &EventPanel::ResetColor)
-                    .Method("GoNext", &EventPanel::GoNext)
-                    .Method("ChangeImg", static_cast<void (EventPanel::*)(bool)>(&EventPanel::ChangeImg))
-                    .Method("ChangeImgTo", static_cast<void (EventPanel::*)(int)>(&EventPanel::ChangeImg))
-                    .Method("EnableCollider", static_cast<void (EventPanel::*)()>(&EventPanel::EnableCollider))
-                    .Method("DisableCollider", static_cast<void (EventPanel::*)()>(&EventPanel::DisableCollider))
-                    .Method("EnableColliderAt", static_cast<void (EventPanel::*)(int)>(&EventPanel::EnableCollider))
-                    .Method("DisableColliderAt", static_cast<void (EventPanel::*)(int)>(&EventPanel::DisableCollider))
-                    .Method("QuestionOn", &EventPanel::QuestionOn)
-                    .Method("YesButton", &EventPanel::YesButton)
-                    .Method("NoButton", &EventPanel::NoButton)
-                    .Method("StartLightEvent", &EventPanel::StartLightEvent)
-                    .Method("EndLightEvent", &EventPanel::EndLightEvent))
+ENGINE_REGISTER(
+    EventPanel, engine::Component,
+    .Field("nowChanging", &EventPanel::nowChanging)
+        .Field("QuestionPanel", &EventPanel::QuestionPanel)
+        .Field("ButtonOn", &EventPanel::ButtonOn)
+        .Field("LeftButton", &EventPanel::LeftButton)
+        .Field("RightButton", &EventPanel::RightButton)
+        .Field("MyBackImage", &EventPanel::MyBackImage)
+        .Field("BackGround", &EventPanel::BackGround)
+        .Field("eventName", &EventPanel::eventName)
+        .Field("_Eventtexts", &EventPanel::_Eventtexts)
+        .Field("NowChargeEvent", &EventPanel::NowChargeEvent)
+        .Field("Item_ui", &EventPanel::Item_ui)
+        .Field("Diary_ui", &EventPanel::Diary_ui)
+        .Field("Up_ui", &EventPanel::Up_ui)
+        .Field("_blackColor", &EventPanel::_blackColor)
+        .Field("YesImg", &EventPanel::YesImg)
+        .Field("NoImg", &EventPanel::NoImg)
+        .Field("LightEvent", &EventPanel::LightEvent)
+        .Method("EndData", &EventPanel::EndData)
+        .Method("EndEvent", &EventPanel::EndEvent)
+        .Method("ResetColor", &EventPanel::ResetColor)
+        .Method("GoNext", &EventPanel::GoNext)
+        .Method("ChangeImg", static_cast<void (EventPanel::*)(bool)>(&EventPanel::ChangeImg))
+        .Method("ChangeImgTo", static_cast<void (EventPanel::*)(int)>(&EventPanel::ChangeImg))
+        .Method("EnableCollider", static_cast<void (EventPanel::*)()>(&EventPanel::EnableCollider))
+        .Method("DisableCollider", static_cast<void (EventPanel::*)()>(&EventPanel::DisableCollider))
+        .Method("EnableColliderAt", static_cast<void (EventPanel::*)(int)>(&EventPanel::EnableCollider))
+        .Method("DisableColliderAt", static_cast<void (EventPanel::*)(int)>(&EventPanel::DisableCollider))
+        .Method("QuestionOn", &EventPanel::QuestionOn)
+        .Method("YesButton", &EventPanel::YesButton)
+        .Method("NoButton", &EventPanel::NoButton)
+        .Method("StartLightEvent", &EventPanel::StartLightEvent)
+        .Method("EndLightEvent", &EventPanel::EndLightEvent))
 ENGINE_REGISTER(EventImage, engine::Component)
 
 namespace {
 void SetActive(const engine::Ref<engine::GameObject>& o, bool active) {
     if (o) o->SetActive(active);
 }
-bool IsActive(const engine::Ref<engine::GameObject>& o) { return o && o->activeSelf(); }
+bool IsActive(const engine::Ref<engine::GameObject>& o) {
+    return o && o->activeSelf();
+}
 }  // namespace
 
 void EventPanel::ShowImage(int index) {
@@ -65,8 +68,8 @@ void EventPanel::ShowImage(int index) {
     if (index < 0 || static_cast<size_t>(index) >= e->MyImage.size()) {
         // A picture the object does not have is a fault of the scene: say
         // which, and keep the picture on show.
-        engine::Log::Error("event panel: " + e->gameObject()->Path() + " has no picture " + std::to_string(index) +
-                           " (it has " + std::to_string(e->MyImage.size()) + ")");
+        engine::Log::Error("event panel: " + e->gameObject()->Path() + " has no picture " +
+                           std::to_string(index) + " (it has " + std::to_string(e->MyImage.size()) + ")");
         return;
     }
     MyBackImage->sprite = e->MyImage[static_cast<size_t>(index)];
@@ -113,7 +116,9 @@ void EventPanel::EndData() {
     ResetPanel();
 }
 
-void EventPanel::EndEvent() { ResetPanel(); }
+void EventPanel::EndEvent() {
+    ResetPanel();
+}
 
 void EventPanel::ResetColor() {
     if (BackGround) BackGround->color = _blackColor;
@@ -158,15 +163,21 @@ void EventPanel::ChangeImg(int _key) {
 void EventPanel::SetSpotActive(int _key, bool active) {
     ForEventText* box = _Eventtexts.Get();
     if (!box) return;
-    if (_key < 0 || static_cast<size_t>(_key) >= box->viewEvent.size() || !box->viewEvent[static_cast<size_t>(_key)]) {
-        engine::Log::Error("event panel: no touch spot " + std::to_string(_key) + " in " + box->gameObject()->Path());
+    if (_key < 0 || static_cast<size_t>(_key) >= box->viewEvent.size() ||
+        !box->viewEvent[static_cast<size_t>(_key)]) {
+        engine::Log::Error("event panel: no touch spot " + std::to_string(_key) + " in " +
+                           box->gameObject()->Path());
         return;
     }
     box->viewEvent[static_cast<size_t>(_key)]->gameObject()->SetActive(active);
 }
 
-void EventPanel::EnableCollider(int _key) { SetSpotActive(_key, true); }
-void EventPanel::DisableCollider(int _key) { SetSpotActive(_key, false); }
+void EventPanel::EnableCollider(int _key) {
+    SetSpotActive(_key, true);
+}
+void EventPanel::DisableCollider(int _key) {
+    SetSpotActive(_key, false);
+}
 
 void EventPanel::EnableCollider() {
     if (!_Eventtexts) return;
@@ -203,8 +214,12 @@ void EventPanel::StartAnswer(bool isNo) {
     StartRoutine(DelayQuestion(isNo), "DelayQuestion");
 }
 
-void EventPanel::YesButton() { StartAnswer(false); }
-void EventPanel::NoButton() { StartAnswer(true); }
+void EventPanel::YesButton() {
+    StartAnswer(false);
+}
+void EventPanel::NoButton() {
+    StartAnswer(true);
+}
 
 engine::Routine EventPanel::DelayQuestion(bool isNo) {
     co_await engine::WaitForSeconds(kAnswerSeconds);

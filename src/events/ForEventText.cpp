@@ -11,16 +11,16 @@
 
 ENGINE_REGISTER(ForEventText, GameFramework,
                 .Field("NowView", &ForEventText::NowView)
-                .Field("NowPrinting", &ForEventText::NowPrinting)
-                .Field("viewEvent", &ForEventText::viewEvent)
-                .Field("nowEvent", &ForEventText::nowEvent)
-                .Field("NowSenNum", &ForEventText::NowSenNum)
-                .Field("g_kTxt", &ForEventText::g_kTxt)
-                .Field("Upper", &ForEventText::Upper)
-                .Method("SettingTxt", &ForEventText::SettingTxt)
-                .Method("GoToNext", &ForEventText::GoToNext)
-                .Method("EndTxt", &ForEventText::EndTxt)
-                .Method("ResetNowEvent", &ForEventText::ResetNowEvent))
+                    .Field("NowPrinting", &ForEventText::NowPrinting)
+                    .Field("viewEvent", &ForEventText::viewEvent)
+                    .Field("nowEvent", &ForEventText::nowEvent)
+                    .Field("NowSenNum", &ForEventText::NowSenNum)
+                    .Field("g_kTxt", &ForEventText::g_kTxt)
+                    .Field("Upper", &ForEventText::Upper)
+                    .Method("SettingTxt", &ForEventText::SettingTxt)
+                    .Method("GoToNext", &ForEventText::GoToNext)
+                    .Method("EndTxt", &ForEventText::EndTxt)
+                    .Method("ResetNowEvent", &ForEventText::ResetNowEvent))
 
 namespace typewriter {
 
@@ -83,7 +83,9 @@ bool IsGuestTable(const NearEvent* e) {
 
 }  // namespace typewriter
 
-NearEvent* ForEventText::NowChargeEvent() const { return Upper ? Upper->NowChargeEvent.Get() : nullptr; }
+NearEvent* ForEventText::NowChargeEvent() const {
+    return Upper ? Upper->NowChargeEvent.Get() : nullptr;
+}
 
 std::string_view ForEventText::CurrentSentence() const {
     const NearEvent* e = NowChargeEvent();
@@ -97,7 +99,9 @@ void ForEventText::SetLabel(std::string s) {
     if (g_kTxt) g_kTxt->text = std::move(s);
 }
 
-std::string ForEventText::Label() const { return g_kTxt ? g_kTxt->text : std::string{}; }
+std::string ForEventText::Label() const {
+    return g_kTxt ? g_kTxt->text : std::string{};
+}
 
 engine::Routine ForEventText::Printing() {
     return typewriter::Print({[this] { return CurrentSentence(); }, [this] { return Label(); },
@@ -181,4 +185,6 @@ void ForEventText::ResetNowEvent() {
     NowSenNum = 0;
 }
 
-void ForEventText::SetNowEvent(ForEventView* _event) { nowEvent = _event; }
+void ForEventText::SetNowEvent(ForEventView* _event) {
+    nowEvent = _event;
+}

@@ -10,14 +10,14 @@
 
 ENGINE_REGISTER(ForEventView, GameFramework,
                 .Field("ChargeText", &ForEventView::ChargeText)
-                .Field("MyText", &ForEventView::MyText)
-                .Field("ChargeKey", &ForEventView::ChargeKey)
-                .Field("MyParticle", &ForEventView::MyParticle)
-                .Field("isChageByNum", &ForEventView::isChageByNum)
-                .Method("DelayTouch", &ForEventView::DelayTouch)
-                .Method("ViewChargeText", &ForEventView::ViewChargeText)
-                .Method("DisableChargText", &ForEventView::DisableChargText)
-                .Method("DisableThis", &ForEventView::DisableThis))
+                    .Field("MyText", &ForEventView::MyText)
+                    .Field("ChargeKey", &ForEventView::ChargeKey)
+                    .Field("MyParticle", &ForEventView::MyParticle)
+                    .Field("isChageByNum", &ForEventView::isChageByNum)
+                    .Method("DelayTouch", &ForEventView::DelayTouch)
+                    .Method("ViewChargeText", &ForEventView::ViewChargeText)
+                    .Method("DisableChargText", &ForEventView::DisableChargText)
+                    .Method("DisableThis", &ForEventView::DisableThis))
 
 void ForEventView::SetColliderSize(engine::Vector2 size) {
     if (auto* box = GetComponent<engine::BoxCollider2D>()) box->size = size;
@@ -58,7 +58,9 @@ void ForEventView::OnTriggerEnter2D(engine::Collider2D* other) {
     ViewChargeText();
 }
 
-void ForEventView::DelayTouch() { cantTouch = false; }
+void ForEventView::DelayTouch() {
+    cantTouch = false;
+}
 
 void ForEventView::ViewChargeText() {
     if (!MyText) return;
@@ -82,4 +84,6 @@ void ForEventView::DisableChargText() {
     ChargeText->SetActive(false);
 }
 
-void ForEventView::DisableThis() { gameObject()->SetActive(false); }
+void ForEventView::DisableThis() {
+    gameObject()->SetActive(false);
+}

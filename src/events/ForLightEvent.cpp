@@ -6,8 +6,7 @@
 #include "platform/Reflect.h"
 
 ENGINE_REGISTER(ForLightEvent, GameFramework,
-                .Field("_chargeEvent", &ForLightEvent::_chargeEvent)
-                    .Method("GoNext", &ForLightEvent::GoNext))
+                .Field("_chargeEvent", &ForLightEvent::_chargeEvent).Method("GoNext", &ForLightEvent::GoNext))
 
 void ForLightEvent::Awake() {
     Instance = this;
@@ -20,5 +19,6 @@ void ForLightEvent::GoNext() {
     if (auto* target = dynamic_cast<LightEventTarget*>(e))
         target->ViewNext();
     else
-        engine::Log::Error("light button: " + e->gameObject()->Path() + " cannot be moved on from the light overlay");
+        engine::Log::Error("light button: " + e->gameObject()->Path() +
+                           " cannot be moved on from the light overlay");
 }

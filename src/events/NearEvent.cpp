@@ -7,30 +7,29 @@
 #include "platform/Reflect.h"
 #include "text/TextMgr.h"
 
-ENGINE_REGISTER_RECORD(EventPosition,
-                       .Field("pos", &EventPosition::pos)
-                       .Field("_key", &EventPosition::_key)
-                       .Field("scale", &EventPosition::scale)
-                       .Field("colliderScale", &EventPosition::colliderScale)
-                       .Field("changeable", &EventPosition::changeable)
-                       .Field("changeNum", &EventPosition::changeNum))
+ENGINE_REGISTER_RECORD(EventPosition, .Field("pos", &EventPosition::pos)
+                                          .Field("_key", &EventPosition::_key)
+                                          .Field("scale", &EventPosition::scale)
+                                          .Field("colliderScale", &EventPosition::colliderScale)
+                                          .Field("changeable", &EventPosition::changeable)
+                                          .Field("changeNum", &EventPosition::changeNum))
 ENGINE_REGISTER(NearEvent, GameFramework,
                 .Field("nonText", &NearEvent::nonText)
-                .Field("Name", &NearEvent::Name)
-                .Field("Names", &NearEvent::Names)
-                .Field("isViewSuccess", &NearEvent::isViewSuccess)
-                .Field("MyImage", &NearEvent::MyImage)
-                .Field("MyTexts", &NearEvent::MyTexts)
-                .Field("EffectImg", &NearEvent::EffectImg)
-                .Field("audioClip", &NearEvent::audioClip)
-                .Field("effectSound", &NearEvent::effectSound)
-                .Field("soundOn", &NearEvent::soundOn)
-                .Field("MyType", &NearEvent::MyType)
-                .Field("RelateEvent", &NearEvent::RelateEvent)
-                .Field("multiView", &NearEvent::multiView)
-                .Field("eventPos", &NearEvent::eventPos)
-                .Field("ImgScale", &NearEvent::ImgScale)
-                .Field("isTxtOnly", &NearEvent::isTxtOnly))
+                    .Field("Name", &NearEvent::Name)
+                    .Field("Names", &NearEvent::Names)
+                    .Field("isViewSuccess", &NearEvent::isViewSuccess)
+                    .Field("MyImage", &NearEvent::MyImage)
+                    .Field("MyTexts", &NearEvent::MyTexts)
+                    .Field("EffectImg", &NearEvent::EffectImg)
+                    .Field("audioClip", &NearEvent::audioClip)
+                    .Field("effectSound", &NearEvent::effectSound)
+                    .Field("soundOn", &NearEvent::soundOn)
+                    .Field("MyType", &NearEvent::MyType)
+                    .Field("RelateEvent", &NearEvent::RelateEvent)
+                    .Field("multiView", &NearEvent::multiView)
+                    .Field("eventPos", &NearEvent::eventPos)
+                    .Field("ImgScale", &NearEvent::ImgScale)
+                    .Field("isTxtOnly", &NearEvent::isTxtOnly))
 
 LanguageType NearEvent::CurrentLanguage() {
     return TextMgr::Instance ? TextMgr::Instance->MyType : LanguageType::KOREAN;
@@ -47,7 +46,9 @@ const std::string& NearEvent::DisplayName() const {
     return lan < Names.size() && !Names[lan].empty() ? Names[lan] : Name;
 }
 
-void NearEvent::EnterGame(int /*_num*/, int _key) { MyKey = _key; }
+void NearEvent::EnterGame(int /*_num*/, int _key) {
+    MyKey = _key;
+}
 
 void NearEvent::DetectEvent() {
     if (EffectImg) EffectImg->SetActive(true);
@@ -83,21 +84,34 @@ const TextValue& NearEvent::ReturnText(int _key) const {
     return MyTexts[static_cast<size_t>(_key)];
 }
 
-const TextValue& NearEvent::ReturnText() const { return ReturnText(NowTextNum); }
+const TextValue& NearEvent::ReturnText() const {
+    return ReturnText(NowTextNum);
+}
 
-bool NearEvent::CanGoToNextSen(int _senNum) { return _senNum < GetSenCount(); }
+bool NearEvent::CanGoToNextSen(int _senNum) {
+    return _senNum < GetSenCount();
+}
 
-int NearEvent::GetSenCount() const { return GetSenCount(NowTextNum); }
+int NearEvent::GetSenCount() const {
+    return GetSenCount(NowTextNum);
+}
 
-int NearEvent::GetSenCount(int _key) const { return static_cast<int>(SentencesOf(ReturnText(_key)).size()); }
+int NearEvent::GetSenCount(int _key) const {
+    return static_cast<int>(SentencesOf(ReturnText(_key)).size());
+}
 
 void NearEvent::Initalize() {
     if (!Upper) return;
     PublicMainScript* main = Upper->MainScript.Get();
     switch (Upper->NowEp) {
-        case EPISODE::EPISODE_1: MainScript = dynamic_cast<Ep1MainScript*>(main); break;
-        case EPISODE::EPISODE_2: MainScript = dynamic_cast<Ep2MainScript*>(main); break;
-        default: break;
+        case EPISODE::EPISODE_1:
+            MainScript = dynamic_cast<Ep1MainScript*>(main);
+            break;
+        case EPISODE::EPISODE_2:
+            MainScript = dynamic_cast<Ep2MainScript*>(main);
+            break;
+        default:
+            break;
     }
 }
 
@@ -123,12 +137,20 @@ void NearEvent::OpenEvent() {
 void NearEvent::OpenEvent(int /*_key*/) {}
 void NearEvent::PlayGame() {}
 void NearEvent::CheckKey() {}
-void NearEvent::PauseTxt() { isTxtStop = true; }
-void NearEvent::UnPauseTxt() { isTxtStop = false; }
+void NearEvent::PauseTxt() {
+    isTxtStop = true;
+}
+void NearEvent::UnPauseTxt() {
+    isTxtStop = false;
+}
 void NearEvent::StartTxt() {}
 void NearEvent::NonTxtAction() {}
-void NearEvent::SelectYes() { isTxtStop = false; }
-void NearEvent::SelectNo() { isTxtStop = false; }
+void NearEvent::SelectYes() {
+    isTxtStop = false;
+}
+void NearEvent::SelectNo() {
+    isTxtStop = false;
+}
 
 void NearEvent::CallYesOrNo() {
     isTxtStop = true;

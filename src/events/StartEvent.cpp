@@ -33,7 +33,9 @@ MovePlayer* StartEvent::Mover() {
     return player ? player->InPlayer.Get() : nullptr;
 }
 
-bool StartEvent::PanelOpen() const { return _eventPanel && _eventPanel->activeSelf(); }
+bool StartEvent::PanelOpen() const {
+    return _eventPanel && _eventPanel->activeSelf();
+}
 
 void StartEvent::StartViewEvent(NearEvent* _event) {
     if (!Inner && _eventPanel) Inner = _eventPanel->GetComponentInChildren<EventPanel>(true);
@@ -72,7 +74,9 @@ void StartEvent::Open(const int* key) {
     NearEvent* e = NowEvent_.Get();
     if (!e || !_eventPanel || !Inner) {
         engine::Log::Error("event starter " + gameObject()->Path() + " cannot open a panel: " +
-                           (!e ? "no object is selected" : !_eventPanel ? "it has no _eventPanel" : "no EventPanel"));
+                           (!e             ? "no object is selected"
+                            : !_eventPanel ? "it has no _eventPanel"
+                                           : "no EventPanel"));
         return;
     }
     Inner->SetData(e);
@@ -117,8 +121,12 @@ void StartEvent::Close(bool tellObject) {
     CursorFollowsPanel();
 }
 
-void StartEvent::CloseEvent() { Close(true); }
-void StartEvent::EndEvent() { Close(false); }
+void StartEvent::CloseEvent() {
+    Close(true);
+}
+void StartEvent::EndEvent() {
+    Close(false);
+}
 
 void StartEvent::ExitEvent() {
     if (MovePlayer* mover = Mover()) mover->ExitEvent();
@@ -129,7 +137,9 @@ void StartEvent::ExitEvent() {
     gameObject()->SetActive(false);
 }
 
-void StartEvent::ResetTxt() { ChangeChargeText(0); }
+void StartEvent::ResetTxt() {
+    ChangeChargeText(0);
+}
 
 void StartEvent::ChangeChargeText(int _key) {
     ForEventText* box = Inner ? Inner->_Eventtexts.Get() : nullptr;

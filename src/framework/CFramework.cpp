@@ -14,8 +14,9 @@ bool CFramework::Initialize() {
         if (!player) player = engine.FindByPath("Player");
         GamePlayer* progress = player ? player->GetComponent<GamePlayer>() : nullptr;
         if (!progress) {
-            engine::Log::Error(player ? "the \"Player\" object has no GamePlayer; the framework stays uninitialized"
-                                      : "no \"Player\" object in the scene; the framework stays uninitialized");
+            engine::Log::Error(
+                player ? "the \"Player\" object has no GamePlayer; the framework stays uninitialized"
+                       : "no \"Player\" object in the scene; the framework stays uninitialized");
             return false;
         }
         m_kMainPlayer = progress;

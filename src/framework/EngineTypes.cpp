@@ -14,6 +14,7 @@
 
 namespace {
 [[maybe_unused]] const std::type_info* const kEngineTypes[] = {
-    &typeid(engine::Button),        &typeid(engine::Canvas), &typeid(engine::Image), &typeid(engine::InputField),
-    &typeid(engine::RectTransform), &typeid(engine::Slider), &typeid(engine::Text)};
+    &typeid(engine::Button),     &typeid(engine::Canvas),        &typeid(engine::Image),
+    &typeid(engine::InputField), &typeid(engine::RectTransform), &typeid(engine::Slider),
+    &typeid(engine::Text)};
 }  // namespace

@@ -16,7 +16,14 @@ enum class LanguageType : std::int32_t { KOREAN = 0, ENGLISH = 1, JAPAN = 2, CHI
 
 enum class NodeType : std::int32_t { BLOCK = 0, MOVE = 1 };
 
-enum class TriggerType : std::int32_t { NONE = 0, CLICK = 1, OTHEROBJECT = 2, ITEM = 3, MULTITOUCH = 4, MAX = 5 };
+enum class TriggerType : std::int32_t {
+    NONE = 0,
+    CLICK = 1,
+    OTHEROBJECT = 2,
+    ITEM = 3,
+    MULTITOUCH = 4,
+    MAX = 5
+};
 
 enum class ItemType : std::int32_t {
     GLOVES = 0,

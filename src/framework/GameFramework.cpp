@@ -8,11 +8,21 @@
 #include "framework/MainScripts.h"
 #include "platform/Reflect.h"
 
-CFramework& GameFramework::g_kFramework() { return Singleton<CFramework>::GetInstance(); }
-CDataMgr& GameFramework::g_kDataMgr() { return Singleton<CDataMgr>::GetInstance(); }
-COptionMgr& GameFramework::g_kOptionMgr() { return Singleton<COptionMgr>::GetInstance(); }
-CSceneMgr& GameFramework::g_kSceneMgr() { return Singleton<CSceneMgr>::GetInstance(); }
-CSoundMgr& GameFramework::g_kSoundMgr() { return Singleton<CSoundMgr>::GetInstance(); }
+CFramework& GameFramework::g_kFramework() {
+    return Singleton<CFramework>::GetInstance();
+}
+CDataMgr& GameFramework::g_kDataMgr() {
+    return Singleton<CDataMgr>::GetInstance();
+}
+COptionMgr& GameFramework::g_kOptionMgr() {
+    return Singleton<COptionMgr>::GetInstance();
+}
+CSceneMgr& GameFramework::g_kSceneMgr() {
+    return Singleton<CSceneMgr>::GetInstance();
+}
+CSoundMgr& GameFramework::g_kSoundMgr() {
+    return Singleton<CSoundMgr>::GetInstance();
+}
 
 void GameFramework::ReleaseManagers() {
     Singleton<CSceneMgr>::ReleaseInstance();
@@ -31,5 +41,6 @@ ENGINE_REGISTER(GameFramework, engine::Component)
 
 ENGINE_REGISTER_RECORD(Sentences, .Field("values", &Sentences::values))
 ENGINE_REGISTER_RECORD(TextValue, .Field("languages", &TextValue::languages))
-ENGINE_REGISTER_RECORD(Object_Text, .Field("MyType", &Object_Text::MyType).Field("TextNum", &Object_Text::TextNum)
+ENGINE_REGISTER_RECORD(Object_Text, .Field("MyType", &Object_Text::MyType)
+                                        .Field("TextNum", &Object_Text::TextNum)
                                         .Field("value", &Object_Text::value))

@@ -1,6 +1,10 @@
 #include "framework/GameInfo.h"
 
 namespace GameInfo {
-std::string Name() { return "Dark Rooms"; }
-std::string Version() { return DR_VERSION; }
+std::string Name() {
+    return "Dark Rooms";
+}
+std::string Version() {
+    return DR_VERSION;
+}
 }  // namespace GameInfo

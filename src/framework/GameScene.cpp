@@ -3,7 +3,9 @@
 #include "platform/Engine.h"
 #include "platform/Reflect.h"
 
-void GameScene::StartChangeScene(SceneType eType_) { StartRoutine(WaitChangeScene(eType_), "WaitChangeScene"); }
+void GameScene::StartChangeScene(SceneType eType_) {
+    StartRoutine(WaitChangeScene(eType_), "WaitChangeScene");
+}
 
 engine::Routine GameScene::WaitChangeScene(SceneType eType_) {
     co_await engine::WaitForSeconds(1.0);

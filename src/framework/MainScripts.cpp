@@ -4,9 +4,13 @@
 #include "framework/CSceneMgr.h"
 #include "platform/Log.h"
 
-bool MainScripts::UpdateMain() { return g_kFramework().Update(); }
+bool MainScripts::UpdateMain() {
+    return g_kFramework().Update();
+}
 
-void TitleMainScript::Initialize() { m_kSceneType = SceneType::Title; }
+void TitleMainScript::Initialize() {
+    m_kSceneType = SceneType::Title;
+}
 
 bool TitleMainScript::PostProcess(SceneType t) {
     engine::Log::Write(EnumName(t));
@@ -23,7 +27,9 @@ bool InGameMainScript::UpdateMain() {
     return true;
 }
 
-void InGameMainScript::Initialize() { m_kSceneType = SceneType::InGame; }
+void InGameMainScript::Initialize() {
+    m_kSceneType = SceneType::InGame;
+}
 
 bool InGameMainScript::PostProcess(SceneType t) {
     engine::Log::Write(EnumName(t));

@@ -5,7 +5,9 @@
 #include "platform/Engine.h"
 #include "platform/Reflect.h"
 
-void PublicMainScript::QuitGame() { engine().Quit(0); }
+void PublicMainScript::QuitGame() {
+    engine().Quit(0);
+}
 
 void PublicMainScript::OnApplicationPause(bool paused) {
     // After a reset the quit that follows must not write the data back.

@@ -4,10 +4,14 @@
 #include "platform/Engine.h"
 #include "platform/Reflect.h"
 
-void SceneStart::Awake() { g_kFramework().Initialize(); }
+void SceneStart::Awake() {
+    g_kFramework().Initialize();
+}
 
 // The load happens at the start of the next frame, so the control that asked
 // for it finishes its own callback first.
-void SceneStart::StartScene() { engine().LoadScene(kEpisode1Scene); }
+void SceneStart::StartScene() {
+    engine().LoadScene(kEpisode1Scene);
+}
 
 ENGINE_REGISTER(SceneStart, GameFramework, .Method("StartScene", &SceneStart::StartScene))

@@ -8,6 +8,8 @@ void StayObject::Awake() {
     Instance = this;
 }
 
-void StayObject::Start() { gameObject()->SetActive(false); }
+void StayObject::Start() {
+    gameObject()->SetActive(false);
+}
 
 ENGINE_REGISTER(StayObject, GameFramework)

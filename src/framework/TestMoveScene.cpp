@@ -13,5 +13,6 @@ void TestMoveScene::ChangeToOther() {
     engine().LoadScene(ChangeNum);
 }
 
-ENGINE_REGISTER(TestMoveScene, GameFramework, .Field("ChangeNum", &TestMoveScene::ChangeNum)
-                                                  .Method("ChangeToOther", &TestMoveScene::ChangeToOther))
+ENGINE_REGISTER(
+    TestMoveScene, GameFramework,
+    .Field("ChangeNum", &TestMoveScene::ChangeNum).Method("ChangeToOther", &TestMoveScene::ChangeToOther))

@@ -6,9 +6,9 @@
 
 ENGINE_REGISTER(ChangeUpDown, engine::Component,
                 .Field("MyRender", &ChangeUpDown::MyRender)
-                .Field("BackRender", &ChangeUpDown::BackRender)
-                .Field("isMore", &ChangeUpDown::isMore)
-                .Field("moreRenders", &ChangeUpDown::moreRenders))
+                    .Field("BackRender", &ChangeUpDown::BackRender)
+                    .Field("isMore", &ChangeUpDown::isMore)
+                    .Field("moreRenders", &ChangeUpDown::moreRenders))
 
 void ChangeUpDown::SetLayer(const char* layer) {
     if (MyRender) MyRender->sortingLayerName = layer;

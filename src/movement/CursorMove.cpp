@@ -8,12 +8,12 @@
 
 ENGINE_REGISTER(CursorMove, GameFramework,
                 .Field("HandImg", &CursorMove::HandImg)
-                .Field("CursorImg", &CursorMove::CursorImg)
-                .Field("MoveSpeed", &CursorMove::MoveSpeed)
-                .Field("MyStick", &CursorMove::MyStick)
-                .Field("_renderCamera", &CursorMove::_renderCamera)
-                .Method("StopMove", &CursorMove::StopMove)
-                .Method("ChangeImg", &CursorMove::ChangeImg))
+                    .Field("CursorImg", &CursorMove::CursorImg)
+                    .Field("MoveSpeed", &CursorMove::MoveSpeed)
+                    .Field("MyStick", &CursorMove::MyStick)
+                    .Field("_renderCamera", &CursorMove::_renderCamera)
+                    .Method("StopMove", &CursorMove::StopMove)
+                    .Method("ChangeImg", &CursorMove::ChangeImg))
 
 void CursorMove::TakeBounds() {
     if (!_renderCamera) return;

@@ -10,21 +10,22 @@
 
 ENGINE_REGISTER(Grid, engine::Component,
                 .Field("StartPosition", &Grid::StartPosition)
-                .Field("WallMask", &Grid::WallMask)
-                .Field("gridWorldSize", &Grid::gridWorldSize)
-                .Field("nodeRadius", &Grid::nodeRadius)
-                .Field("Distance", &Grid::Distance))
+                    .Field("WallMask", &Grid::WallMask)
+                    .Field("gridWorldSize", &Grid::gridWorldSize)
+                    .Field("nodeRadius", &Grid::nodeRadius)
+                    .Field("Distance", &Grid::Distance))
 
 namespace {
 // Far more cells than any room needs; beyond this the scene data is wrong.
 constexpr double kMaxCells = 1e6;
-}
+}  // namespace
 
 void Grid::Start() {
     nodeDiameter = 2 * nodeRadius;
     double sx = nodeDiameter > 0 ? std::nearbyint(static_cast<double>(gridWorldSize.x / nodeDiameter)) : 0;
     double sy = nodeDiameter > 0 ? std::nearbyint(static_cast<double>(gridWorldSize.y / nodeDiameter)) : 0;
-    if (!(nodeRadius > 0) || !std::isfinite(sx) || !std::isfinite(sy) || sx < 0 || sy < 0 || sx * sy > kMaxCells) {
+    if (!(nodeRadius > 0) || !std::isfinite(sx) || !std::isfinite(sy) || sx < 0 || sy < 0 ||
+        sx * sy > kMaxCells) {
         engine::Log::Error("grid " + gameObject()->Path() + ": nodeRadius " + std::to_string(nodeRadius) +
                            " and gridWorldSize " + std::to_string(gridWorldSize.x) + " x " +
                            std::to_string(gridWorldSize.y) + " give no usable grid; it stays empty");
@@ -41,7 +42,8 @@ void Grid::CreateGrid() {
     grid_.clear();
     grid_.resize(static_cast<size_t>(gridSizeX) * static_cast<size_t>(gridSizeY));
     const engine::Vector3 right{1, 0, 0}, forward{0, 0, 1};
-    engine::Vector3 corner = transform().position() - right * (gridWorldSize.x / 2) - forward * (gridWorldSize.y / 2);
+    engine::Vector3 corner =
+        transform().position() - right * (gridWorldSize.x / 2) - forward * (gridWorldSize.y / 2);
     auto& physics = engine().physics3D();
     for (int y = 0; y < gridSizeY; ++y) {
         for (int x = 0; x < gridSizeX; ++x) {
@@ -54,7 +56,8 @@ void Grid::CreateGrid() {
             cell->gridX = x;
             cell->gridY = y;
             cell->Position = point;
-            grid_[static_cast<size_t>(x) * static_cast<size_t>(gridSizeY) + static_cast<size_t>(y)] = std::move(cell);
+            grid_[static_cast<size_t>(x) * static_cast<size_t>(gridSizeY) + static_cast<size_t>(y)] =
+                std::move(cell);
         }
     }
 }

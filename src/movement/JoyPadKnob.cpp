@@ -9,8 +9,7 @@
 #include "platform/ui/RectTransform.h"
 
 ENGINE_REGISTER(JoyPadKnob, GameFramework,
-                .Field("fingerID0", &JoyPadKnob::fingerID0)
-                .Field("isJoyStick", &JoyPadKnob::isJoyStick))
+                .Field("fingerID0", &JoyPadKnob::fingerID0).Field("isJoyStick", &JoyPadKnob::isJoyStick))
 
 void JoyPadKnob::Initialize(MovePlayer* _player) {
     knobCenter0 = transform().position().xy();
@@ -33,7 +32,9 @@ void JoyPadKnob::Update() {
     if (isJoyStick && isJoypadPressed0) _moveVector = PoolInput();
 }
 
-void JoyPadKnob::FixedUpdate() { TestMove(); }
+void JoyPadKnob::FixedUpdate() {
+    TestMove();
+}
 
 void JoyPadKnob::TestMove() {
     if (!isJoyStick || !isJoypadPressed0) return;
@@ -45,7 +46,9 @@ void JoyPadKnob::TestMove() {
     }
 }
 
-void JoyPadKnob::HandleInput() { _moveVector = PoolInput(); }
+void JoyPadKnob::HandleInput() {
+    _moveVector = PoolInput();
+}
 
 void JoyPadKnob::ReleaseKnob() {
     isJoypadPressed0 = false;

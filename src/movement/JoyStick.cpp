@@ -17,12 +17,12 @@
 
 ENGINE_REGISTER(JoyStick, GameFramework,
                 .Field("isJoyStick", &JoyStick::isJoyStick)
-                .Field("MyCursor", &JoyStick::MyCursor)
-                .Field("TestPanel", &JoyStick::TestPanel)
-                .Method("Initialize", &JoyStick::Initialize)
-                .Method("PointUp", &JoyStick::PointUp)
-                .Method("OpenStick", &JoyStick::OpenStick)
-                .Method("CloseStick", &JoyStick::CloseStick))
+                    .Field("MyCursor", &JoyStick::MyCursor)
+                    .Field("TestPanel", &JoyStick::TestPanel)
+                    .Method("Initialize", &JoyStick::Initialize)
+                    .Method("PointUp", &JoyStick::PointUp)
+                    .Method("OpenStick", &JoyStick::OpenStick)
+                    .Method("CloseStick", &JoyStick::CloseStick))
 
 engine::Vector2 JoyStick::ClampToRadius(engine::Vector2 p, float radius) {
     float m = p.Magnitude();
@@ -142,7 +142,9 @@ void JoyStick::CloseStick() {
     if (TestPanel) TestPanel->gameObject()->SetActive(true);
 }
 
-void JoyStick::Update() { KeyboardDrive(); }
+void JoyStick::Update() {
+    KeyboardDrive();
+}
 
 void JoyStick::KeyboardDrive() {
     if (pointerHeld_) return;

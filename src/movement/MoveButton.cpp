@@ -8,8 +8,8 @@
 
 ENGINE_REGISTER(MoveButton, GameFramework,
                 .Field("MyDirect", &MoveButton::MyDirect)
-                .Field("MyCursor", &MoveButton::MyCursor)
-                .Method("Initialize", &MoveButton::Initialize))
+                    .Field("MyCursor", &MoveButton::MyCursor)
+                    .Method("Initialize", &MoveButton::Initialize))
 
 void MoveButton::Initialize() {
     m_kPlayer = g_kFramework().GetMainPlayer();

@@ -17,13 +17,13 @@
 
 ENGINE_REGISTER(MovePlayer, GameFramework,
                 .Field("MoveSpeed", &MovePlayer::MoveSpeed)
-                .Field("MyDirect", &MovePlayer::MyDirect)
-                .Field("isFromEp2", &MovePlayer::isFromEp2)
-                .Method("Initalize", &MovePlayer::Initalize)
-                .Method("ExitEvent", &MovePlayer::ExitEvent)
-                .Method("StopBySelectEvent", &MovePlayer::StopBySelectEvent)
-                .Method("StartMoveTouch", &MovePlayer::StartMoveTouch)
-                .Method("Fallen", &MovePlayer::Fallen))
+                    .Field("MyDirect", &MovePlayer::MyDirect)
+                    .Field("isFromEp2", &MovePlayer::isFromEp2)
+                    .Method("Initalize", &MovePlayer::Initalize)
+                    .Method("ExitEvent", &MovePlayer::ExitEvent)
+                    .Method("StopBySelectEvent", &MovePlayer::StopBySelectEvent)
+                    .Method("StartMoveTouch", &MovePlayer::StartMoveTouch)
+                    .Method("Fallen", &MovePlayer::Fallen))
 
 namespace {
 constexpr float kArrivalDistance = 0.1f;

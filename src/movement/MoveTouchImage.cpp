@@ -5,9 +5,9 @@
 
 ENGINE_REGISTER(MoveTouchImage, engine::Component,
                 .Field("MovePos", &MoveTouchImage::MovePos)
-                .Field("Myrect", &MoveTouchImage::Myrect)
-                .Method("Move", &MoveTouchImage::Move)
-                .Method("Back", &MoveTouchImage::Back))
+                    .Field("Myrect", &MoveTouchImage::Myrect)
+                    .Method("Move", &MoveTouchImage::Move)
+                    .Method("Back", &MoveTouchImage::Back))
 
 void MoveTouchImage::Start() {
     if (!Myrect) return;

@@ -10,7 +10,9 @@
 
 ENGINE_REGISTER(MoveTouchPanel, GameFramework, .Method("Initialize", &MoveTouchPanel::Initialize))
 
-void MoveTouchPanel::Initialize() { nodeAStar = NodeAStar::Instance; }
+void MoveTouchPanel::Initialize() {
+    nodeAStar = NodeAStar::Instance;
+}
 
 void MoveTouchPanel::OnPointerDown(const engine::PointerEvent& e) {
     engine::Camera* cam = engine::Camera::Main();
@@ -24,5 +26,6 @@ void MoveTouchPanel::OnPointerDown(const engine::PointerEvent& e) {
     if (SetText)
         SetText(key);
     else
-        engine::Log::Warning("tapped " + hit.collider->gameObject()->Path() + " but no event manager is listening");
+        engine::Log::Warning("tapped " + hit.collider->gameObject()->Path() +
+                             " but no event manager is listening");
 }

@@ -2,9 +2,7 @@
 
 #include "platform/Reflect.h"
 
-ENGINE_REGISTER(Node, GameFramework,
-                .Field("PlayerExist", &Node::PlayerExist)
-                .Field("MyType", &Node::MyType))
+ENGINE_REGISTER(Node, GameFramework, .Field("PlayerExist", &Node::PlayerExist).Field("MyType", &Node::MyType))
 
 void Node::SetNode(bool isWall, engine::Vector3 /*a_Pos*/, int a_gridX, int a_gridY) {
     MyType = isWall ? NodeType::BLOCK : NodeType::MOVE;
@@ -18,4 +16,6 @@ void Node::Start() {
     gridY = GridCoordinate(Position.y);
 }
 
-int Node::GridCoordinate(float world) { return static_cast<int>(2.0f * world); }
+int Node::GridCoordinate(float world) {
+    return static_cast<int>(2.0f * world);
+}

@@ -13,8 +13,8 @@
 
 ENGINE_REGISTER(NodeAStar, GameFramework,
                 .Field("AstarParent", &NodeAStar::AstarParent)
-                .Field("_distance", &NodeAStar::_distance)
-                .Field("FirstNode", &NodeAStar::FirstNode))
+                    .Field("_distance", &NodeAStar::_distance)
+                    .Field("FirstNode", &NodeAStar::FirstNode))
 
 namespace {
 void CollectNodes(engine::GameObject* o, std::vector<engine::Ref<Node>>& out) {
@@ -55,7 +55,9 @@ void NodeAStar::Update() {
     if (move_player && move_player->isMoving) move_player->MoveTouchTest();
 }
 
-void NodeAStar::SetNeighbors() { nodesearch::LinkNeighbors(AllList, _distance); }
+void NodeAStar::SetNeighbors() {
+    nodesearch::LinkNeighbors(AllList, _distance);
+}
 
 int NodeAStar::GetManhattenDistance(const Node* a_nodeA, const Node* a_nodeB) {
     return nodesearch::GetManhattenDistance(a_nodeA, a_nodeB);
@@ -96,7 +98,8 @@ void NodeAStar::TestPath(Node* _goal) {
 
 void NodeAStar::FindNear(Node* _goal) {
     if (!BeginSearch(_goal, false)) return;
-    Node* result = nodesearch::Run(StartPoint.Get(), Goal.Get(), nodesearch::Until::Walkable, OpenList, CloseList);
+    Node* result =
+        nodesearch::Run(StartPoint.Get(), Goal.Get(), nodesearch::Until::Walkable, OpenList, CloseList);
     OpenList.clear();
     NowSearching = false;
     if (result) TestPath(result);

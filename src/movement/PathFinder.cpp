@@ -9,11 +9,13 @@
 #include "platform/Log.h"
 #include "platform/Reflect.h"
 
-ENGINE_REGISTER(PathFinder, GameFramework,
-                .Field("StartPosition", &PathFinder::StartPosition)
-                .Field("TargetPosition", &PathFinder::TargetPosition))
+ENGINE_REGISTER(
+    PathFinder, GameFramework,
+    .Field("StartPosition", &PathFinder::StartPosition).Field("TargetPosition", &PathFinder::TargetPosition))
 
-void PathFinder::Awake() { grid = GetComponent<Grid>(); }
+void PathFinder::Awake() {
+    grid = GetComponent<Grid>();
+}
 
 void PathFinder::Update() {
     if (!engine().input().GetKeyDown(engine::Key::A)) return;
@@ -44,7 +46,8 @@ void PathFinder::FindPath(engine::Vector3 a_StartPos, engine::Vector3 a_TargetPo
         for (size_t i = 0; i < OpenList.size(); ++i) {
             Node* c = OpenList[i];
             if (c->F() < cur->F() || (c->F() == cur->F() && c->H < cur->H)) cur = c;
-            if (auto it = std::find(OpenList.begin(), OpenList.end(), cur); it != OpenList.end()) OpenList.erase(it);
+            if (auto it = std::find(OpenList.begin(), OpenList.end(), cur); it != OpenList.end())
+                OpenList.erase(it);
             ClosedList.insert(cur);
             if (cur == target) GetFinalPath(start, target);
             for (Node* m : grid->GetNeighboringNodes(cur)) {

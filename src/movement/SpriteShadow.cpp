@@ -6,10 +6,10 @@
 
 ENGINE_REGISTER(SpriteShadow, engine::Component,
                 .Field("offset", &SpriteShadow::offset)
-                .Field("ScaleOffset", &SpriteShadow::ScaleOffset)
-                .Field("sprite", &SpriteShadow::sprite)
-                .Field("shadowMaterial", &SpriteShadow::shadowMaterial)
-                .Field("shadowColor", &SpriteShadow::shadowColor))
+                    .Field("ScaleOffset", &SpriteShadow::ScaleOffset)
+                    .Field("sprite", &SpriteShadow::sprite)
+                    .Field("shadowMaterial", &SpriteShadow::shadowMaterial)
+                    .Field("shadowColor", &SpriteShadow::shadowColor))
 
 void SpriteShadow::Start() {
     transCaster = gameObject();

@@ -6,10 +6,10 @@
 
 ENGINE_REGISTER(TestPlayer, GameFramework,
                 .Field("_direct", &TestPlayer::_direct)
-                .Field("BeforePoint", &TestPlayer::BeforePoint)
-                .Field("goalPoint", &TestPlayer::goalPoint)
-                .Field("MoveSpeed", &TestPlayer::MoveSpeed)
-                .Method("StartMove", &TestPlayer::StartMove))
+                    .Field("BeforePoint", &TestPlayer::BeforePoint)
+                    .Field("goalPoint", &TestPlayer::goalPoint)
+                    .Field("MoveSpeed", &TestPlayer::MoveSpeed)
+                    .Method("StartMove", &TestPlayer::StartMove))
 
 void TestPlayer::OnTriggerEnter2D(engine::Collider2D* other) {
     if (!other || !other->gameObject()->CompareTag("Node")) return;

@@ -11,8 +11,7 @@
 #include "platform/render/FollowCamera.h"
 
 ENGINE_REGISTER(TestRoomMain, PublicMainScript,
-                .Field("Stick", &TestRoomMain::Stick)
-                .Field("TouchPanel", &TestRoomMain::TouchPanel))
+                .Field("Stick", &TestRoomMain::Stick).Field("TouchPanel", &TestRoomMain::TouchPanel))
 
 void TestRoomMain::Start() {
     // Opened without the start scene (a level maker trying the room): find the player here.
@@ -29,7 +28,8 @@ void TestRoomMain::Start() {
     if (!character) return;
     character->transform().SetPosition({SpawnPos.x, SpawnPos.y, 0});
     if (VirtualCamera)
-        if (auto* rig = VirtualCamera->GetComponent<engine::FollowCamera>()) rig->Follow = character->gameObject();
+        if (auto* rig = VirtualCamera->GetComponent<engine::FollowCamera>())
+            rig->Follow = character->gameObject();
     if (Stick) Stick->Initialize();
     if (TouchPanel) TouchPanel->Initialize();
 }

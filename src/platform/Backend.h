@@ -11,10 +11,10 @@ namespace engine {
 class Engine;
 
 struct BackendOptions {
-    bool headless = false;    // no window: SDL dummy drivers, offscreen software target
+    bool headless = false;  // no window: SDL dummy drivers, offscreen software target
     bool fullscreen = false;
     bool vsync = true;
-    int windowWidth = 1280;   // output size in pixels
+    int windowWidth = 1280;  // output size in pixels
     int windowHeight = 720;
 };
 

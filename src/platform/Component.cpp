@@ -25,17 +25,25 @@ RoutineHandle Component::StartRoutine(Routine r, std::string name) {
     return engine().routines().Start(this, std::move(r), std::move(name));
 }
 
-void Component::StopRoutine(RoutineHandle h) { engine().routines().Stop(h); }
-void Component::StopRoutine(std::string_view name) { engine().routines().Stop(this, name); }
-void Component::StopAllRoutines() { engine().routines().StopAll(this); }
-bool Component::IsRoutineRunning(std::string_view name) const { return engine().routines().IsRunning(this, name); }
+void Component::StopRoutine(RoutineHandle h) {
+    engine().routines().Stop(h);
+}
+void Component::StopRoutine(std::string_view name) {
+    engine().routines().Stop(this, name);
+}
+void Component::StopAllRoutines() {
+    engine().routines().StopAll(this);
+}
+bool Component::IsRoutineRunning(std::string_view name) const {
+    return engine().routines().IsRunning(this, name);
+}
 
 void Component::Invoke(const std::string& method, double delaySeconds) {
     const TypeInfo* t = Type();
     const MethodInfo* m = t ? t->FindMethod(method) : nullptr;
     if (!m) {
-        Log::Error("Invoke: " + (t ? t->name : std::string("an unregistered component")) + " has no operation '" +
-                   method + "'");
+        Log::Error("Invoke: " + (t ? t->name : std::string("an unregistered component")) +
+                   " has no operation '" + method + "'");
         return;
     }
     Ref<Component> self(this);
@@ -44,8 +52,12 @@ void Component::Invoke(const std::string& method, double delaySeconds) {
     });
 }
 
-void Component::CancelInvoke(std::string_view method) { engine().routines().CancelInvoke(this, method); }
-bool Component::IsInvoking(std::string_view method) const { return engine().routines().IsInvoking(this, method); }
+void Component::CancelInvoke(std::string_view method) {
+    engine().routines().CancelInvoke(this, method);
+}
+bool Component::IsInvoking(std::string_view method) const {
+    return engine().routines().IsInvoking(this, method);
+}
 
 bool Component::CallMethod(std::string_view method) {
     const TypeInfo* t = Type();

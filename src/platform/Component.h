@@ -78,13 +78,17 @@ public:
 
     // Shortcuts to the object ------------------------------------------
     template <class T>
-    T* GetComponent() const { return owner_->GetComponent<T>(); }
+    T* GetComponent() const {
+        return owner_->GetComponent<T>();
+    }
     template <class T>
     T* GetComponentInChildren(bool includeInactive = false) const {
         return owner_->GetComponentInChildren<T>(includeInactive);
     }
     template <class T>
-    T* GetComponentInParent() const { return owner_->GetComponentInParent<T>(); }
+    T* GetComponentInParent() const {
+        return owner_->GetComponentInParent<T>();
+    }
     bool CompareTag(std::string_view t) const { return owner_->CompareTag(t); }
 
 private:

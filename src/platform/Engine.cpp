@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <cassert>
-
 #include <nlohmann/json.hpp>
 
 #include "platform/Files.h"
@@ -21,7 +20,9 @@ Engine& Engine::Current() {
     assert(g_current && "no engine is running");
     return *g_current;
 }
-Engine* Engine::CurrentOrNull() { return g_current; }
+Engine* Engine::CurrentOrNull() {
+    return g_current;
+}
 
 Engine::Engine(EngineConfig config)
     : config_(std::move(config)),
@@ -98,7 +99,9 @@ void Engine::DontDestroyOnLoad(GameObject* obj) {
     mark(obj);
 }
 
-bool Engine::IsPersistent(const GameObject* obj) const { return obj && obj->scene_ == &persistent_; }
+bool Engine::IsPersistent(const GameObject* obj) const {
+    return obj && obj->scene_ == &persistent_;
+}
 
 void Engine::ForEachObject(const std::function<void(GameObject*)>& fn) const {
     std::function<void(GameObject*)> walk = [&](GameObject* o) {
@@ -201,7 +204,8 @@ void Engine::NotifyComponentAdded(Component* c) {
     if (obj->dormant_ || !obj->activeInHierarchy()) return;
     c->awoken_ = true;
     c->Awake();
-    if (c->enabled_ && !c->enabledNotified_ && obj->activeInHierarchy() && c->IsAlive() && !c->pendingDestroy_) {
+    if (c->enabled_ && !c->enabledNotified_ && obj->activeInHierarchy() && c->IsAlive() &&
+        !c->pendingDestroy_) {
         c->enabledNotified_ = true;
         c->OnEnable();
     }
@@ -239,7 +243,8 @@ void Engine::RunCallbacks(const std::function<void(Component*)>& fn, bool requir
     CollectActive(list, requireEnabled);
     for (Component* c : list) {
         // Destruction is deferred, so the pointer is valid; its state may have changed.
-        if (c->pendingDestroy_ || !c->owner_->activeInHierarchy() || (requireEnabled && !c->enabled_)) continue;
+        if (c->pendingDestroy_ || !c->owner_->activeInHierarchy() || (requireEnabled && !c->enabled_))
+            continue;
         fn(c);
     }
 }
@@ -301,8 +306,9 @@ Engine::SystemId Engine::AddSystem(Phase phase, std::function<void()> fn) {
 }
 
 void Engine::RemoveSystem(SystemId id) {
-    systems_.erase(std::remove_if(systems_.begin(), systems_.end(), [&](const System& s) { return s.id == id; }),
-                   systems_.end());
+    systems_.erase(
+        std::remove_if(systems_.begin(), systems_.end(), [&](const System& s) { return s.id == id; }),
+        systems_.end());
 }
 
 void Engine::DestroyTree(GameObject* obj, bool callbacks) {
@@ -389,7 +395,9 @@ std::vector<std::string> ReadBuildList(const std::filesystem::path& assets, std:
 }
 }  // namespace
 
-int Engine::SceneCount() const { return static_cast<int>(ReadBuildList(config_.assetsDir, nullptr).size()); }
+int Engine::SceneCount() const {
+    return static_cast<int>(ReadBuildList(config_.assetsDir, nullptr).size());
+}
 
 std::optional<std::filesystem::path> Engine::ScenePath(int buildIndex) const {
     auto names = ReadBuildList(config_.assetsDir, nullptr);
@@ -397,7 +405,9 @@ std::optional<std::filesystem::path> Engine::ScenePath(int buildIndex) const {
     return config_.assetsDir / "scenes" / (names[static_cast<size_t>(buildIndex)] + ".json");
 }
 
-void Engine::LoadScene(int buildIndex) { pendingLoad_ = buildIndex; }
+void Engine::LoadScene(int buildIndex) {
+    pendingLoad_ = buildIndex;
+}
 
 std::shared_ptr<AsyncOperation> Engine::LoadSceneAsync(int buildIndex) {
     auto op = std::make_shared<AsyncOperation>();
@@ -502,7 +512,9 @@ std::optional<std::string> Engine::LoadTextResource(std::string_view resourcePat
     return std::nullopt;
 }
 
-void Engine::UnloadUnusedAssets() { RunSystems(Phase::UnloadAssets); }
+void Engine::UnloadUnusedAssets() {
+    RunSystems(Phase::UnloadAssets);
+}
 
 // Application ----------------------------------------------------------------------------
 
@@ -535,7 +547,9 @@ void Engine::SetScreenSize(int w, int h) {
     config_.screenHeight = h;
 }
 
-void Engine::Vibrate() { Log::Write("vibrate"); }
+void Engine::Vibrate() {
+    Log::Write("vibrate");
+}
 
 int Engine::RandomRange(int minInclusive, int maxExclusive) {
     if (maxExclusive <= minInclusive) return minInclusive;

@@ -150,7 +150,8 @@ public:
 
     RuntimePlatform platform() const { return config_.platform; }
     bool IsMobilePlatform() const {
-        return config_.platform == RuntimePlatform::Android || config_.platform == RuntimePlatform::IPhonePlayer;
+        return config_.platform == RuntimePlatform::Android ||
+               config_.platform == RuntimePlatform::IPhonePlayer;
     }
     int screenWidth() const { return config_.screenWidth; }
     int screenHeight() const { return config_.screenHeight; }
@@ -216,10 +217,18 @@ private:
 
 // Read-only shortcuts for scripts, on the current engine.
 namespace Time {
-inline float deltaTime() { return Engine::Current().deltaTime(); }
-inline float fixedDeltaTime() { return Engine::Current().fixedDeltaTime(); }
-inline double time() { return Engine::Current().time(); }
-inline std::uint64_t frameCount() { return Engine::Current().frameCount(); }
+inline float deltaTime() {
+    return Engine::Current().deltaTime();
+}
+inline float fixedDeltaTime() {
+    return Engine::Current().fixedDeltaTime();
+}
+inline double time() {
+    return Engine::Current().time();
+}
+inline std::uint64_t frameCount() {
+    return Engine::Current().frameCount();
+}
 }  // namespace Time
 
 }  // namespace engine

@@ -1,10 +1,10 @@
 #include "platform/Files.h"
 
+#include <unistd.h>
+
 #include <fstream>
 #include <sstream>
 #include <system_error>
-
-#include <unistd.h>
 
 namespace engine::Files {
 

@@ -19,7 +19,9 @@ Vector3 RotateZ(Vector3 v, float degrees) {
 
 // Transform -----------------------------------------------------------------
 
-Transform* Transform::parent() const { return owner_->parent() ? &owner_->parent()->transform : nullptr; }
+Transform* Transform::parent() const {
+    return owner_->parent() ? &owner_->parent()->transform : nullptr;
+}
 
 Vector3 Transform::TransformPoint(Vector3 local) const {
     Vector3 p = Vector3::Scale(local, localScale);
@@ -60,8 +62,12 @@ void Transform::SetWorldRotationZ(float degrees) {
     localEulerAngles.z = degrees - (parent() ? parent()->worldRotationZ() : 0.f);
 }
 
-Vector3 Transform::right() const { return RotateZ({1, 0, 0}, worldRotationZ()); }
-Vector3 Transform::up() const { return RotateZ({0, 1, 0}, worldRotationZ()); }
+Vector3 Transform::right() const {
+    return RotateZ({1, 0, 0}, worldRotationZ());
+}
+Vector3 Transform::up() const {
+    return RotateZ({0, 1, 0}, worldRotationZ());
+}
 
 // GameObject ------------------------------------------------------------------
 

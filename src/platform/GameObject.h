@@ -93,7 +93,8 @@ public:
     template <class T>
     T* GetComponent() const {
         for (auto& c : components_)
-            if (auto* t = dynamic_cast<T*>(c.get()); t && static_cast<const Trackable*>(t)->IsAlive()) return t;
+            if (auto* t = dynamic_cast<T*>(c.get()); t && static_cast<const Trackable*>(t)->IsAlive())
+                return t;
         return nullptr;
     }
     template <class T>

@@ -10,15 +10,16 @@ namespace {
 const std::unordered_map<std::string, Key>& KeyNames() {
     static const std::unordered_map<std::string, Key> names = [] {
         std::unordered_map<std::string, Key> m{
-            {"escape", Key::Escape}, {"back", Key::Escape}, {"space", Key::Space},
+            {"escape", Key::Escape}, {"back", Key::Escape},  {"space", Key::Space},
             {"return", Key::Return}, {"enter", Key::Return}, {"backspace", Key::Backspace},
-            {"up", Key::Up},         {"down", Key::Down},   {"left", Key::Left},
+            {"up", Key::Up},         {"down", Key::Down},    {"left", Key::Left},
             {"right", Key::Right},   {"f11", Key::F11},
         };
         for (int i = 0; i < 26; ++i)
             m[std::string(1, static_cast<char>('a' + i))] = static_cast<Key>(static_cast<int>(Key::A) + i);
         for (int i = 0; i < 10; ++i)
-            m[std::string(1, static_cast<char>('0' + i))] = static_cast<Key>(static_cast<int>(Key::Alpha0) + i);
+            m[std::string(1, static_cast<char>('0' + i))] =
+                static_cast<Key>(static_cast<int>(Key::Alpha0) + i);
         return m;
     }();
     return names;
@@ -27,7 +28,8 @@ const std::unordered_map<std::string, Key>& KeyNames() {
 
 std::optional<Key> KeyFromName(std::string_view name) {
     std::string lower(name);
-    std::transform(lower.begin(), lower.end(), lower.begin(), [](unsigned char c) { return std::tolower(c); });
+    std::transform(lower.begin(), lower.end(), lower.begin(),
+                   [](unsigned char c) { return std::tolower(c); });
     auto it = KeyNames().find(lower);
     if (it == KeyNames().end()) return std::nullopt;
     return it->second;
@@ -35,16 +37,26 @@ std::optional<Key> KeyFromName(std::string_view name) {
 
 std::string KeyName(Key k) {
     switch (k) {
-        case Key::Escape: return "Escape";
-        case Key::Space: return "Space";
-        case Key::Return: return "Return";
-        case Key::Backspace: return "Backspace";
-        case Key::Up: return "Up";
-        case Key::Down: return "Down";
-        case Key::Left: return "Left";
-        case Key::Right: return "Right";
-        case Key::F11: return "F11";
-        default: break;
+        case Key::Escape:
+            return "Escape";
+        case Key::Space:
+            return "Space";
+        case Key::Return:
+            return "Return";
+        case Key::Backspace:
+            return "Backspace";
+        case Key::Up:
+            return "Up";
+        case Key::Down:
+            return "Down";
+        case Key::Left:
+            return "Left";
+        case Key::Right:
+            return "Right";
+        case Key::F11:
+            return "F11";
+        default:
+            break;
     }
     int v = static_cast<int>(k);
     if (v >= static_cast<int>(Key::A) && v <= static_cast<int>(Key::Z))
@@ -55,8 +67,9 @@ std::string KeyName(Key k) {
 }
 
 void InputState::BeginFrame() {
-    fingers_.erase(std::remove_if(fingers_.begin(), fingers_.end(), [](const Finger& f) { return f.endedReported; }),
-                   fingers_.end());
+    fingers_.erase(
+        std::remove_if(fingers_.begin(), fingers_.end(), [](const Finger& f) { return f.endedReported; }),
+        fingers_.end());
     touches_.clear();
     // A finger that went down and up between two frames shows Began for one
     // frame and Ended the next, so no tap is lost.
@@ -88,7 +101,8 @@ void InputState::BeginFrame() {
 }
 
 void InputState::TouchDown(int fingerId, Vector2 pos) {
-    auto it = std::find_if(fingers_.begin(), fingers_.end(), [&](const Finger& f) { return f.id == fingerId; });
+    auto it =
+        std::find_if(fingers_.begin(), fingers_.end(), [&](const Finger& f) { return f.id == fingerId; });
     if (it != fingers_.end() && !it->ended) {
         it->pos = pos;
         it->moved = true;

@@ -33,8 +33,12 @@ void Write(std::string_view line) {
     if (s.sink) s.sink(line);
 }
 
-void Warning(std::string_view line) { Write("warning: " + std::string(line)); }
-void Error(std::string_view line) { Write("error: " + std::string(line)); }
+void Warning(std::string_view line) {
+    Write("warning: " + std::string(line));
+}
+void Error(std::string_view line) {
+    Write("error: " + std::string(line));
+}
 
 bool OpenFile(const std::filesystem::path& file) {
     std::error_code ec;
@@ -45,8 +49,14 @@ bool OpenFile(const std::filesystem::path& file) {
     return true;
 }
 
-void CloseFile() { S().file.reset(); }
-void SetQuiet(bool quiet) { S().quiet = quiet; }
-void SetSink(std::function<void(std::string_view)> sink) { S().sink = std::move(sink); }
+void CloseFile() {
+    S().file.reset();
+}
+void SetQuiet(bool quiet) {
+    S().quiet = quiet;
+}
+void SetSink(std::function<void(std::string_view)> sink) {
+    S().sink = std::move(sink);
+}
 
 }  // namespace engine::Log

@@ -15,8 +15,16 @@ struct Vector2 {
     constexpr Vector2 operator-() const { return {-x, -y}; }
     constexpr Vector2 operator*(float s) const { return {x * s, y * s}; }
     constexpr Vector2 operator/(float s) const { return {x / s, y / s}; }
-    Vector2& operator+=(Vector2 o) { x += o.x; y += o.y; return *this; }
-    Vector2& operator-=(Vector2 o) { x -= o.x; y -= o.y; return *this; }
+    Vector2& operator+=(Vector2 o) {
+        x += o.x;
+        y += o.y;
+        return *this;
+    }
+    Vector2& operator-=(Vector2 o) {
+        x -= o.x;
+        y -= o.y;
+        return *this;
+    }
     constexpr bool operator==(const Vector2&) const = default;
     float Magnitude() const { return std::sqrt(x * x + y * y); }
     float SqrMagnitude() const { return x * x + y * y; }
@@ -40,8 +48,18 @@ struct Vector3 {
     constexpr Vector3 operator-() const { return {-x, -y, -z}; }
     constexpr Vector3 operator*(float s) const { return {x * s, y * s, z * s}; }
     constexpr Vector3 operator/(float s) const { return {x / s, y / s, z / s}; }
-    Vector3& operator+=(Vector3 o) { x += o.x; y += o.y; z += o.z; return *this; }
-    Vector3& operator-=(Vector3 o) { x -= o.x; y -= o.y; z -= o.z; return *this; }
+    Vector3& operator+=(Vector3 o) {
+        x += o.x;
+        y += o.y;
+        z += o.z;
+        return *this;
+    }
+    Vector3& operator-=(Vector3 o) {
+        x -= o.x;
+        y -= o.y;
+        z -= o.z;
+        return *this;
+    }
     constexpr bool operator==(const Vector3&) const = default;
     float Magnitude() const { return std::sqrt(x * x + y * y + z * z); }
     float SqrMagnitude() const { return x * x + y * y + z * z; }
@@ -71,14 +89,28 @@ struct Rect {
 
 namespace Mathf {
 inline constexpr float PI = 3.14159265358979f;
-inline float Clamp(float v, float lo, float hi) { return std::min(std::max(v, lo), hi); }
-inline float Clamp01(float v) { return Clamp(v, 0.f, 1.f); }
-inline int Clamp(int v, int lo, int hi) { return std::min(std::max(v, lo), hi); }
-inline float Lerp(float a, float b, float t) { return a + (b - a) * Clamp01(t); }
-inline float Abs(float v) { return std::fabs(v); }
+inline float Clamp(float v, float lo, float hi) {
+    return std::min(std::max(v, lo), hi);
+}
+inline float Clamp01(float v) {
+    return Clamp(v, 0.f, 1.f);
+}
+inline int Clamp(int v, int lo, int hi) {
+    return std::min(std::max(v, lo), hi);
+}
+inline float Lerp(float a, float b, float t) {
+    return a + (b - a) * Clamp01(t);
+}
+inline float Abs(float v) {
+    return std::fabs(v);
+}
 // Rounds halves to the even neighbour, as banker's rounding does.
-inline int RoundToInt(float v) { return static_cast<int>(std::nearbyint(v)); }
-inline bool Approximately(float a, float b) { return std::fabs(a - b) < 1e-6f * std::max(1.f, std::max(std::fabs(a), std::fabs(b))); }
+inline int RoundToInt(float v) {
+    return static_cast<int>(std::nearbyint(v));
+}
+inline bool Approximately(float a, float b) {
+    return std::fabs(a - b) < 1e-6f * std::max(1.f, std::max(std::fabs(a), std::fabs(b)));
+}
 }  // namespace Mathf
 
 }  // namespace engine

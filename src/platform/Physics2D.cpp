@@ -11,18 +11,16 @@ namespace engine {
 
 ENGINE_REGISTER(BoxCollider2D, Component,
                 .Field("offset", &BoxCollider2D::offset)
-                .Field("isTrigger", &BoxCollider2D::isTrigger)
-                .Field("size", &BoxCollider2D::size))
+                    .Field("isTrigger", &BoxCollider2D::isTrigger)
+                    .Field("size", &BoxCollider2D::size))
 ENGINE_REGISTER(CircleCollider2D, Component,
                 .Field("offset", &CircleCollider2D::offset)
-                .Field("isTrigger", &CircleCollider2D::isTrigger)
-                .Field("radius", &CircleCollider2D::radius))
+                    .Field("isTrigger", &CircleCollider2D::isTrigger)
+                    .Field("radius", &CircleCollider2D::radius))
 ENGINE_REGISTER(BoxCollider, Component,
-                .Field("center", &BoxCollider::center)
-                .Field("size", &BoxCollider::size))
+                .Field("center", &BoxCollider::center).Field("size", &BoxCollider::size))
 ENGINE_REGISTER(SphereCollider, Component,
-                .Field("center", &SphereCollider::center)
-                .Field("radius", &SphereCollider::radius))
+                .Field("center", &SphereCollider::center).Field("radius", &SphereCollider::radius))
 
 namespace {
 std::uint64_t g_nextSerial = 1;
@@ -226,12 +224,14 @@ std::vector<RaycastHit2D> Physics2D::RaycastAll(Vector2 origin, Vector2 directio
     Vector2 d = direction.Normalized();
     Collect(scratch_);
     for (auto* c : scratch_) {
-        if (!((1u << static_cast<unsigned>(c->gameObject()->layer)) & static_cast<unsigned>(layerMask))) continue;
+        if (!((1u << static_cast<unsigned>(c->gameObject()->layer)) & static_cast<unsigned>(layerMask)))
+            continue;
         float t = c->RayDistance(origin, d, distance);
         if (t < 0 || t > distance) continue;
         hits.push_back({c, origin + d * t, t});
     }
-    std::stable_sort(hits.begin(), hits.end(), [](const RaycastHit2D& a, const RaycastHit2D& b) { return a.distance < b.distance; });
+    std::stable_sort(hits.begin(), hits.end(),
+                     [](const RaycastHit2D& a, const RaycastHit2D& b) { return a.distance < b.distance; });
     return hits;
 }
 
@@ -243,7 +243,8 @@ RaycastHit2D Physics2D::Raycast(Vector2 origin, Vector2 direction, float distanc
 Collider2D* Physics2D::OverlapPoint(Vector2 p, int layerMask) const {
     Collect(scratch_);
     for (auto* c : scratch_)
-        if (((1u << static_cast<unsigned>(c->gameObject()->layer)) & static_cast<unsigned>(layerMask)) && c->OverlapPoint(p))
+        if (((1u << static_cast<unsigned>(c->gameObject()->layer)) & static_cast<unsigned>(layerMask)) &&
+            c->OverlapPoint(p))
             return c;
     return nullptr;
 }
@@ -272,7 +273,8 @@ std::vector<Collider3D*> Physics3D::OverlapSphere(Vector3 center, float radius, 
         if (!o->activeInHierarchy()) return;
         if (!((1u << static_cast<unsigned>(o->layer)) & static_cast<unsigned>(layerMask))) return;
         for (auto& c : o->components())
-            if (auto* col = dynamic_cast<Collider3D*>(c.get()); col && col->enabled() && col->OverlapsSphere(center, radius))
+            if (auto* col = dynamic_cast<Collider3D*>(c.get());
+                col && col->enabled() && col->OverlapsSphere(center, radius))
                 out.push_back(col);
     });
     return out;

@@ -36,7 +36,7 @@ template <class T>
 class Ref {
 public:
     Ref() = default;
-    Ref(std::nullptr_t) {}  // NOLINT: lets scripts write `x = nullptr`
+    Ref(std::nullptr_t) {}   // NOLINT: lets scripts write `x = nullptr`
     Ref(T* p) { Reset(p); }  // NOLINT: scripts assign raw engine pointers freely
     template <class U, class = std::enable_if_t<std::is_convertible_v<U*, T*>>>
     Ref(const Ref<U>& o) {  // NOLINT

@@ -14,12 +14,11 @@
 //   Ref<T> (a component)          "Path/To/Object" or "Path/To/Object#TypeName", or null
 #include <array>
 #include <map>
+#include <nlohmann/json.hpp>
 #include <string>
 #include <type_traits>
 #include <typeindex>
 #include <vector>
-
-#include <nlohmann/json.hpp>
 
 #include "platform/Component.h"
 #include "platform/Math.h"
@@ -74,7 +73,8 @@ struct Codec<T, std::enable_if_t<std::is_integral_v<T> && !std::is_same_v<T, boo
     static void Read(const nlohmann::json& j, T& out, LoadContext& ctx) {
         if (j.is_number_integer() || j.is_number_unsigned())
             out = j.get<T>();
-        else if (j.is_number_float() && j.get<double>() == static_cast<double>(static_cast<long long>(j.get<double>())))
+        else if (j.is_number_float() &&
+                 j.get<double>() == static_cast<double>(static_cast<long long>(j.get<double>())))
             out = static_cast<T>(j.get<double>());
         else
             ctx.Fail("expected an integer, found " + std::string(j.type_name()));
@@ -276,13 +276,15 @@ public:
     }
     template <class C>
     TypeBuilder& Method(std::string name, void (C::*fn)(int)) {
-        return MethodWith(std::move(name), MethodArg::Kind::Int,
-                          [fn](Component& c, const MethodArg& a) { (static_cast<T&>(c).*fn)(static_cast<int>(a.i)); });
+        return MethodWith(std::move(name), MethodArg::Kind::Int, [fn](Component& c, const MethodArg& a) {
+            (static_cast<T&>(c).*fn)(static_cast<int>(a.i));
+        });
     }
     template <class C>
     TypeBuilder& Method(std::string name, void (C::*fn)(float)) {
-        return MethodWith(std::move(name), MethodArg::Kind::Float,
-                          [fn](Component& c, const MethodArg& a) { (static_cast<T&>(c).*fn)(static_cast<float>(a.f)); });
+        return MethodWith(std::move(name), MethodArg::Kind::Float, [fn](Component& c, const MethodArg& a) {
+            (static_cast<T&>(c).*fn)(static_cast<float>(a.f));
+        });
     }
     template <class C>
     TypeBuilder& Method(std::string name, void (C::*fn)(bool)) {
@@ -301,7 +303,8 @@ public:
     }
 
 private:
-    TypeBuilder& MethodWith(std::string name, MethodArg::Kind kind, std::function<void(Component&, const MethodArg&)> f) {
+    TypeBuilder& MethodWith(std::string name, MethodArg::Kind kind,
+                            std::function<void(Component&, const MethodArg&)> f) {
         MethodInfo m;
         m.name = std::move(name);
         m.arg = kind;
@@ -343,14 +346,15 @@ TypeBuilder<T> RegisterRecord(std::string name) {
 #define ENGINE_CONCAT_INNER(a, b) a##b
 #define ENGINE_CONCAT(a, b) ENGINE_CONCAT_INNER(a, b)
 // Registers a component type at start-up: ENGINE_REGISTER(Type, Base, .Field(...)...)
-#define ENGINE_REGISTER(Type, Base, ...)                                                              \
-    namespace {                                                                                        \
-    [[maybe_unused]] const bool ENGINE_CONCAT(registered_, Type) =                                     \
-        (::engine::RegisterComponent<Type, Base>(#Type) __VA_ARGS__, true);                            \
+#define ENGINE_REGISTER(Type, Base, ...)                                    \
+    namespace {                                                             \
+    [[maybe_unused]] const bool ENGINE_CONCAT(registered_, Type) =          \
+        (::engine::RegisterComponent<Type, Base>(#Type) __VA_ARGS__, true); \
     }
 // Registers a record type: ENGINE_REGISTER_RECORD(Type, .Field(...)...)
-#define ENGINE_REGISTER_RECORD(Type, ...)                                                             \
-    namespace {                                                                                        \
-    [[maybe_unused]] const bool ENGINE_CONCAT(registered_record_, Type) =                              \
-        (::engine::RegisterRecord<Type>(#Type) __VA_ARGS__, true);                                     \
+#define ENGINE_REGISTER_RECORD(Type, ...)                                                                 \
+    namespace {                                                                                           \
+    [[maybe_unused]] const bool ENGINE_CONCAT(registered_record_,                                         \
+                                              Type) = (::engine::RegisterRecord<Type>(#Type) __VA_ARGS__, \
+                                                       true);                                             \
     }

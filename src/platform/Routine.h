@@ -30,7 +30,9 @@ class Routine {
 public:
     struct promise_type {
         WaitRequest wait;
-        Routine get_return_object() { return Routine(std::coroutine_handle<promise_type>::from_promise(*this)); }
+        Routine get_return_object() {
+            return Routine(std::coroutine_handle<promise_type>::from_promise(*this));
+        }
         std::suspend_always initial_suspend() noexcept { return {}; }
         std::suspend_always final_suspend() noexcept { return {}; }
         void return_void() {}
@@ -76,7 +78,9 @@ struct WaitForSeconds {
 // co_await NextFrame(): resume in the next frame's routine pass.
 struct NextFrame {
     bool await_ready() const noexcept { return false; }
-    void await_suspend(Routine::Handle h) const noexcept { h.promise().wait = {WaitRequest::Kind::NextFrame, 0, {}}; }
+    void await_suspend(Routine::Handle h) const noexcept {
+        h.promise().wait = {WaitRequest::Kind::NextFrame, 0, {}};
+    }
     void await_resume() const noexcept {}
 };
 
@@ -85,7 +89,9 @@ struct WaitUntil {
     std::function<bool()> pred;
     explicit WaitUntil(std::function<bool()> p) : pred(std::move(p)) {}
     bool await_ready() const noexcept { return false; }
-    void await_suspend(Routine::Handle h) { h.promise().wait = {WaitRequest::Kind::Until, 0, std::move(pred)}; }
+    void await_suspend(Routine::Handle h) {
+        h.promise().wait = {WaitRequest::Kind::Until, 0, std::move(pred)};
+    }
     void await_resume() const noexcept {}
 };
 

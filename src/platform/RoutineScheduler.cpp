@@ -64,10 +64,14 @@ bool RoutineScheduler::Park(Entry& e) {
     auto& w = e.handle.promise().wait;
     e.waitFrame = frame_();
     switch (w.kind) {
-        case WaitRequest::Kind::Seconds: e.wake = now_() + w.seconds; break;
+        case WaitRequest::Kind::Seconds:
+            e.wake = now_() + w.seconds;
+            break;
         case WaitRequest::Kind::NextFrame:
         case WaitRequest::Kind::Until:
-        case WaitRequest::Kind::None: e.wake = 0; break;
+        case WaitRequest::Kind::None:
+            e.wake = 0;
+            break;
     }
     return true;
 }
@@ -76,9 +80,12 @@ bool RoutineScheduler::Due(const Entry& e) const {
     if (frame_() <= e.waitFrame) return false;  // never twice in the frame it waited in
     const auto& w = e.handle.promise().wait;
     switch (w.kind) {
-        case WaitRequest::Kind::Seconds: return now_() + kTimeSlack >= e.wake;
-        case WaitRequest::Kind::Until: return !w.until || w.until();
-        default: return true;
+        case WaitRequest::Kind::Seconds:
+            return now_() + kTimeSlack >= e.wake;
+        case WaitRequest::Kind::Until:
+            return !w.until || w.until();
+        default:
+            return true;
     }
 }
 
@@ -123,11 +130,14 @@ bool RoutineScheduler::IsRunning(const Component* owner, std::string_view name) 
 }
 
 size_t RoutineScheduler::RunningCount() const {
-    return static_cast<size_t>(std::count_if(entries_.begin(), entries_.end(), [](const Entry& e) { return !e.stopped; }));
+    return static_cast<size_t>(
+        std::count_if(entries_.begin(), entries_.end(), [](const Entry& e) { return !e.stopped; }));
 }
 
-void RoutineScheduler::Invoke(Component* owner, std::string method, double delay, std::function<void()> call) {
-    calls_.push_back(Call{nextOrder_++, Ref<Component>(owner), owner, std::move(method), now_() + delay, std::move(call)});
+void RoutineScheduler::Invoke(Component* owner, std::string method, double delay,
+                              std::function<void()> call) {
+    calls_.push_back(
+        Call{nextOrder_++, Ref<Component>(owner), owner, std::move(method), now_() + delay, std::move(call)});
 }
 
 void RoutineScheduler::CancelInvoke(const Component* owner, std::string_view method) {
@@ -137,7 +147,8 @@ void RoutineScheduler::CancelInvoke(const Component* owner, std::string_view met
 
 bool RoutineScheduler::IsInvoking(const Component* owner, std::string_view method) const {
     return std::any_of(calls_.begin(), calls_.end(), [&](const Call& c) {
-        return !c.cancelled && c.ownerRaw == owner && c.owner.Get() == owner && (method.empty() || c.method == method);
+        return !c.cancelled && c.ownerRaw == owner && c.owner.Get() == owner &&
+               (method.empty() || c.method == method);
     });
 }
 
@@ -188,10 +199,12 @@ void RoutineScheduler::Sweep() {
             e.handle = {};
         }
     }
-    entries_.erase(std::remove_if(entries_.begin(), entries_.end(), [](const Entry& e) { return !e.handle && !e.running; }),
+    entries_.erase(std::remove_if(entries_.begin(), entries_.end(),
+                                  [](const Entry& e) { return !e.handle && !e.running; }),
                    entries_.end());
-    calls_.erase(std::remove_if(calls_.begin(), calls_.end(), [](const Call& c) { return c.cancelled || !c.owner; }),
-                 calls_.end());
+    calls_.erase(
+        std::remove_if(calls_.begin(), calls_.end(), [](const Call& c) { return c.cancelled || !c.owner; }),
+        calls_.end());
 }
 
 }  // namespace engine

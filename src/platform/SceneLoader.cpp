@@ -12,7 +12,9 @@ namespace engine {
 
 using nlohmann::json;
 
-void LoadContext::Fail(const std::string& what) const { throw LoadError(Where() + ": " + what); }
+void LoadContext::Fail(const std::string& what) const {
+    throw LoadError(Where() + ": " + what);
+}
 
 std::string LoadContext::FieldPath() const {
     std::string f;
@@ -35,7 +37,8 @@ void LoadContext::DeferObject(std::string path, std::function<void(GameObject*)>
 
 void LoadContext::DeferComponent(std::string path, std::function<bool(Component*)> accept,
                                  std::function<void(Component*)> set) {
-    deferred_.push_back({std::move(path), Where(), objectPath_, FieldPath(), true, std::move(accept), {}, std::move(set)});
+    deferred_.push_back(
+        {std::move(path), Where(), objectPath_, FieldPath(), true, std::move(accept), {}, std::move(set)});
 }
 
 void LoadContext::ReadFields(const TypeInfo& type, void* object, const json& fields) {
@@ -74,7 +77,8 @@ void LoadContext::ResolveReferences(const std::vector<GameObject*>& roots) {
         GameObject* obj = FindFromRoots(roots, objPath);
         if (!obj) throw LoadError(d.where + ": no object at \"" + objPath + "\"");
         if (!d.component) {
-            if (!typeName.empty()) throw LoadError(d.where + ": expected an object path, found \"" + d.path + "\"");
+            if (!typeName.empty())
+                throw LoadError(d.where + ": expected an object path, found \"" + d.path + "\"");
             d.setObject(obj);
             continue;
         }
@@ -98,8 +102,8 @@ void LoadContext::ResolveReferences(const std::vector<GameObject*>& roots) {
 
 namespace {
 
-const std::vector<std::string> kObjectKeys = {"name", "tag", "layer", "active", "position", "rotation",
-                                              "scale", "components", "children"};
+const std::vector<std::string> kObjectKeys = {"name",     "tag",   "layer",      "active",  "position",
+                                              "rotation", "scale", "components", "children"};
 
 std::unique_ptr<GameObject> BuildObject(Engine& engine, const json& j, const std::string& parentPath,
                                         LoadContext& ctx) {
@@ -200,7 +204,8 @@ json ParseFile(const std::filesystem::path& file) {
 
 }  // namespace
 
-std::vector<std::unique_ptr<GameObject>> BuildObjects(Engine& engine, const json& objects, const std::string& label) {
+std::vector<std::unique_ptr<GameObject>> BuildObjects(Engine& engine, const json& objects,
+                                                      const std::string& label) {
     LoadContext ctx(label);
     if (!objects.is_array()) ctx.Fail("expected a list of objects");
     std::vector<std::unique_ptr<GameObject>> roots;
@@ -231,7 +236,8 @@ void Codec<Color>::Read(const json& j, Color& out, LoadContext& ctx) {
     if (j.is_array() && (j.size() == 3 || j.size() == 4)) {
         for (auto& v : j)
             if (!v.is_number()) ctx.Fail("expected [r, g, b, a]");
-        out = {j[0].get<float>(), j[1].get<float>(), j[2].get<float>(), j.size() == 4 ? j[3].get<float>() : 1.f};
+        out = {j[0].get<float>(), j[1].get<float>(), j[2].get<float>(),
+               j.size() == 4 ? j[3].get<float>() : 1.f};
         return;
     }
     if (j.is_string()) {

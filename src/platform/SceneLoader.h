@@ -6,12 +6,11 @@
 #include <filesystem>
 #include <functional>
 #include <memory>
+#include <nlohmann/json_fwd.hpp>
 #include <stdexcept>
 #include <string>
 #include <utility>
 #include <vector>
-
-#include <nlohmann/json_fwd.hpp>
 
 namespace engine {
 
@@ -36,7 +35,9 @@ public:
     // Scopes that extend the position shown in messages; they pop on destruction.
     class Scope {
     public:
-        Scope(std::vector<std::string>& stack, std::string part) : stack_(&stack) { stack_->push_back(std::move(part)); }
+        Scope(std::vector<std::string>& stack, std::string part) : stack_(&stack) {
+            stack_->push_back(std::move(part));
+        }
         Scope(Scope&& o) noexcept : stack_(std::exchange(o.stack_, nullptr)) {}
         Scope(const Scope&) = delete;
         ~Scope() {
@@ -51,7 +52,8 @@ public:
     void SetObject(std::string path) { objectPath_ = std::move(path); }
 
     void DeferObject(std::string path, std::function<void(GameObject*)> set);
-    void DeferComponent(std::string path, std::function<bool(Component*)> accept, std::function<void(Component*)> set);
+    void DeferComponent(std::string path, std::function<bool(Component*)> accept,
+                        std::function<void(Component*)> set);
     void ReadFields(const TypeInfo& type, void* object, const nlohmann::json& fields);
 
     // Resolves every deferred reference against the given roots.

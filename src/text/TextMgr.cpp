@@ -7,9 +7,13 @@
 #include "platform/Log.h"
 #include "platform/Reflect.h"
 
-void TextMgr::Awake() { Instance = this; }
+void TextMgr::Awake() {
+    Instance = this;
+}
 
-void TextMgr::Initialize() { K_ObjTxtData = Read("Text/Korean"); }
+void TextMgr::Initialize() {
+    K_ObjTxtData = Read("Text/Korean");
+}
 
 void TextMgr::ChangeLanguage(int _value) {
     if (ToInt(MyType) == _value) return;
@@ -27,7 +31,9 @@ void TextMgr::ChangeLanguage(int _value) {
     std::erase_if(ChangeLan, [](const Registration& r) { return !r.owner; });
 }
 
-void TextMgr::SaveLanOption() { g_kOptionMgr().SetData(MenuType::LANGUAGE, static_cast<float>(ToInt(MyType))); }
+void TextMgr::SaveLanOption() {
+    g_kOptionMgr().SetData(MenuType::LANGUAGE, static_cast<float>(ToInt(MyType)));
+}
 
 void TextMgr::LoadLanOption() {
     auto& options = g_kOptionMgr().MyOptions;
@@ -44,7 +50,8 @@ void TextMgr::AddChangeLan(engine::Component* owner, ChangeText listener) {
 }
 
 void TextMgr::RemoveChangeLan(engine::Component* owner) {
-    auto it = std::find_if(ChangeLan.begin(), ChangeLan.end(), [owner](const Registration& r) { return r.owner == owner; });
+    auto it = std::find_if(ChangeLan.begin(), ChangeLan.end(),
+                           [owner](const Registration& r) { return r.owner == owner; });
     if (it != ChangeLan.end()) ChangeLan.erase(it);
 }
 
@@ -53,10 +60,12 @@ void TextMgr::RemoveAllChangeLan(engine::Component* owner) {
 }
 
 size_t TextMgr::ChangeLanCount() {
-    return static_cast<size_t>(std::count_if(ChangeLan.begin(), ChangeLan.end(), [](const Registration& r) { return bool(r.owner); }));
+    return static_cast<size_t>(std::count_if(ChangeLan.begin(), ChangeLan.end(),
+                                             [](const Registration& r) { return bool(r.owner); }));
 }
 
-ENGINE_REGISTER(TextMgr, GameFramework, .Field("MyType", &TextMgr::MyType)
-                                            .Field("NowFontKey", &TextMgr::NowFontKey)
-                                            .Method("ChangeLanguage", &TextMgr::ChangeLanguage)
-                                            .Method("Initialize", &TextMgr::Initialize))
+ENGINE_REGISTER(TextMgr, GameFramework,
+                .Field("MyType", &TextMgr::MyType)
+                    .Field("NowFontKey", &TextMgr::NowFontKey)
+                    .Method("ChangeLanguage", &TextMgr::ChangeLanguage)
+                    .Method("Initialize", &TextMgr::Initialize))

@@ -15,11 +15,17 @@ void TextSet::Awake() {
     Register();
 }
 
-void TextSet::OnEnable() { Register(); }
+void TextSet::OnEnable() {
+    Register();
+}
 
-void TextSet::OnDisable() { TextMgr::RemoveChangeLan(this); }
+void TextSet::OnDisable() {
+    TextMgr::RemoveChangeLan(this);
+}
 
-void TextSet::OnDestroy() { TextMgr::RemoveAllChangeLan(this); }
+void TextSet::OnDestroy() {
+    TextMgr::RemoveAllChangeLan(this);
+}
 
 void TextSet::ChangeLanguage(LanguageType _e) {
     auto i = static_cast<size_t>(ToInt(_e));
@@ -40,7 +46,8 @@ void TextSet::ChangeFont(int _key) {
     if (MyText && MyText->font != fonts[i]) MyText->font = fonts[i];
 }
 
-ENGINE_REGISTER(TextSet, GameFramework, .Field("Texts", &TextSet::Texts)
-                                            .Field("fonts", &TextSet::fonts)
-                                            .Method("ChangeFont", &TextSet::ChangeFont))
+ENGINE_REGISTER(TextSet, GameFramework,
+                .Field("Texts", &TextSet::Texts)
+                    .Field("fonts", &TextSet::fonts)
+                    .Method("ChangeFont", &TextSet::ChangeFont))
 ENGINE_REGISTER(ChangeFont, GameFramework)

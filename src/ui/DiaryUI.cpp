@@ -10,18 +10,18 @@
 
 ENGINE_REGISTER(DiaryChild, GameFramework,
                 .Field("MyImg", &DiaryChild::MyImg)
-                .Field("MyBackImg", &DiaryChild::MyBackImg)
-                .Field("MyTxt", &DiaryChild::MyTxt)
-                .Method("Click", &DiaryChild::Click))
+                    .Field("MyBackImg", &DiaryChild::MyBackImg)
+                    .Field("MyTxt", &DiaryChild::MyTxt)
+                    .Method("Click", &DiaryChild::Click))
 ENGINE_REGISTER(DiaryUI, GameFramework,
                 .Field("NoticeImg", &DiaryUI::NoticeImg)
-                .Method("ChangeActive", &DiaryUI::ChangeActive)
-                .Method("CloseActive", &DiaryUI::CloseActive))
+                    .Method("ChangeActive", &DiaryUI::ChangeActive)
+                    .Method("CloseActive", &DiaryUI::CloseActive))
 ENGINE_REGISTER(ExplainUI, GameFramework,
                 .Field("DiaryPanel", &ExplainUI::DiaryPanel)
-                .Field("MyImg", &ExplainUI::MyImg)
-                .Field("MyTxt", &ExplainUI::MyTxt)
-                .Method("QuitExplain", &ExplainUI::QuitExplain))
+                    .Field("MyImg", &ExplainUI::MyImg)
+                    .Field("MyTxt", &ExplainUI::MyTxt)
+                    .Method("QuitExplain", &ExplainUI::QuitExplain))
 ENGINE_REGISTER(GameRecorder, GameFramework, .Field("knowThings", &GameRecorder::knowThings))
 
 // DiaryChild ------------------------------------------------------------------
@@ -99,7 +99,9 @@ void DiaryUI::ChangeActive() {
     if (gameObject()->activeSelf() && NoticeImg) NoticeImg->gameObject()->SetActive(false);
 }
 
-void DiaryUI::CloseActive() { gameObject()->SetActive(false); }
+void DiaryUI::CloseActive() {
+    gameObject()->SetActive(false);
+}
 
 // ExplainUI ----------------------------------------------------------------------
 

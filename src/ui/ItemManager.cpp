@@ -6,9 +6,13 @@
 
 ENGINE_REGISTER(ItemManager, GameFramework, .Field("g_kItemUI", &ItemManager::g_kItemUI))
 
-void ItemManager::Initialize() { MyItems.assign(static_cast<size_t>(ItemType::MAX), false); }
+void ItemManager::Initialize() {
+    MyItems.assign(static_cast<size_t>(ItemType::MAX), false);
+}
 
-ItemUI* ItemManager::Window() const { return g_kItemUI.Get(); }
+ItemUI* ItemManager::Window() const {
+    return g_kItemUI.Get();
+}
 
 bool ItemManager::Owns(ItemType type) const {
     auto i = static_cast<size_t>(type);
@@ -18,7 +22,8 @@ bool ItemManager::Owns(ItemType type) const {
 void ItemManager::EnterScene() {
     ItemUI* window = Window();
     for (size_t i = 0; i < MyItems.size(); ++i)
-        if (MyItems[i] && window && IsDisplayable(static_cast<int>(i))) window->EarnImg(static_cast<ItemType>(i));
+        if (MyItems[i] && window && IsDisplayable(static_cast<int>(i)))
+            window->EarnImg(static_cast<ItemType>(i));
 }
 
 void ItemManager::GainItem(ItemType _type) {
@@ -29,7 +34,9 @@ void ItemManager::GainItem(ItemType _type) {
 }
 
 void ItemManager::UseItem(int _type) {
-    if (_type < 0 || static_cast<size_t>(_type) >= MyItems.size() || !MyItems[static_cast<size_t>(_type)]) return;
+    if (_type < 0 || static_cast<size_t>(_type) >= MyItems.size() || !MyItems[static_cast<size_t>(_type)])
+        return;
     MyItems[static_cast<size_t>(_type)] = false;
-    if (ItemUI* window = Window(); window && IsDisplayable(_type)) window->UseImg(static_cast<ItemType>(_type));
+    if (ItemUI* window = Window(); window && IsDisplayable(_type))
+        window->UseImg(static_cast<ItemType>(_type));
 }

@@ -5,24 +5,33 @@
 #include "platform/Reflect.h"
 #include "platform/ui/Image.h"
 
-ENGINE_REGISTER_RECORD(ItemUIValue, .Field("_key", &ItemUIValue::_key).Field("MySprite", &ItemUIValue::MySprite))
+ENGINE_REGISTER_RECORD(ItemUIValue,
+                       .Field("_key", &ItemUIValue::_key).Field("MySprite", &ItemUIValue::MySprite))
 ENGINE_REGISTER_RECORD(Inventory, .Field("ItemKey", &Inventory::ItemKey))
 ENGINE_REGISTER(ItemUI, GameFramework,
                 .Field("blankeImg", &ItemUI::blankeImg)
-                .Field("ItemImgs", &ItemUI::ItemImgs)
-                .Field("itemKeys", &ItemUI::itemKeys)
-                .Field("InfoValues", &ItemUI::InfoValues)
-                .Method("ChangeActive", &ItemUI::ChangeActive)
-                .Method("CloseThis", &ItemUI::CloseThis))
+                    .Field("ItemImgs", &ItemUI::ItemImgs)
+                    .Field("itemKeys", &ItemUI::itemKeys)
+                    .Field("InfoValues", &ItemUI::InfoValues)
+                    .Method("ChangeActive", &ItemUI::ChangeActive)
+                    .Method("CloseThis", &ItemUI::CloseThis))
 ENGINE_REGISTER(UseItem, GameFramework)
 
-void ItemUI::Awake() { Initialize(); }
+void ItemUI::Awake() {
+    Initialize();
+}
 
-void ItemUI::Initialize() { gameObject()->SetActive(false); }
+void ItemUI::Initialize() {
+    gameObject()->SetActive(false);
+}
 
-void ItemUI::ChangeActive() { gameObject()->SetActive(!gameObject()->activeSelf()); }
+void ItemUI::ChangeActive() {
+    gameObject()->SetActive(!gameObject()->activeSelf());
+}
 
-void ItemUI::CloseThis() { gameObject()->SetActive(false); }
+void ItemUI::CloseThis() {
+    gameObject()->SetActive(false);
+}
 
 void ItemUI::Show(size_t slot, const engine::Sprite& sprite) {
     if (slot < ItemImgs.size() && ItemImgs[slot]) ItemImgs[slot]->sprite = sprite;

@@ -18,29 +18,28 @@
 ENGINE_REGISTER(ChildPanel, GameFramework)
 ENGINE_REGISTER(MenuUI, GameFramework,
                 .Field("MyEditors", &MenuUI::MyEditors)
-                .Field("LanguageButtons", &MenuUI::LanguageButtons)
-                .Field("ExitButton", &MenuUI::ExitButton)
-                .Method("ChangeLan", &MenuUI::ChangeLan)
-                .Method("ExitGame", &MenuUI::ExitGame)
-                .Method("ResetData", &MenuUI::ResetData))
+                    .Field("LanguageButtons", &MenuUI::LanguageButtons)
+                    .Field("ExitButton", &MenuUI::ExitButton)
+                    .Method("ChangeLan", &MenuUI::ChangeLan)
+                    .Method("ExitGame", &MenuUI::ExitGame)
+                    .Method("ResetData", &MenuUI::ResetData))
 ENGINE_REGISTER(OpenMenu, GameFramework,
-                .Field("ChildPanel", &OpenMenu::ChildPanel)
-                .Method("changeActive", &OpenMenu::changeActive))
+                .Field("ChildPanel", &OpenMenu::ChildPanel).Method("changeActive", &OpenMenu::changeActive))
 ENGINE_REGISTER(OpenCanvas, GameFramework, .Field("ChildPanel", &OpenCanvas::ChildPanel))
 ENGINE_REGISTER(InGameUI, GameFramework)
 ENGINE_REGISTER(UpUtillUI, GameFramework, .Method("ChangeActive", &UpUtillUI::ChangeActive))
 ENGINE_REGISTER(OnOffButton, GameFramework, .Method("ChangActive", &OnOffButton::ChangActive))
 ENGINE_REGISTER(EditSpeed, GameFramework,
                 .Field("_player", &EditSpeed::_player)
-                .Field("text", &EditSpeed::text)
-                .Method("ChangeValue", &EditSpeed::ChangeValue))
+                    .Field("text", &EditSpeed::text)
+                    .Method("ChangeValue", &EditSpeed::ChangeValue))
 ENGINE_REGISTER(ChooseSystem, GameFramework)
 ENGINE_REGISTER(BackBlink, GameFramework)
 ENGINE_REGISTER(LineImage, GameFramework,
                 .Field("lineWidth", &LineImage::lineWidth)
-                .Field("pointA", &LineImage::pointA)
-                .Field("pointB", &LineImage::pointB)
-                .Method("DrawLine", &LineImage::DrawLine))
+                    .Field("pointA", &LineImage::pointA)
+                    .Field("pointB", &LineImage::pointB)
+                    .Method("DrawLine", &LineImage::DrawLine))
 
 namespace {
 // Collects the active sub-panels below `root` and hides them and the panel.
@@ -91,13 +90,18 @@ void MenuUI::ResetData() {
 
 // OpenMenu ----------------------------------------------------------------------------
 
-void OpenMenu::Awake() { engine().DontDestroyOnLoad(gameObject()); }
+void OpenMenu::Awake() {
+    engine().DontDestroyOnLoad(gameObject());
+}
 
-void OpenMenu::Start() { HideChildPanels(*gameObject(), children, ChildPanel); }
+void OpenMenu::Start() {
+    HideChildPanels(*gameObject(), children, ChildPanel);
+}
 
 void OpenMenu::Update() {
     const auto& in = engine().input();
-    bool pressed = engine().IsMobilePlatform() ? in.GetKey(engine::Key::Escape) : in.GetKeyDown(engine::Key::P);
+    bool pressed =
+        engine().IsMobilePlatform() ? in.GetKey(engine::Key::Escape) : in.GetKeyDown(engine::Key::P);
     if (pressed) changeActive();
 }
 
@@ -115,9 +119,13 @@ void OpenMenu::changeActive() {
 
 // OpenCanvas ---------------------------------------------------------------------------
 
-void OpenCanvas::Awake() { engine().DontDestroyOnLoad(gameObject()); }
+void OpenCanvas::Awake() {
+    engine().DontDestroyOnLoad(gameObject());
+}
 
-void OpenCanvas::Start() { HideChildPanels(*gameObject(), children, ChildPanel); }
+void OpenCanvas::Start() {
+    HideChildPanels(*gameObject(), children, ChildPanel);
+}
 
 // InGameUI ----------------------------------------------------------------------------
 
@@ -134,7 +142,9 @@ void EditSpeed::Start() {
 
 // LineImage ---------------------------------------------------------------------------
 
-void LineImage::Start() { imageRectTransform = GetComponent<engine::RectTransform>(); }
+void LineImage::Start() {
+    imageRectTransform = GetComponent<engine::RectTransform>();
+}
 
 void LineImage::Update() {
     if (engine().input().GetKeyDown(engine::Key::Alpha5)) DrawLine();

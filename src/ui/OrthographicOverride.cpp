@@ -16,10 +16,12 @@ int OrthographicOverride::AssetsPixelsPerUnit(int screenWidth, int screenHeight)
     return static_cast<int>(static_cast<long long>(screenWidth) * factor / screenHeight);
 }
 
-float OrthographicOverride::PixelPerfectSize(int screenWidth, int screenHeight, int refX, int refY, int assetsPPU) {
+float OrthographicOverride::PixelPerfectSize(int screenWidth, int screenHeight, int refX, int refY,
+                                             int assetsPPU) {
     if (screenWidth <= 0 || screenHeight <= 0 || refX <= 0 || refY <= 0 || assetsPPU <= 0) return 0;
     int zoom = std::max(1, std::min(screenWidth / refX, screenHeight / refY));
-    return static_cast<float>(screenHeight) / (2.0f * static_cast<float>(zoom) * static_cast<float>(assetsPPU));
+    return static_cast<float>(screenHeight) /
+           (2.0f * static_cast<float>(zoom) * static_cast<float>(assetsPPU));
 }
 
 void OrthographicOverride::Awake() {
@@ -44,6 +46,10 @@ void OrthographicOverride::CopyToLens() {
 }
 
 // Also on the first frame, so the rig starts at the right size.
-void OrthographicOverride::Start() { CopyToLens(); }
+void OrthographicOverride::Start() {
+    CopyToLens();
+}
 
-void OrthographicOverride::LateUpdate() { CopyToLens(); }
+void OrthographicOverride::LateUpdate() {
+    CopyToLens();
+}

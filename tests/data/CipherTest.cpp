@@ -22,24 +22,24 @@ TEST_P(CipherKnownAnswer, MatchesOpenSslCommandLine) {
     EXPECT_EQ(*back, k.plain);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    SaveCipher, CipherKnownAnswer,
-    testing::Values(
-        // An empty text is one padding block: 24 characters ending in "==".
-        Known{"", "lamp", "G6pcHzX8Jv7sBLfMbN5aPQ=="},
-        // A one-digit place is one block as well.
-        Known{"2", "lamp", "S8HKJWi8ymE5oeOqlqqfGQ=="},
-        // The tutorial file: 39 bytes padded to 48, 64 characters.
-        Known{R"({"Items":[{"MyKey":1,"isClear":false}]})", "lamp",
-              "9iZS8TEt6Vp6jD7H3jPiAWyMuD5Wuxdzhq6uURLoj+6Du1+r1fCnaVxdqKYo/mTY"},
-        // UTF-8 text is enciphered as its bytes.
-        Known{"여기", "lamp", "38Jso7hj8tMwgWYGjue4qA=="},
-        // A 20-letter key text is cut to its first 16 bytes.
-        Known{"2", "abcdefghijklmnopqrst", "oslHzGn/p6+FrDWrggpB3Q=="},
-        Known{"2", "abcdefghijklmnop", "oslHzGn/p6+FrDWrggpB3Q=="}));
+INSTANTIATE_TEST_SUITE_P(SaveCipher, CipherKnownAnswer,
+                         testing::Values(
+                             // An empty text is one padding block: 24 characters ending in "==".
+                             Known{"", "lamp", "G6pcHzX8Jv7sBLfMbN5aPQ=="},
+                             // A one-digit place is one block as well.
+                             Known{"2", "lamp", "S8HKJWi8ymE5oeOqlqqfGQ=="},
+                             // The tutorial file: 39 bytes padded to 48, 64 characters.
+                             Known{R"({"Items":[{"MyKey":1,"isClear":false}]})", "lamp",
+                                   "9iZS8TEt6Vp6jD7H3jPiAWyMuD5Wuxdzhq6uURLoj+6Du1+r1fCnaVxdqKYo/mTY"},
+                             // UTF-8 text is enciphered as its bytes.
+                             Known{"여기", "lamp", "38Jso7hj8tMwgWYGjue4qA=="},
+                             // A 20-letter key text is cut to its first 16 bytes.
+                             Known{"2", "abcdefghijklmnopqrst", "oslHzGn/p6+FrDWrggpB3Q=="},
+                             Known{"2", "abcdefghijklmnop", "oslHzGn/p6+FrDWrggpB3Q=="}));
 
 TEST(SaveCipher, TutorialFileIsAlways64Characters) {
-    for (const char* plain : {R"({"Items":[{"MyKey":1,"isClear":false}]})", R"({"Items":[{"MyKey":1,"isClear":true}]})"})
+    for (const char* plain :
+         {R"({"Items":[{"MyKey":1,"isClear":false}]})", R"({"Items":[{"MyKey":1,"isClear":true}]})"})
         EXPECT_EQ(GameFramework::Encrypt(plain, "wick").size(), 64u) << plain;
 }
 
@@ -64,16 +64,17 @@ TEST_P(DecryptFaults, ReportNothingAndTheFault) {
     EXPECT_NE(error.find(GetParam().fault), std::string::npos) << error;
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    SaveCipher, DecryptFaults,
-    testing::Values(BadText{"Empty", "", "empty"}, BadText{"NotQuads", "G6pcHzX8Jv7sBLfMbN5aPQ=", "not Base64"},
-                    BadText{"BadCharacter", "G6pcHzX8Jv7sBLfMbN5a*Q==", "not Base64"},
-                    BadText{"LineBreak", "G6pcHzX8Jv7sBLf\nbN5aPQ==", "not Base64"},
-                    BadText{"PaddingInside", "G6pc=zX8Jv7sBLfMbN5aPQ==", "not Base64"},
-                    // 12 bytes: not a whole cipher block.
-                    BadText{"Truncated", "G6pcHzX8Jv7sBLfM", "truncated"},
-                    BadText{"OtherKey", "oslHzGn/p6+FrDWrggpB3Q==", "does not decipher"}),
-    [](const testing::TestParamInfo<BadText>& i) { return i.param.name; });
+INSTANTIATE_TEST_SUITE_P(SaveCipher, DecryptFaults,
+                         testing::Values(BadText{"Empty", "", "empty"},
+                                         BadText{"NotQuads", "G6pcHzX8Jv7sBLfMbN5aPQ=", "not Base64"},
+                                         BadText{"BadCharacter", "G6pcHzX8Jv7sBLfMbN5a*Q==", "not Base64"},
+                                         BadText{"LineBreak", "G6pcHzX8Jv7sBLf\nbN5aPQ==", "not Base64"},
+                                         BadText{"PaddingInside", "G6pc=zX8Jv7sBLfMbN5aPQ==", "not Base64"},
+                                         // 12 bytes: not a whole cipher block.
+                                         BadText{"Truncated", "G6pcHzX8Jv7sBLfM", "truncated"},
+                                         BadText{"OtherKey",
+                                                 "oslHzGn/p6+FrDWrggpB3Q==", "does not decipher"}),
+                         [](const testing::TestParamInfo<BadText>& i) { return i.param.name; });
 
 TEST(SaveCipher, RoundTripsLongUnicodeText) {
     std::string text;

@@ -38,8 +38,10 @@ TEST_P(EventPositions, WithCounts14And12) {
 }
 
 INSTANTIATE_TEST_SUITE_P(GamePlayer, EventPositions,
-                         testing::Values(Position{EPISODE::EPISODE_1, 0, 0}, Position{EPISODE::EPISODE_1, 3, 3},
-                                         Position{EPISODE::EPISODE_1, 13, 13}, Position{EPISODE::EPISODE_2, 0, 14},
+                         testing::Values(Position{EPISODE::EPISODE_1, 0, 0},
+                                         Position{EPISODE::EPISODE_1, 3, 3},
+                                         Position{EPISODE::EPISODE_1, 13, 13},
+                                         Position{EPISODE::EPISODE_2, 0, 14},
                                          Position{EPISODE::EPISODE_2, 3, 17}, Position{EPISODE::NONE, 3, 17},
                                          Position{EPISODE::EPISODE_MAX, 11, 25}));
 
@@ -115,7 +117,8 @@ TEST(Options, DefaultsAndSetData) {
     EXPECT_TRUE(options.Initialize());
     EXPECT_FALSE(options.Initialize());
     options.MakeNew();
-    std::vector<M_Data> defaults = {{MenuType::BGM, 0.5f}, {MenuType::EFFECT, 0.5f}, {MenuType::LANGUAGE, 0}, {MenuType::MOVE, 0.5f}};
+    std::vector<M_Data> defaults = {
+        {MenuType::BGM, 0.5f}, {MenuType::EFFECT, 0.5f}, {MenuType::LANGUAGE, 0}, {MenuType::MOVE, 0.5f}};
     EXPECT_EQ(options.MyOptions, defaults);
     options.SetData(MenuType::EFFECT, 0.25f);
     defaults[1].Value = 0.25f;
@@ -150,19 +153,22 @@ TEST(Options, AShortStoredListGetsTheMissingDefaults) {
     GameTestEnv env;
     env.WritePlain(GF::SAVE_MENU_NAME, R"({"Items":[{"MyKey":0,"Value":0.1},{"MyKey":1,"Value":0.2}]})");
     Started(env, 1, 1);
-    std::vector<M_Data> expected = {{MenuType::BGM, 0.1f}, {MenuType::EFFECT, 0.2f}, {MenuType::LANGUAGE, 0}, {MenuType::MOVE, 0.5f}};
+    std::vector<M_Data> expected = {
+        {MenuType::BGM, 0.1f}, {MenuType::EFFECT, 0.2f}, {MenuType::LANGUAGE, 0}, {MenuType::MOVE, 0.5f}};
     EXPECT_EQ(GF::g_kOptionMgr().MyOptions, expected);
     EXPECT_TRUE(env.LogMentions("MenuData.json holds 2 options"));
 }
 
 TEST(Options, TheMoveSlotTravelsUnchanged) {
     GameTestEnv env;
-    env.WritePlain(GF::SAVE_MENU_NAME,
-                   R"({"Items":[{"MyKey":0,"Value":0.5},{"MyKey":1,"Value":0.5},{"MyKey":2,"Value":0},{"MyKey":3,"Value":0.125}]})");
+    env.WritePlain(
+        GF::SAVE_MENU_NAME,
+        R"({"Items":[{"MyKey":0,"Value":0.5},{"MyKey":1,"Value":0.5},{"MyKey":2,"Value":0},{"MyKey":3,"Value":0.125}]})");
     Started(env, 1, 1);
     env.engine->Shutdown();
-    EXPECT_EQ(env.Plain(GF::SAVE_MENU_NAME),
-              R"({"Items":[{"MyKey":0,"Value":0.5},{"MyKey":1,"Value":0.5},{"MyKey":2,"Value":0},{"MyKey":3,"Value":0.125}]})");
+    EXPECT_EQ(
+        env.Plain(GF::SAVE_MENU_NAME),
+        R"({"Items":[{"MyKey":0,"Value":0.5},{"MyKey":1,"Value":0.5},{"MyKey":2,"Value":0},{"MyKey":3,"Value":0.125}]})");
 }
 
 }  // namespace

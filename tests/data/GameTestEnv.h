@@ -1,17 +1,16 @@
 #pragma once
 // A fresh engine over a temporary data folder, with fresh managers and the
 // log captured, for tests of the game's framework, saves and texts.
+#include <unistd.h>
+
 #include <algorithm>
 #include <filesystem>
 #include <memory>
+#include <nlohmann/json.hpp>
 #include <stdexcept>
 #include <string>
 #include <string_view>
 #include <vector>
-
-#include <unistd.h>
-
-#include <nlohmann/json.hpp>
 
 #include "data/CDataMgr.h"
 #include "framework/GameFramework.h"

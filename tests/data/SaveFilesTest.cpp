@@ -32,17 +32,21 @@ TEST(SaveFiles, FreshGameWritesTheSixFilesExactly) {
     StartPlayer(env);
     env.engine->Shutdown();
 
-    EXPECT_EQ(env.Plain(GF::SAVE_JSON_NAME),
-              "{\"Items\":[" + Repeat(15, [](int i) { return "{\"MyType\":" + std::to_string(i) + ",\"isGain\":false}"; }) +
-                  "]}");
-    EXPECT_EQ(env.Plain(GF::SAVE_DIARY_NAME),
-              "{\"Items\":[" + Repeat(56, [](int i) { return "{\"MyType\":" + std::to_string(i) + ",\"isOpen\":false}"; }) +
-                  "]}");
-    EXPECT_EQ(env.Plain(GF::SAVE_EVENT_NAME),
-              R"({"Items":[{"MyEp":0,"MyKey":0,"openNum":0},{"MyEp":0,"MyKey":1,"openNum":0},{"MyEp":1,"MyKey":0,"openNum":0}]})");
+    EXPECT_EQ(env.Plain(GF::SAVE_JSON_NAME), "{\"Items\":[" + Repeat(15, [](int i) {
+                                                 return "{\"MyType\":" + std::to_string(i) +
+                                                        ",\"isGain\":false}";
+                                             }) + "]}");
+    EXPECT_EQ(env.Plain(GF::SAVE_DIARY_NAME), "{\"Items\":[" + Repeat(56, [](int i) {
+                                                  return "{\"MyType\":" + std::to_string(i) +
+                                                         ",\"isOpen\":false}";
+                                              }) + "]}");
+    EXPECT_EQ(
+        env.Plain(GF::SAVE_EVENT_NAME),
+        R"({"Items":[{"MyEp":0,"MyKey":0,"openNum":0},{"MyEp":0,"MyKey":1,"openNum":0},{"MyEp":1,"MyKey":0,"openNum":0}]})");
     EXPECT_EQ(env.Plain(GF::SAVE_TUTO_NAME), R"({"Items":[{"MyKey":1,"isClear":false}]})");
-    EXPECT_EQ(env.Plain(GF::SAVE_MENU_NAME),
-              R"({"Items":[{"MyKey":0,"Value":0.5},{"MyKey":1,"Value":0.5},{"MyKey":2,"Value":0},{"MyKey":3,"Value":0.5}]})");
+    EXPECT_EQ(
+        env.Plain(GF::SAVE_MENU_NAME),
+        R"({"Items":[{"MyKey":0,"Value":0.5},{"MyKey":1,"Value":0.5},{"MyKey":2,"Value":0},{"MyKey":3,"Value":0.5}]})");
     EXPECT_EQ(env.Plain(GF::SAVE_PLACE_NAME), "0");
 
     for (const auto& name : kSix) {
@@ -90,21 +94,28 @@ TEST(SaveFiles, ProgressSurvivesQuitAndRestart) {
 
 TEST(SaveFiles, RestoredItemsFollowPositionNotMyType) {
     GameTestEnv env;
-    std::string items = "{\"Items\":[" + Repeat(15, [](int i) {
-                            // MyType values run backwards: only the position counts.
-                            return "{\"MyType\":" + std::to_string(14 - i) + ",\"isGain\":" + (i == 9 ? "true" : "false") + "}";
-                        }) + "]}";
+    std::string items = "{\"Items\":[" +
+                        Repeat(15,
+                               [](int i) {
+                                   // MyType values run backwards: only the position counts.
+                                   return "{\"MyType\":" + std::to_string(14 - i) +
+                                          ",\"isGain\":" + (i == 9 ? "true" : "false") + "}";
+                               }) +
+                        "]}";
     env.WritePlain(GF::SAVE_JSON_NAME, items);
     GamePlayer* p = StartPlayer(env);
-    for (size_t i = 0; i < 15; ++i) EXPECT_EQ(p->ItemMgr->MyItems[i], i == static_cast<size_t>(ItemType::CRAW)) << i;
+    for (size_t i = 0; i < 15; ++i)
+        EXPECT_EQ(p->ItemMgr->MyItems[i], i == static_cast<size_t>(ItemType::CRAW)) << i;
 }
 
 TEST(SaveFiles, LongerStoredListsApplyWhatFitsAndSaySo) {
     GameTestEnv env;
-    env.WritePlain(GF::SAVE_JSON_NAME,
-                   "{\"Items\":[" + Repeat(20, [](int i) { return "{\"MyType\":" + std::to_string(i) + ",\"isGain\":true}"; }) + "]}");
-    env.WritePlain(GF::SAVE_EVENT_NAME, R"({"Items":[{"MyEp":0,"MyKey":0,"openNum":4},{"MyEp":0,"MyKey":1,"openNum":5},)"
-                                        R"({"MyEp":1,"MyKey":0,"openNum":6},{"MyEp":1,"MyKey":1,"openNum":7}]})");
+    env.WritePlain(GF::SAVE_JSON_NAME, "{\"Items\":[" + Repeat(20, [](int i) {
+                                           return "{\"MyType\":" + std::to_string(i) + ",\"isGain\":true}";
+                                       }) + "]}");
+    env.WritePlain(GF::SAVE_EVENT_NAME,
+                   R"({"Items":[{"MyEp":0,"MyKey":0,"openNum":4},{"MyEp":0,"MyKey":1,"openNum":5},)"
+                   R"({"MyEp":1,"MyKey":0,"openNum":6},{"MyEp":1,"MyKey":1,"openNum":7}]})");
     GamePlayer* p = StartPlayer(env, 2, 1);
     EXPECT_EQ(p->ItemMgr->MyItems.size(), 15u);
     EXPECT_EQ(std::count(p->ItemMgr->MyItems.begin(), p->ItemMgr->MyItems.end(), true), 15);
@@ -165,8 +176,8 @@ TEST_P(SavedPlace, OnlyPlacesAboveZeroReplaceTheSceneValue) {
 }
 
 INSTANTIATE_TEST_SUITE_P(SaveFiles, SavedPlace,
-                         testing::Values(PlaceCase{"2", 2}, PlaceCase{"1", 1}, PlaceCase{"0", 7}, PlaceCase{"-3", 7},
-                                         PlaceCase{"2.5", 7}));
+                         testing::Values(PlaceCase{"2", 2}, PlaceCase{"1", 1}, PlaceCase{"0", 7},
+                                         PlaceCase{"-3", 7}, PlaceCase{"2.5", 7}));
 
 TEST(SaveFiles, ReturnHereTouchesNothingReturnPathMakesFolderAndEmptyFile) {
     GameTestEnv env;

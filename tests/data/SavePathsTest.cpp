@@ -24,12 +24,13 @@ TEST_P(DocumentsPath, SitsNextToTheDataFolder) {
     EXPECT_EQ(GF::pathForDocumentsFile("notes.txt"), GetParam().expected);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    SavePaths, DocumentsPath,
-    testing::Values(DocCase{engine::RuntimePlatform::LinuxPlayer, "/home/p/.local/darkrooms", "/home/p/.local/notes.txt"},
-                    DocCase{engine::RuntimePlatform::Android, "/storage/app/files", "/storage/app/notes.txt"},
-                    DocCase{engine::RuntimePlatform::IPhonePlayer, "/var/app/Game.app/Data",
-                            "/var/app/Documents/notes.txt"}));
+INSTANTIATE_TEST_SUITE_P(SavePaths, DocumentsPath,
+                         testing::Values(DocCase{engine::RuntimePlatform::LinuxPlayer,
+                                                 "/home/p/.local/darkrooms", "/home/p/.local/notes.txt"},
+                                         DocCase{engine::RuntimePlatform::Android, "/storage/app/files",
+                                                 "/storage/app/notes.txt"},
+                                         DocCase{engine::RuntimePlatform::IPhonePlayer,
+                                                 "/var/app/Game.app/Data", "/var/app/Documents/notes.txt"}));
 
 TEST(SavePaths, AnUnsetDataFolderIsTheWorkingFolderNotTheRoot) {
     engine::Engine engine(engine::EngineConfig{});

@@ -2,8 +2,8 @@
 
 #include <filesystem>
 
-#include "data/GamePlayer.h"
 #include "data/COptionMgr.h"
+#include "data/GamePlayer.h"
 #include "data/GameTestEnv.h"
 #include "ui/ItemManager.h"
 
@@ -44,8 +44,9 @@ TEST_P(UnreadableSave, CountsAsMissingAndIsKeptBeside) {
     EXPECT_EQ(p->mk_placeData, 0);
     EXPECT_EQ(GF::g_kOptionMgr().MyOptions.size(), 4u);
 
-    size_t lines = std::count_if(env.log.begin(), env.log.end(),
-                                 [&](const std::string& l) { return l.find(d.file + " cannot be read") != std::string::npos; });
+    size_t lines = std::count_if(env.log.begin(), env.log.end(), [&](const std::string& l) {
+        return l.find(d.file + " cannot be read") != std::string::npos;
+    });
     EXPECT_EQ(lines, 1u);
     EXPECT_TRUE(env.LogMentions(d.file + " cannot be read", d.fault));
     EXPECT_FALSE(env.Saved(d.file));
@@ -59,17 +60,18 @@ TEST_P(UnreadableSave, CountsAsMissingAndIsKeptBeside) {
 
 INSTANTIATE_TEST_SUITE_P(
     SaveFiles, UnreadableSave,
-    testing::Values(Damaged{"Empty", GF::SAVE_JSON_NAME, Form::Raw, "", "empty file"},
-                    Damaged{"NotBase64", GF::SAVE_DIARY_NAME, Form::Raw, "this is not base64!", "not Base64"},
-                    Damaged{"Truncated", GF::SAVE_TUTO_NAME, Form::Raw,
-                            "9iZS8TEt6Vp6jD7H3jPiAWyMuD5Wuxdzhq6uURLoj+6Du1+r", "truncated"},
-                    Damaged{"OtherKey", GF::SAVE_EVENT_NAME, Form::OtherKey,
-                            R"({"Items":[{"MyEp":0,"MyKey":0,"openNum":3}]})", "does not decipher"},
-                    Damaged{"BadJson", GF::SAVE_MENU_NAME, Form::Plain, R"({"Items":[{"MyKey":0,)", "not JSON"},
-                    Damaged{"WrongShape", GF::SAVE_JSON_NAME, Form::Plain, R"({"Items":[{"MyType":0}]})",
-                            "no \"isGain\""},
-                    Damaged{"PlaceNotNumber", GF::SAVE_PLACE_NAME, Form::Plain, "two", "not a decimal integer"},
-                    Damaged{"PlaceWithSpace", GF::SAVE_PLACE_NAME, Form::Plain, "2 ", "not a decimal integer"}),
+    testing::Values(
+        Damaged{"Empty", GF::SAVE_JSON_NAME, Form::Raw, "", "empty file"},
+        Damaged{"NotBase64", GF::SAVE_DIARY_NAME, Form::Raw, "this is not base64!", "not Base64"},
+        Damaged{"Truncated", GF::SAVE_TUTO_NAME, Form::Raw,
+                "9iZS8TEt6Vp6jD7H3jPiAWyMuD5Wuxdzhq6uURLoj+6Du1+r", "truncated"},
+        Damaged{"OtherKey", GF::SAVE_EVENT_NAME, Form::OtherKey,
+                R"({"Items":[{"MyEp":0,"MyKey":0,"openNum":3}]})", "does not decipher"},
+        Damaged{"BadJson", GF::SAVE_MENU_NAME, Form::Plain, R"({"Items":[{"MyKey":0,)", "not JSON"},
+        Damaged{"WrongShape", GF::SAVE_JSON_NAME, Form::Plain, R"({"Items":[{"MyType":0}]})",
+                "no \"isGain\""},
+        Damaged{"PlaceNotNumber", GF::SAVE_PLACE_NAME, Form::Plain, "two", "not a decimal integer"},
+        Damaged{"PlaceWithSpace", GF::SAVE_PLACE_NAME, Form::Plain, "2 ", "not a decimal integer"}),
     [](const testing::TestParamInfo<Damaged>& i) { return i.param.name; });
 
 TEST(SaveFiles, ADamagedFileDoesNotSpoilTheOthers) {

@@ -30,11 +30,11 @@ struct AnimTestPicture : Component {
 
 ENGINE_REGISTER(AnimTestPicture, Component,
                 .Field("sprite", &AnimTestPicture::sprite)
-                .Field("color", &AnimTestPicture::color)
-                .Field("glow", &AnimTestPicture::glow)
-                .Field("lit", &AnimTestPicture::lit)
-                .Method("EndDark", &AnimTestPicture::EndDark)
-                .Method("Step", &AnimTestPicture::Step))
+                    .Field("color", &AnimTestPicture::color)
+                    .Field("glow", &AnimTestPicture::glow)
+                    .Field("lit", &AnimTestPicture::lit)
+                    .Method("EndDark", &AnimTestPicture::EndDark)
+                    .Method("Step", &AnimTestPicture::Step))
 
 namespace {
 
@@ -264,8 +264,10 @@ TEST_P(AnimatorFrameTiming, ShowsTheFrameForTheTimePlayed) {
     const FrameCase& c = GetParam();
     nlohmann::json sprites = nlohmann::json::array();
     for (int i = 0; i < c.frames; ++i) sprites.push_back("f" + std::to_string(i));
-    nlohmann::json state = {{"name", "S"}, {"loop", c.loop},
-                            {"tracks", {{{"component", "AnimTestPicture"}, {"sprites", sprites}, {"fps", c.fps}}}}};
+    nlohmann::json state = {
+        {"name", "S"},
+        {"loop", c.loop},
+        {"tracks", {{{"component", "AnimTestPicture"}, {"sprites", sprites}, {"fps", c.fps}}}}};
     anim->SetController(ParseAnimatorController({{"states", {state}}}, "t", "t.json", false));
     Frames(c.gameFrames);
     EXPECT_EQ(picture->sprite, c.expected);

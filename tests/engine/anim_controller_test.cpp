@@ -1,7 +1,6 @@
-#include <gtest/gtest.h>
-
 #include <SDL.h>
 #include <SDL_image.h>
+#include <gtest/gtest.h>
 #include <unistd.h>
 
 #include <filesystem>
@@ -33,7 +32,8 @@ TEST_P(ControllerErrors, NameTheFileTheStateAndTheFault) {
     } catch (const LoadError& e) {
         std::string m = e.what();
         EXPECT_EQ(m.rfind("animations/fade.json", 0), 0u) << m;
-        for (auto& part : c.mentions) EXPECT_NE(m.find(part), std::string::npos) << "missing \"" << part << "\" in: " << m;
+        for (auto& part : c.mentions)
+            EXPECT_NE(m.find(part), std::string::npos) << "missing \"" << part << "\" in: " << m;
     }
 }
 
@@ -42,24 +42,30 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(
         BadController{"no_states", R"({})", {"\"states\""}},
         BadController{"empty_states", R"({"states": []})", {"\"states\""}},
-        BadController{"unknown_top_key", R"({"states": [{"name": "A", "length": 1}], "layers": []})", {"\"layers\""}},
+        BadController{
+            "unknown_top_key", R"({"states": [{"name": "A", "length": 1}], "layers": []})", {"\"layers\""}},
         BadController{"state_without_name", R"({"states": [{"loop": true}]})", {"state 0", "\"name\""}},
         BadController{"duplicate_state", R"({"states": [{"name": "A"}, {"name": "A"}]})", {"\"A\"", "twice"}},
-        BadController{"unknown_state_key", R"({"states": [{"name": "Dark", "onend": "EndDark"}]})",
+        BadController{"unknown_state_key",
+                      R"({"states": [{"name": "Dark", "onend": "EndDark"}]})",
                       {"state \"Dark\"", "\"onend\""}},
         BadController{"bad_default", R"({"default": "B", "states": [{"name": "A"}]})", {"\"B\""}},
-        BadController{"loop_without_length", R"({"states": [{"name": "Idle", "loop": true}]})",
+        BadController{"loop_without_length",
+                      R"({"states": [{"name": "Idle", "loop": true}]})",
                       {"state \"Idle\"", "length"}},
-        BadController{"loop_with_on_end", R"({"states": [{"name": "Idle", "loop": true, "length": 1, "onEnd": "X"}]})",
+        BadController{"loop_with_on_end",
+                      R"({"states": [{"name": "Idle", "loop": true, "length": 1, "onEnd": "X"}]})",
                       {"state \"Idle\"", "onEnd"}},
         BadController{"sprites_without_fps",
                       R"({"states": [{"name": "Walk", "tracks": [{"sprites": ["a"]}]}]})",
                       {"state \"Walk\"", "track 0", "\"fps\""}},
-        BadController{"zero_fps", R"({"states": [{"name": "Walk", "tracks": [{"sprites": ["a"], "fps": 0}]}]})",
+        BadController{"zero_fps",
+                      R"({"states": [{"name": "Walk", "tracks": [{"sprites": ["a"], "fps": 0}]}]})",
                       {"state \"Walk\"", "track 0", "\"fps\""}},
-        BadController{"sprites_and_keys",
-                      R"({"states": [{"name": "W", "tracks": [{"sprites": ["a"], "fps": 1, "keys": [[0, 1]]}]}]})",
-                      {"track 0", "either"}},
+        BadController{
+            "sprites_and_keys",
+            R"({"states": [{"name": "W", "tracks": [{"sprites": ["a"], "fps": 1, "keys": [[0, 1]]}]}]})",
+            {"track 0", "either"}},
         BadController{"property_without_component",
                       R"({"states": [{"name": "Fade", "tracks": [{"field": "color", "keys": [[0, 1]]}]}]})",
                       {"state \"Fade\"", "\"component\""}},
@@ -71,18 +77,22 @@ INSTANTIATE_TEST_SUITE_P(
                       R"({"states": [{"name": "Fade", "tracks": [{"component": "Image", "field": "color",
                           "keys": [[0, [0,0,0,1]], [1, 0.5]]}]}]})",
                       {"key 1", "same kind"}},
-        BadController{"key_not_a_pair",
-                      R"({"states": [{"name": "Fade", "tracks": [{"component": "Image", "field": "color", "keys": [0.5]}]}]})",
-                      {"key 0", "[time, value]"}},
-        BadController{"transition_to_unknown_state",
-                      R"({"states": [{"name": "A", "length": 1}], "transitions": [{"from": "A", "to": "Z", "when": [{"trigger": "t"}]}]})",
-                      {"transition 0", "\"Z\""}},
-        BadController{"transition_without_condition",
-                      R"({"states": [{"name": "A"}, {"name": "B"}], "transitions": [{"from": "A", "to": "B"}]})",
-                      {"transition 0", "conditions"}},
-        BadController{"bool_without_value",
-                      R"({"states": [{"name": "A"}, {"name": "B"}], "transitions": [{"from": "A", "to": "B", "when": [{"bool": "isMoving"}]}]})",
-                      {"condition 0", "\"is\""}},
+        BadController{
+            "key_not_a_pair",
+            R"({"states": [{"name": "Fade", "tracks": [{"component": "Image", "field": "color", "keys": [0.5]}]}]})",
+            {"key 0", "[time, value]"}},
+        BadController{
+            "transition_to_unknown_state",
+            R"({"states": [{"name": "A", "length": 1}], "transitions": [{"from": "A", "to": "Z", "when": [{"trigger": "t"}]}]})",
+            {"transition 0", "\"Z\""}},
+        BadController{
+            "transition_without_condition",
+            R"({"states": [{"name": "A"}, {"name": "B"}], "transitions": [{"from": "A", "to": "B"}]})",
+            {"transition 0", "conditions"}},
+        BadController{
+            "bool_without_value",
+            R"({"states": [{"name": "A"}, {"name": "B"}], "transitions": [{"from": "A", "to": "B", "when": [{"bool": "isMoving"}]}]})",
+            {"condition 0", "\"is\""}},
         BadController{"bool_used_as_trigger",
                       R"({"parameters": {"isMoving": false}, "states": [{"name": "A"}, {"name": "B"}],
                           "transitions": [{"from": "A", "to": "B", "when": [{"trigger": "isMoving"}]}]})",
@@ -101,8 +111,8 @@ INSTANTIATE_TEST_SUITE_P(
 class ControllerFiles : public ::testing::Test {
 protected:
     void SetUp() override {
-        dir = fs::temp_directory_path() /
-              ("dr_anim_" + std::to_string(::getpid()) + "_" + ::testing::UnitTest::GetInstance()->current_test_info()->name());
+        dir = fs::temp_directory_path() / ("dr_anim_" + std::to_string(::getpid()) + "_" +
+                                           ::testing::UnitTest::GetInstance()->current_test_info()->name());
         fs::create_directories(dir / "animations");
         fs::create_directories(dir / "sprites");
         SetAnimationFolder((dir / "animations").string());
@@ -128,7 +138,8 @@ protected:
 };
 
 TEST_F(ControllerFiles, LoadsOnceAndChecksItsSprites) {
-    Write("walk", R"({"states": [{"name": "Walk", "loop": true, "tracks": [{"sprites": ["step_0"], "fps": 4}]}]})");
+    Write("walk",
+          R"({"states": [{"name": "Walk", "loop": true, "tracks": [{"sprites": ["step_0"], "fps": 4}]}]})");
     std::string error;
     auto c = LoadAnimatorController("walk", &error);
     ASSERT_TRUE(c) << error;
@@ -139,7 +150,9 @@ TEST_F(ControllerFiles, LoadsOnceAndChecksItsSprites) {
 
 TEST_F(ControllerFiles, ErrorsNameTheFileAndWhatIsWrong) {
     Write("broken", R"({"states": [)");
-    Write("nosprite", R"({"states": [{"name": "Walk", "loop": true, "tracks": [{"sprites": ["step_0", "step_9"], "fps": 4}]}]})");
+    Write(
+        "nosprite",
+        R"({"states": [{"name": "Walk", "loop": true, "tracks": [{"sprites": ["step_0", "step_9"], "fps": 4}]}]})");
     struct Case {
         const char* name;
         std::vector<std::string> mentions;
@@ -152,7 +165,8 @@ TEST_F(ControllerFiles, ErrorsNameTheFileAndWhatIsWrong) {
     for (auto& c : cases) {
         std::string error;
         EXPECT_FALSE(LoadAnimatorController(c.name, &error)) << c.name;
-        for (auto& part : c.mentions) EXPECT_NE(error.find(part), std::string::npos) << c.name << ": " << error;
+        for (auto& part : c.mentions)
+            EXPECT_NE(error.find(part), std::string::npos) << c.name << ": " << error;
     }
 }
 
@@ -217,13 +231,14 @@ TEST_P(GameControllers, LoadAndCarryTheNamesTheScriptsUse) {
 
 INSTANTIATE_TEST_SUITE_P(
     Assets, GameControllers,
-    ::testing::Values(GameController{"player", {"Forward", "Backward", "Left", "Right", "Fallen"}, {"isMoving"}, {}, {}},
-                      GameController{"fade",
-                                     {"Tuto", "Bright", "Dark"},
-                                     {},
-                                     {},
-                                     {{"Tuto", "EndTuto"}, {"Bright", "EndBright"}, {"Dark", "EndDark"}}},
-                      GameController{"light", {"End"}, {}, {"Wake"}, {}}),
+    ::testing::Values(
+        GameController{"player", {"Forward", "Backward", "Left", "Right", "Fallen"}, {"isMoving"}, {}, {}},
+        GameController{"fade",
+                       {"Tuto", "Bright", "Dark"},
+                       {},
+                       {},
+                       {{"Tuto", "EndTuto"}, {"Bright", "EndBright"}, {"Dark", "EndDark"}}},
+        GameController{"light", {"End"}, {}, {"Wake"}, {}}),
     [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace

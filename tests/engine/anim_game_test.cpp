@@ -1,5 +1,4 @@
 #include <gtest/gtest.h>
-
 #include <unistd.h>
 
 #include <filesystem>
@@ -30,8 +29,8 @@ struct AnimTestFadeHost : Component {
 
 ENGINE_REGISTER(AnimTestFadeHost, Component,
                 .Method("EndTuto", &AnimTestFadeHost::EndTuto)
-                .Method("EndBright", &AnimTestFadeHost::EndBright)
-                .Method("EndDark", &AnimTestFadeHost::EndDark))
+                    .Method("EndBright", &AnimTestFadeHost::EndBright)
+                    .Method("EndDark", &AnimTestFadeHost::EndDark))
 
 namespace {
 

@@ -15,28 +15,41 @@ struct GoodCase {
 
 TEST(AppCommandLine, ReadsEveryOption) {
     const std::vector<GoodCase> cases = {
-        {{}, [](auto& o) { return !o.headless && !o.scene && o.seed == 0 && o.screenshots.empty(); }, "defaults"},
+        {{},
+         [](auto& o) { return !o.headless && !o.scene && o.seed == 0 && o.screenshots.empty(); },
+         "defaults"},
         {{"--headless"}, [](auto& o) { return o.headless; }, "headless"},
-        {{"--data-dir", "/tmp/d"}, [](auto& o) { return o.dataDir == std::filesystem::path("/tmp/d"); }, "data dir"},
-        {{"--data-dir=/tmp/e"}, [](auto& o) { return o.dataDir == std::filesystem::path("/tmp/e"); }, "inline value"},
+        {{"--data-dir", "/tmp/d"},
+         [](auto& o) { return o.dataDir == std::filesystem::path("/tmp/d"); },
+         "data dir"},
+        {{"--data-dir=/tmp/e"},
+         [](auto& o) { return o.dataDir == std::filesystem::path("/tmp/e"); },
+         "inline value"},
         {{"--assets", "a"}, [](auto& o) { return o.assetsDir == std::filesystem::path("a"); }, "assets"},
         {{"--scene", "4"}, [](auto& o) { return o.scene == 4; }, "scene"},
         {{"--scene", "0"}, [](auto& o) { return o.scene == 0; }, "scene zero"},
         {{"--replay", "r.txt", "--record", "o.txt"},
-         [](auto& o) { return o.replayFile == std::filesystem::path("r.txt") && o.recordFile == std::filesystem::path("o.txt"); },
+         [](auto& o) {
+             return o.replayFile == std::filesystem::path("r.txt") &&
+                    o.recordFile == std::filesystem::path("o.txt");
+         },
          "replay and record"},
         {{"--frames", "120"}, [](auto& o) { return o.frames == 120u; }, "frames"},
         {{"--seconds", "2.5"}, [](auto& o) { return o.seconds == 2.5; }, "seconds"},
         {{"--log", "l.txt"}, [](auto& o) { return o.logFile == std::filesystem::path("l.txt"); }, "log"},
-        {{"--seed", "18446744073709551615"}, [](auto& o) { return o.seed == 18446744073709551615ull; }, "largest seed"},
+        {{"--seed", "18446744073709551615"},
+         [](auto& o) { return o.seed == 18446744073709551615ull; },
+         "largest seed"},
         {{"--screenshot", "1.5:a.png", "--screenshot", "0:b/c.png"},
          [](auto& o) {
-             return o.screenshots.size() == 2 && o.screenshots[0].seconds == 1.5 && o.screenshots[0].file == "a.png" &&
-                    o.screenshots[1].seconds == 0 && o.screenshots[1].file == "b/c.png";
+             return o.screenshots.size() == 2 && o.screenshots[0].seconds == 1.5 &&
+                    o.screenshots[0].file == "a.png" && o.screenshots[1].seconds == 0 &&
+                    o.screenshots[1].file == "b/c.png";
          },
          "repeated screenshots"},
         {{"--screenshot", "2:C:/shots/x.png"},
-         [](auto& o) { return o.screenshots.at(0).file == "C:/shots/x.png"; }, "file names may hold colons"},
+         [](auto& o) { return o.screenshots.at(0).file == "C:/shots/x.png"; },
+         "file names may hold colons"},
         {{"--help"}, [](auto& o) { return o.help; }, "help"},
         {{"--version"}, [](auto& o) { return o.version; }, "version"},
     };
@@ -73,7 +86,8 @@ TEST(AppCommandLine, NamesWhatIsWrong) {
     for (const auto& [args, expected] : cases) {
         auto r = ParseCommandLine(args);
         EXPECT_FALSE(r.options) << expected;
-        EXPECT_NE(r.error.find(expected), std::string::npos) << "got: " << r.error << "\nwanted: " << expected;
+        EXPECT_NE(r.error.find(expected), std::string::npos)
+            << "got: " << r.error << "\nwanted: " << expected;
     }
 }
 

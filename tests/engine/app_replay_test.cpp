@@ -100,13 +100,15 @@ TEST(AppReplay, MalformedLineNamesFileLineAndText) {
 TEST(AppReplay, TimesMustNotGoBackwards) {
     auto r = ParseReplay("1.0 pause\n1.0 resume\n0.9 quit\n", "t.txt");
     ASSERT_FALSE(r.replay);
-    EXPECT_NE(r.error.find("t.txt:3: the time 0.9 is before the previous event's 1"), std::string::npos) << r.error;
+    EXPECT_NE(r.error.find("t.txt:3: the time 0.9 is before the previous event's 1"), std::string::npos)
+        << r.error;
 }
 
 TEST(AppReplay, FormattedEventsReadBackTheSame) {
     std::vector<ReplayEvent> events(8);
     events[0].kind = Kind::TouchDown, events[0].time = 1.0 / 60, events[0].point = Vector2{640, 360.25f};
-    events[1].kind = Kind::TouchMove, events[1].time = 0.5, events[1].finger = 2, events[1].point = Vector2{-3, 0};
+    events[1].kind = Kind::TouchMove, events[1].time = 0.5, events[1].finger = 2,
+    events[1].point = Vector2{-3, 0};
     events[2].kind = Kind::TouchUp, events[2].time = 0.5;
     events[3].kind = Kind::TouchDown, events[3].time = 0.75, events[3].target = "Canvas/Menu/Quit";
     events[4].kind = Kind::KeyDown, events[4].time = 2, events[4].key = Key::Escape;

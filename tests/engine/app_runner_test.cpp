@@ -21,7 +21,8 @@ struct Probe : Component {
     std::vector<std::string>* events = nullptr;
     void Update() override { ++*updates; }
     void OnApplicationPause(bool paused) override {
-        events->push_back((paused ? "pause at frame " : "resume at frame ") + std::to_string(engine().frameCount()));
+        events->push_back((paused ? "pause at frame " : "resume at frame ") +
+                          std::to_string(engine().frameCount()));
     }
     void OnApplicationQuit() override { events->push_back("quit"); }
     void OnDestroy() override { events->push_back("destroy"); }
@@ -127,7 +128,8 @@ TEST_F(AppRunner, ReplayPausesAndResumesAndPausedTimeStillCounts) {
     EXPECT_EQ(r.frames, 120u);
     // 30 frames ran before the pause, none during its 30, 60 after it.
     EXPECT_EQ(updates, 90);
-    EXPECT_EQ(events, (std::vector<std::string>{"pause at frame 30", "resume at frame 30", "quit", "destroy"}));
+    EXPECT_EQ(events,
+              (std::vector<std::string>{"pause at frame 30", "resume at frame 30", "quit", "destroy"}));
     EXPECT_NEAR(engine.time(), 1.5, 1e-9);
 }
 
@@ -178,8 +180,10 @@ TEST_F(AppRunner, UnknownUiTargetFailsTheRunNamingTheLine) {
         bool withLocator;
         std::string expected;
     };
-    for (const Case& c : {Case{false, "test.txt:2: cannot find \"Canvas/Gone\": no UI is running"},
-                          Case{true, "test.txt:2: no UI object \"Canvas/Gone\" to touch: \"0.2 touch 0 down @Canvas/Gone\""}}) {
+    for (const Case& c :
+         {Case{false, "test.txt:2: cannot find \"Canvas/Gone\": no UI is running"},
+          Case{true,
+               "test.txt:2: no UI object \"Canvas/Gone\" to touch: \"0.2 touch 0 down @Canvas/Gone\""}}) {
         Engine e{EngineConfig{}};
         NullBackend b;
         if (c.withLocator) e.uiLocator = [](std::string_view) { return std::optional<Vector2>(); };
@@ -237,31 +241,63 @@ TEST_F(AppRunner, RecordedSessionReplaysTheSame) {
         void Update() override {
             auto& in = engine().input();
             for (auto& t : in.touches())
-                out->push_back(std::to_string(engine().frameCount()) + " touch " + std::to_string(t.fingerId) + " " +
-                               std::to_string(static_cast<int>(t.phase)) + " " + std::to_string(t.position.x) + "," +
-                               std::to_string(t.position.y));
+                out->push_back(std::to_string(engine().frameCount()) + " touch " +
+                               std::to_string(t.fingerId) + " " + std::to_string(static_cast<int>(t.phase)) +
+                               " " + std::to_string(t.position.x) + "," + std::to_string(t.position.y));
             for (int k = 1; k < static_cast<int>(Key::Count); ++k) {
-                if (in.GetKeyDown(static_cast<Key>(k))) out->push_back(std::to_string(engine().frameCount()) + " down " + std::to_string(k));
-                if (in.GetKeyUp(static_cast<Key>(k))) out->push_back(std::to_string(engine().frameCount()) + " up " + std::to_string(k));
+                if (in.GetKeyDown(static_cast<Key>(k)))
+                    out->push_back(std::to_string(engine().frameCount()) + " down " + std::to_string(k));
+                if (in.GetKeyUp(static_cast<Key>(k)))
+                    out->push_back(std::to_string(engine().frameCount()) + " up " + std::to_string(k));
             }
         }
-        void OnApplicationPause(bool p) override { out->push_back(std::to_string(engine().frameCount()) + (p ? " pause" : " resume")); }
+        void OnApplicationPause(bool p) override {
+            out->push_back(std::to_string(engine().frameCount()) + (p ? " pause" : " resume"));
+        }
         void OnApplicationQuit() override { out->push_back(std::to_string(engine().frameCount()) + " quit"); }
     };
     auto os = [](Engine& e, std::uint64_t pump) {
         auto& in = e.input();
         switch (pump) {
-            case 2: in.TouchDown(0, {10, 10}); break;
-            case 3: in.TouchMove(0, {12, 10}); in.TouchMove(0, {15, 11}); break;
-            case 5: in.TouchUp(0, Vector2{16, 11}); in.TouchDown(1, {50, 60}); break;
-            case 6: in.KeyDown(Key::Space); in.KeyUp(Key::Space); break;     // a press within one frame
-            case 7: in.KeyDown(Key::Left); break;
-            case 8: in.TouchDown(0, {1, 2}); in.TouchUp(0); break;           // a quick tap
-            case 9: e.SetApplicationPaused(true); break;
-            case 12: e.SetApplicationPaused(false); in.KeyUp(Key::Left); in.KeyDown(Key::Left); break;
-            case 14: in.KeyUp(Key::Left); in.TouchUp(1); break;
-            case 16: e.Quit(0); break;
-            default: break;
+            case 2:
+                in.TouchDown(0, {10, 10});
+                break;
+            case 3:
+                in.TouchMove(0, {12, 10});
+                in.TouchMove(0, {15, 11});
+                break;
+            case 5:
+                in.TouchUp(0, Vector2{16, 11});
+                in.TouchDown(1, {50, 60});
+                break;
+            case 6:
+                in.KeyDown(Key::Space);
+                in.KeyUp(Key::Space);
+                break;  // a press within one frame
+            case 7:
+                in.KeyDown(Key::Left);
+                break;
+            case 8:
+                in.TouchDown(0, {1, 2});
+                in.TouchUp(0);
+                break;  // a quick tap
+            case 9:
+                e.SetApplicationPaused(true);
+                break;
+            case 12:
+                e.SetApplicationPaused(false);
+                in.KeyUp(Key::Left);
+                in.KeyDown(Key::Left);
+                break;
+            case 14:
+                in.KeyUp(Key::Left);
+                in.TouchUp(1);
+                break;
+            case 16:
+                e.Quit(0);
+                break;
+            default:
+                break;
         }
     };
 

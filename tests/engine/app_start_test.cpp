@@ -33,8 +33,8 @@ ENGINE_REGISTER(AppTestSceneMarker, Component, .Field("label", &AppTestSceneMark
 namespace {
 
 std::string Marker(const std::string& label) {
-    return R"({"objects":[{"name":"M","components":[{"type":"AppTestSceneMarker","fields":{"label":")" + label +
-           R"("}}]}]})";
+    return R"({"objects":[{"name":"M","components":[{"type":"AppTestSceneMarker","fields":{"label":")" +
+           label + R"("}}]}]})";
 }
 
 class AppStart : public ::testing::Test {
@@ -42,7 +42,8 @@ protected:
     void SetUp() override {
         LinkDemoComponents();
         root = std::filesystem::temp_directory_path() /
-               ("darkrooms_app_start_" + std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
+               ("darkrooms_app_start_" +
+                std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
         std::filesystem::remove_all(root);
         std::filesystem::create_directories(root / "assets" / "scenes");
         std::filesystem::create_directories(root / "assets" / "settings");
@@ -133,7 +134,8 @@ TEST_F(AppStart, SceneOptionWithoutAStartSceneOpensItDirectly) {
 }
 
 TEST_F(AppStart, BrokenLaterSceneKeepsTheCurrentOne) {
-    Scenes({{"Start", Marker("start")}, {"Broken", R"({"objects":[{"name":"X","components":[{"type":"NoSuchType"}]}]})"}});
+    Scenes({{"Start", Marker("start")},
+            {"Broken", R"({"objects":[{"name":"X","components":[{"type":"NoSuchType"}]}]})"}});
     options.scene = 1;
     options.frames = 3;
     ASSERT_EQ(Run(), kExitOk);
@@ -151,7 +153,9 @@ TEST_F(AppStart, NoSceneToOpenIsExitCodeFour) {
         {{{"Start", ""}}, std::nullopt, "error: no start scene: "},
         {{{"Start", "{not json"}}, std::nullopt, "not valid JSON"},
         // A number too large for a double is refused like any bad JSON, not thrown past the loader.
-        {{{"Start", R"({"objects":[{"name":"A","position":[2e3333,0,0]}]})"}}, std::nullopt, "number overflow"},
+        {{{"Start", R"({"objects":[{"name":"A","position":[2e3333,0,0]}]})"}},
+         std::nullopt,
+         "number overflow"},
         {{{"Start", ""}, {"Other", ""}}, 1, "error: cannot open scene 1: "},
         {{{"Start", ""}}, 3, "no scene number 3 in the build list"},
     };

@@ -1,10 +1,8 @@
 #include <gtest/gtest.h>
-
 #include <unistd.h>
 
 #include <cmath>
 #include <filesystem>
-
 #include <nlohmann/json.hpp>
 
 #include "platform/Engine.h"
@@ -83,11 +81,20 @@ TEST_P(AudioSourceScripts, FollowTheirStates) {
     int stepNo = 0;
     for (const Step& step : s.steps) {
         switch (step.op) {
-            case Op::Play: source->Play(); break;
-            case Op::Stop: source->Stop(); break;
-            case Op::Pause: source->Pause(); break;
-            case Op::UnPause: source->UnPause(); break;
-            case Op::None: break;
+            case Op::Play:
+                source->Play();
+                break;
+            case Op::Stop:
+                source->Stop();
+                break;
+            case Op::Pause:
+                source->Pause();
+                break;
+            case Op::UnPause:
+                source->UnPause();
+                break;
+            case Op::None:
+                break;
         }
         Frames(step.framesAfter);
         EXPECT_EQ(source->isPlaying(), step.playing) << "step " << stepNo;
@@ -100,7 +107,8 @@ INSTANTIATE_TEST_SUITE_P(
     States, AudioSourceScripts,
     ::testing::Values(
         Script{"fresh_source_is_silent", false, {{Op::None, 5, false, false}}},
-        Script{"one_shot_ends_with_its_clip", false, {{Op::Play, 59, true, false}, {Op::None, 1, false, false}}},
+        Script{
+            "one_shot_ends_with_its_clip", false, {{Op::Play, 59, true, false}, {Op::None, 1, false, false}}},
         Script{"loop_plays_on", false, {{Op::Play, 0, true, false}}},
         Script{"looping_clip_keeps_playing", true, {{Op::Play, 600, true, false}}},
         Script{"stop_ends_at_once", false, {{Op::Play, 10, true, false}, {Op::Stop, 0, false, false}}},
@@ -114,14 +122,18 @@ INSTANTIATE_TEST_SUITE_P(
                 {Op::None, 1, false, false}}},
         Script{"unpause_of_a_stopped_source_does_nothing", false, {{Op::UnPause, 1, false, false}}},
         Script{"pause_of_a_stopped_source_does_nothing", false, {{Op::Pause, 1, false, false}}},
-        Script{"pause_after_the_end_does_nothing", false, {{Op::Play, 70, false, false}, {Op::Pause, 0, false, false}}},
+        Script{"pause_after_the_end_does_nothing",
+               false,
+               {{Op::Play, 70, false, false}, {Op::Pause, 0, false, false}}},
         Script{"play_restarts_from_the_beginning",
                false,
                {{Op::Play, 50, true, false}, {Op::Play, 50, true, false}, {Op::None, 10, false, false}}},
         Script{"play_while_paused_restarts",
                false,
                {{Op::Play, 50, true, false}, {Op::Pause, 5, false, true}, {Op::Play, 59, true, false}}},
-        Script{"stop_while_paused", false, {{Op::Play, 5, true, false}, {Op::Pause, 5, false, true}, {Op::Stop, 0, false, false}}}),
+        Script{"stop_while_paused",
+               false,
+               {{Op::Play, 5, true, false}, {Op::Pause, 5, false, true}, {Op::Stop, 0, false, false}}}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(AudioSourceTest, VolumeIsClampedToTheUnitRange) {
@@ -184,8 +196,9 @@ TEST_F(AudioSourceTest, SceneFieldsNameTheClip) {
     EXPECT_TRUE(s->playOnAwake);
 
     for (const char* bad : {R"("nothing_here")", "12"}) {
-        auto j = nlohmann::json::parse(std::string(R"([{"name": "Music", "components": [{"type": "AudioSource", "fields": {"clip": )") +
-                                       bad + "}}]}]");
+        auto j = nlohmann::json::parse(
+            std::string(R"([{"name": "Music", "components": [{"type": "AudioSource", "fields": {"clip": )") +
+            bad + "}}]}]");
         try {
             BuildObjects(engine, j, "scene.json");
             FAIL() << "accepted clip " << bad;
@@ -224,7 +237,8 @@ TEST_F(AudioSourceTest, ClipErrorsNameTheSoundAndTheFault) {
     for (auto& c : cases) {
         std::string error;
         EXPECT_FALSE(LoadAudioClip(c.name, &error)) << c.name;
-        for (auto& part : c.mentions) EXPECT_NE(error.find(part), std::string::npos) << c.name << ": " << error;
+        for (auto& part : c.mentions)
+            EXPECT_NE(error.find(part), std::string::npos) << c.name << ": " << error;
     }
 }
 

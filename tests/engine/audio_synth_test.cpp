@@ -17,7 +17,8 @@ std::uint32_t U32(const std::string& b, size_t at) {
     return v;
 }
 std::uint16_t U16(const std::string& b, size_t at) {
-    return static_cast<std::uint16_t>(static_cast<unsigned char>(b[at]) | (static_cast<unsigned char>(b[at + 1]) << 8));
+    return static_cast<std::uint16_t>(static_cast<unsigned char>(b[at]) |
+                                      (static_cast<unsigned char>(b[at + 1]) << 8));
 }
 
 TEST(Wav, HeaderDescribesMono16BitSamples) {
@@ -75,13 +76,15 @@ TEST(Synth, NoteNamesGiveEqualTemperedFrequencies) {
     struct {
         const char* note;
         double hz;
-    } cases[] = {{"A4", 440}, {"A3", 220}, {"C4", 261.6256}, {"C#4", 277.1826}, {"Db4", 277.1826}, {"B8", 7902.133}, {"C0", 16.3516}};
+    } cases[] = {{"A4", 440},       {"A3", 220},      {"C4", 261.6256}, {"C#4", 277.1826},
+                 {"Db4", 277.1826}, {"B8", 7902.133}, {"C0", 16.3516}};
     for (auto& c : cases) {
         auto f = NoteFrequency(c.note);
         ASSERT_TRUE(f) << c.note;
         EXPECT_NEAR(*f, c.hz, 1e-3) << c.note;
     }
-    for (const char* bad : {"H4", "A", "A9", "a4", "A#", "A4#", "Ax4", ""}) EXPECT_FALSE(NoteFrequency(bad)) << bad;
+    for (const char* bad : {"H4", "A", "A9", "a4", "A#", "A4#", "Ax4", ""})
+        EXPECT_FALSE(NoteFrequency(bad)) << bad;
 }
 
 TEST(Synth, LengthIsGivenOrRunsToTheLastTail) {
@@ -102,8 +105,10 @@ TEST(Synth, LengthIsGivenOrRunsToTheLastTail) {
 }
 
 TEST(Synth, LoopWrapsItsTailToTheStart) {
-    auto loop = RenderSynthRecipe(ParseSynthRecipe("sound rate=8000 length=1 loop=yes\ntone at=0.9 dur=0.3 release=0", "l"));
-    auto once = RenderSynthRecipe(ParseSynthRecipe("sound rate=8000 length=1\ntone at=0.9 dur=0.3 release=0", "o"));
+    auto loop = RenderSynthRecipe(
+        ParseSynthRecipe("sound rate=8000 length=1 loop=yes\ntone at=0.9 dur=0.3 release=0", "l"));
+    auto once =
+        RenderSynthRecipe(ParseSynthRecipe("sound rate=8000 length=1\ntone at=0.9 dur=0.3 release=0", "o"));
     auto energy = [](const std::vector<std::int16_t>& s, size_t from, size_t to) {
         double e = 0;
         for (size_t i = from; i < to; ++i) e += static_cast<double>(s[i]) * s[i];
@@ -119,7 +124,8 @@ TEST(Synth, PeakSetsTheLoudestSample) {
 }
 
 TEST(Synth, SameRecipeSameSamples) {
-    const char* r = "sound rate=8000 seed=9\nnoise dur=0.1 lowpass=2000\ntone dur=0.1 wave=saw vibrato=5 depth=1";
+    const char* r =
+        "sound rate=8000 seed=9\nnoise dur=0.1 lowpass=2000\ntone dur=0.1 wave=saw vibrato=5 depth=1";
     EXPECT_EQ(RenderSynthRecipe(ParseSynthRecipe(r, "a")), RenderSynthRecipe(ParseSynthRecipe(r, "b")));
 }
 
@@ -200,12 +206,13 @@ TEST_P(GameSounds, AreAudibleAndFitTheirUse) {
 
 INSTANTIATE_TEST_SUITE_P(
     Recipes, GameSounds,
-    ::testing::Values(GameSound{"footsteps", true, 0.3, 1.5, 0.02, 0.3}, GameSound{"enter", false, 0.1, 2, 0.02, 0.3},
-                      GameSound{"click", false, 0.01, 0.2, 0.02, 0.4}, GameSound{"open", false, 0.1, 1, 0.02, 0.3},
-                      GameSound{"item", false, 0.2, 2, 0.02, 0.3}, GameSound{"wrong", false, 0.2, 1.5, 0.05, 0.4},
-                      GameSound{"door", false, 0.3, 2, 0.02, 0.3}, GameSound{"paper", false, 0.1, 1, 0.02, 0.3},
-                      // Background music: long enough not to tire, and quiet under the effects.
-                      GameSound{"bgm_ep1", true, 15, 60, 0.03, 0.15}, GameSound{"bgm_ep2", true, 15, 60, 0.03, 0.15}),
+    ::testing::Values(
+        GameSound{"footsteps", true, 0.3, 1.5, 0.02, 0.3}, GameSound{"enter", false, 0.1, 2, 0.02, 0.3},
+        GameSound{"click", false, 0.01, 0.2, 0.02, 0.4}, GameSound{"open", false, 0.1, 1, 0.02, 0.3},
+        GameSound{"item", false, 0.2, 2, 0.02, 0.3}, GameSound{"wrong", false, 0.2, 1.5, 0.05, 0.4},
+        GameSound{"door", false, 0.3, 2, 0.02, 0.3}, GameSound{"paper", false, 0.1, 1, 0.02, 0.3},
+        // Background music: long enough not to tire, and quiet under the effects.
+        GameSound{"bgm_ep1", true, 15, 60, 0.03, 0.15}, GameSound{"bgm_ep2", true, 15, 60, 0.03, 0.15}),
     [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace

@@ -106,7 +106,8 @@ TEST_F(Callbacks, DisabledComponentIsCreatedButNotEnabledOrUpdated) {
     log.Clear();
     r->SetEnabled(true);
     engine.Frame(kFrame);
-    EXPECT_EQ(log.lines, (std::vector<std::string>{"OnEnable", "Start", "FixedUpdate", "Update", "LateUpdate"}));
+    EXPECT_EQ(log.lines,
+              (std::vector<std::string>{"OnEnable", "Start", "FixedUpdate", "Update", "LateUpdate"}));
 }
 
 TEST_F(Callbacks, AwakeThatHidesItsObjectStopsTheEnable) {
@@ -165,7 +166,8 @@ TEST_F(Callbacks, PauseAndQuitReachActiveComponents) {
     engine.Frame(kFrame);  // no frame runs while paused
     engine.SetApplicationPaused(false);
     engine.Shutdown();
-    EXPECT_EQ(log.lines, (std::vector<std::string>{"Pause", "Resume", "Quit", "OnDisable", "OnDestroy", "off.OnDestroy"}));
+    EXPECT_EQ(log.lines, (std::vector<std::string>{"Pause", "Resume", "Quit", "OnDisable", "OnDestroy",
+                                                   "off.OnDestroy"}));
 }
 
 TEST_F(Callbacks, FindByNameTagAndPath) {

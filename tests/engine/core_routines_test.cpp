@@ -39,7 +39,10 @@ struct Waiter : Component {
         Mark("after");  // never reached
     }
     int calls = 0;
-    void DelayTouch() { ++calls; Mark("DelayTouch"); }
+    void DelayTouch() {
+        ++calls;
+        Mark("DelayTouch");
+    }
 };
 
 }  // namespace
@@ -99,7 +102,8 @@ TEST_F(Routines, StopByNameAndByHandle) {
     Frames(4);
     w->StopRoutine("Printing");
     EXPECT_FALSE(w->IsRoutineRunning("Printing"));
-    size_t loops = std::count_if(w->events.begin(), w->events.end(), [](auto& e) { return e.first == "loop"; });
+    size_t loops =
+        std::count_if(w->events.begin(), w->events.end(), [](auto& e) { return e.first == "loop"; });
     Frames(20);
     EXPECT_EQ(loops, static_cast<size_t>(std::count_if(w->events.begin(), w->events.end(),
                                                        [](auto& e) { return e.first == "loop"; })));

@@ -51,17 +51,17 @@ struct Keeper : Component {
 ENGINE_REGISTER_RECORD(Spot, .Field("pos", &Spot::pos).Field("radius", &Spot::radius))
 ENGINE_REGISTER(Fixture, Component,
                 .Field("count", &Fixture::count)
-                .Field("speed", &Fixture::speed)
-                .Field("open", &Fixture::open)
-                .Field("label", &Fixture::label)
-                .Field("spawn", &Fixture::spawn)
-                .Field("tint", &Fixture::tint)
-                .Field("mood", &Fixture::mood)
-                .Field("answer", &Fixture::answer)
-                .Field("spots", &Fixture::spots)
-                .Field("target", &Fixture::target)
-                .Field("partner", &Fixture::partner)
-                .Field("items", &Fixture::items))
+                    .Field("speed", &Fixture::speed)
+                    .Field("open", &Fixture::open)
+                    .Field("label", &Fixture::label)
+                    .Field("spawn", &Fixture::spawn)
+                    .Field("tint", &Fixture::tint)
+                    .Field("mood", &Fixture::mood)
+                    .Field("answer", &Fixture::answer)
+                    .Field("spots", &Fixture::spots)
+                    .Field("target", &Fixture::target)
+                    .Field("partner", &Fixture::partner)
+                    .Field("items", &Fixture::items))
 ENGINE_REGISTER(DerivedFixture, Fixture, .Field("extra", &DerivedFixture::extra))
 ENGINE_REGISTER(Keeper, Component)
 
@@ -89,9 +89,7 @@ protected:
         engine.reset();
         fs::remove_all(root);
     }
-    void Write(const std::string& rel, const std::string& text) {
-        std::ofstream(root / rel) << text;
-    }
+    void Write(const std::string& rel, const std::string& text) { std::ofstream(root / rel) << text; }
     std::string LoadError(const std::string& sceneJson) {
         Write("scenes/Broken.json", sceneJson);
         std::string error;
@@ -157,26 +155,38 @@ TEST_F(Scenes, RefusedFilesNameTheFileObjectAndFieldAndLoadNothing) {
         std::vector<std::string> mentions;
     };
     const Case cases[] = {
-        {"unknown type", R"({"objects": [{"name": "A", "children": [{"name": "B", "components": [{"type": "Nope"}]}]}]})",
+        {"unknown type",
+         R"({"objects": [{"name": "A", "children": [{"name": "B", "components": [{"type": "Nope"}]}]}]})",
          {"Broken.json", "object \"A/B\"", "unknown component type \"Nope\""}},
-        {"unknown field", R"({"objects": [{"name": "A", "components": [{"type": "Fixture", "fields": {"cout": 1}}]}]})",
+        {"unknown field",
+         R"({"objects": [{"name": "A", "components": [{"type": "Fixture", "fields": {"cout": 1}}]}]})",
          {"object \"A\"", "Fixture.cout", "unknown field"}},
-        {"wrong type", R"({"objects": [{"name": "A", "components": [{"type": "Fixture", "fields": {"count": "3"}}]}]})",
+        {"wrong type",
+         R"({"objects": [{"name": "A", "components": [{"type": "Fixture", "fields": {"count": "3"}}]}]})",
          {"Fixture.count", "expected an integer"}},
-        {"fraction for an int", R"({"objects": [{"name": "A", "components": [{"type": "Fixture", "fields": {"count": 1.5}}]}]})",
+        {"fraction for an int",
+         R"({"objects": [{"name": "A", "components": [{"type": "Fixture", "fields": {"count": 1.5}}]}]})",
          {"Fixture.count", "expected an integer"}},
-        {"bad list element", R"({"objects": [{"name": "A", "components": [{"type": "Fixture", "fields": {"answer": [1, "x"]}}]}]})",
+        {"bad list element",
+         R"({"objects": [{"name": "A", "components": [{"type": "Fixture", "fields": {"answer": [1, "x"]}}]}]})",
          {"Fixture.answer[1]", "expected an integer"}},
-        {"bad record field", R"({"objects": [{"name": "A", "components": [{"type": "Fixture", "fields": {"spots": [{"pos": [1]}]}}]}]})",
+        {"bad record field",
+         R"({"objects": [{"name": "A", "components": [{"type": "Fixture", "fields": {"spots": [{"pos": [1]}]}}]}]})",
          {"Fixture.spots[0].pos", "expected [x, y]"}},
-        {"unknown enum name", R"({"objects": [{"name": "A", "components": [{"type": "Fixture", "fields": {"mood": "Happy"}}]}]})",
+        {"unknown enum name",
+         R"({"objects": [{"name": "A", "components": [{"type": "Fixture", "fields": {"mood": "Happy"}}]}]})",
          {"Fixture.mood", "unknown value \"Happy\""}},
-        {"dangling reference", R"({"objects": [{"name": "A", "components": [{"type": "Fixture", "fields": {"target": "Room/Gone"}}]}]})",
+        {"dangling reference",
+         R"({"objects": [{"name": "A", "components": [{"type": "Fixture", "fields": {"target": "Room/Gone"}}]}]})",
          {"object \"A\"", "Fixture.target", "no object at \"Room/Gone\""}},
-        {"reference to a missing component", R"({"objects": [{"name": "A", "components": [{"type": "Fixture", "fields": {"partner": "B"}}]}, {"name": "B"}]})",
+        {"reference to a missing component",
+         R"({"objects": [{"name": "A", "components": [{"type": "Fixture", "fields": {"partner": "B"}}]}, {"name": "B"}]})",
          {"Fixture.partner", "has no component"}},
-        {"unknown object key", R"({"objects": [{"name": "A", "colour": 1}]})", {"object \"A\"", "unknown object key \"colour\""}},
-        {"fields inline", R"({"objects": [{"name": "A", "components": [{"type": "Fixture", "count": 1}]}]})",
+        {"unknown object key",
+         R"({"objects": [{"name": "A", "colour": 1}]})",
+         {"object \"A\"", "unknown object key \"colour\""}},
+        {"fields inline",
+         R"({"objects": [{"name": "A", "components": [{"type": "Fixture", "count": 1}]}]})",
          {"unknown component key \"count\""}},
         {"no name", R"({"objects": [{"tag": "x"}]})", {"Broken.json", "without a \"name\""}},
         {"not JSON", R"({"objects": [)", {"Broken.json", "not valid JSON"}},

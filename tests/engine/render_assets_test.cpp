@@ -3,8 +3,8 @@
 #include <gtest/gtest.h>
 
 #include "engine/render_fixture.h"
-#include "platform/render/SpriteRenderer.h"
 #include "platform/render/Camera.h"
+#include "platform/render/SpriteRenderer.h"
 #include "platform/sdl/SdlBackend.h"
 #include "platform/sdl/TextureCache.h"
 
@@ -26,7 +26,7 @@ TEST(RenderAssets, TexturesLiveAsLongAsTheirSprites) {
         ASSERT_TRUE(a && left && right);
         SDL_Texture* ta = cache.Get(*a.data());
         EXPECT_TRUE(ta);
-        EXPECT_EQ(cache.Get(*a.data()), ta);                            // made once
+        EXPECT_EQ(cache.Get(*a.data()), ta);                           // made once
         EXPECT_EQ(cache.Get(*left.data()), cache.Get(*right.data()));  // a sheet is one texture
         EXPECT_EQ(cache.size(), 2u);
 

@@ -32,7 +32,7 @@ TEST(CameraPoints, ConvertBetweenScreenViewportAndWorld) {
         int screenW, screenH;
         Vector3 camera;
         float size;
-        Vector3 screen;    // game-area pixels, origin bottom-left
+        Vector3 screen;  // game-area pixels, origin bottom-left
         Vector3 viewport;
         Vector3 world;
     };
@@ -42,17 +42,33 @@ TEST(CameraPoints, ConvertBetweenScreenViewportAndWorld) {
         {"top-right corner", 1280, 720, {0, 0, -10}, 5.625f, {1280, 720, 10}, {1, 1, 10}, {10, 5.625f, 0}},
         {"moved camera", 1280, 720, {3, -2, -10}, 5.625f, {640, 360, 10}, {0.5f, 0.5f, 10}, {3, -2, 0}},
         {"zoomed in", 1280, 720, {0, 0, -10}, 2.5f, {960, 540, 10}, {0.75f, 0.75f, 10}, {20.f / 9, 1.25f, 0}},
-        {"small letterboxed area", 960, 540, {1, 1, -10}, 5.625f, {240, 405, 10}, {0.25f, 0.75f, 10}, {-4, 3.8125f, 0}},
-        {"outside the view", 1280, 720, {0, 0, -10}, 5.625f, {-64, 792, 10}, {-0.05f, 1.1f, 10}, {-11, 6.75f, 0}},
+        {"small letterboxed area",
+         960,
+         540,
+         {1, 1, -10},
+         5.625f,
+         {240, 405, 10},
+         {0.25f, 0.75f, 10},
+         {-4, 3.8125f, 0}},
+        {"outside the view",
+         1280,
+         720,
+         {0, 0, -10},
+         5.625f,
+         {-64, 792, 10},
+         {-0.05f, 1.1f, 10},
+         {-11, 6.75f, 0}},
     };
     for (const Case& c : cases) {
         Engine e(render_test::ProjectConfig());
         e.SetScreenSize(c.screenW, c.screenH);
         Camera* cam = MakeMainCamera(e, c.camera, c.size);
         ExpectNear(cam->ScreenToWorldPoint(c.screen), c.world, std::string(c.what) + ": screen to world");
-        ExpectNear(cam->ViewportToWorldPoint(c.viewport), c.world, std::string(c.what) + ": viewport to world");
+        ExpectNear(cam->ViewportToWorldPoint(c.viewport), c.world,
+                   std::string(c.what) + ": viewport to world");
         ExpectNear(cam->WorldToScreenPoint(c.world), c.screen, std::string(c.what) + ": world to screen");
-        ExpectNear(cam->WorldToViewportPoint(c.world), c.viewport, std::string(c.what) + ": world to viewport");
+        ExpectNear(cam->WorldToViewportPoint(c.world), c.viewport,
+                   std::string(c.what) + ": world to viewport");
     }
 }
 
@@ -91,7 +107,7 @@ TEST(PixelPerfect, SizeIsHalfTheReferenceHeightInUnits) {
         {320, 180, 16, 5.625f},
         {1920, 1080, 142, 1080.f / 284},  // the screen as the reference, 80 per 1080 rows
         {2400, 1080, 222, 1080.f / 444},
-        {320, 180, 0, 0},                 // not set up: nothing to apply
+        {320, 180, 0, 0},  // not set up: nothing to apply
         {320, -1, 16, 0},
     };
     Engine e(render_test::ProjectConfig());

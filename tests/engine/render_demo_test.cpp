@@ -25,9 +25,9 @@ protected:
         std::filesystem::remove_all(dir, ec);
     }
     int Run(const std::string& args, const std::string& env = {}) {
-        std::string cmd = env + " \"" + std::string(DR_GAME_BINARY) + "\" --data-dir \"" + (dir / "data").string() +
-                          "\" --log \"" + (dir / "log.txt").string() + "\" --scene 5 " + args + " > \"" +
-                          (dir / "out.txt").string() + "\" 2>&1";
+        std::string cmd = env + " \"" + std::string(DR_GAME_BINARY) + "\" --data-dir \"" +
+                          (dir / "data").string() + "\" --log \"" + (dir / "log.txt").string() +
+                          "\" --scene 5 " + args + " > \"" + (dir / "out.txt").string() + "\" 2>&1";
         int status = std::system(cmd.c_str());
         return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
     }
@@ -77,7 +77,8 @@ TEST_F(DemoScene, HeadlessRunShowsTheSceneAndAnswersTheSliderAndTheButton) {
     }
     // The route drawn round the walk: its top edge, world y 0.5, is reference row 81.
     Pixel route = At(a.get(), 640, 81 * 4 + 2);
-    EXPECT_TRUE(route.r > 150 && route.g > 120 && route.b < 130) << route.r << "," << route.g << "," << route.b;
+    EXPECT_TRUE(route.r > 150 && route.g > 120 && route.b < 130)
+        << route.r << "," << route.g << "," << route.b;
 
     // Before the tap the track at 80% is unfilled; after it, filled.
     Pixel before = At(a.get(), 1171, 720 - 56), after = At(b.get(), 1171, 720 - 56);

@@ -1,10 +1,9 @@
 #pragma once
 // Helpers for the drawing tests: pictures written at test time into a temporary
 // sprite folder, an engine on the project's settings, and pixel reads of PNGs.
-#include <gtest/gtest.h>
-
 #include <SDL.h>
 #include <SDL_image.h>
+#include <gtest/gtest.h>
 
 #include <cstdlib>
 #include <filesystem>
@@ -73,8 +72,8 @@ struct Pixel {
 
 // Blending rounds differently from one blitter to the next.
 inline bool Near(Pixel a, Pixel b, int tolerance = 2) {
-    return std::abs(a.r - b.r) <= tolerance && std::abs(a.g - b.g) <= tolerance && std::abs(a.b - b.b) <= tolerance &&
-           std::abs(a.a - b.a) <= tolerance;
+    return std::abs(a.r - b.r) <= tolerance && std::abs(a.g - b.g) <= tolerance &&
+           std::abs(a.b - b.b) <= tolerance && std::abs(a.a - b.a) <= tolerance;
 }
 
 inline SurfacePtr LoadPng(const std::filesystem::path& file) {

@@ -70,7 +70,7 @@ TEST_F(Input, MousePointsBecomeTouchZeroInGamePixelsFromTheBottomLeft) {
     struct Case {
         const char* what;
         WindowGeometry window;
-        int x, y;          // window points
+        int x, y;  // window points
         bool touches;
         Vector2 game;
     };

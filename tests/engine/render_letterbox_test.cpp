@@ -1,13 +1,13 @@
 // Where the game area sits in the output, and how window points become game points.
 #include <gtest/gtest.h>
 
-#include "platform/sdl/Letterbox.h"
-#include "platform/sdl/SdlKeys.h"
-#include "platform/sdl/Upscale.h"
-
 #include <array>
 #include <cstdint>
 #include <vector>
+
+#include "platform/sdl/Letterbox.h"
+#include "platform/sdl/SdlKeys.h"
+#include "platform/sdl/Upscale.h"
 
 using namespace engine;
 
@@ -86,9 +86,18 @@ TEST(Upscale, EveryOutputPixelTakesTheNearestWorldPixelAndBarsAreBlack) {
     // The world: 4×2 pixels, value 10·y + x + 1.
     std::vector<std::uint32_t> world{1, 2, 3, 4, 11, 12, 13, 14};
     const Case cases[] = {
-        {"whole factor 2", 8, 4, {{{0, 0, 0, 0}}, {{1, 1, 0, 0}}, {{2, 0, 1, 0}}, {{7, 3, 3, 1}}, {{5, 2, 2, 1}}}},
-        {"bars left and right", 12, 4, {{{0, 0, -1, -1}}, {{1, 3, -1, -1}}, {{2, 0, 0, 0}}, {{9, 3, 3, 1}}, {{10, 0, -1, -1}}}},
-        {"fractional 1.5", 6, 3, {{{0, 0, 0, 0}}, {{1, 0, 0, 0}}, {{2, 0, 1, 0}}, {{5, 2, 3, 1}}, {{3, 1, 2, 0}}}},
+        {"whole factor 2",
+         8,
+         4,
+         {{{0, 0, 0, 0}}, {{1, 1, 0, 0}}, {{2, 0, 1, 0}}, {{7, 3, 3, 1}}, {{5, 2, 2, 1}}}},
+        {"bars left and right",
+         12,
+         4,
+         {{{0, 0, -1, -1}}, {{1, 3, -1, -1}}, {{2, 0, 0, 0}}, {{9, 3, 3, 1}}, {{10, 0, -1, -1}}}},
+        {"fractional 1.5",
+         6,
+         3,
+         {{{0, 0, 0, 0}}, {{1, 0, 0, 0}}, {{2, 0, 1, 0}}, {{5, 2, 3, 1}}, {{3, 1, 2, 0}}}},
     };
     for (const Case& c : cases) {
         std::vector<std::uint32_t> out(static_cast<size_t>(c.outW * c.outH), 0x12345678u);
@@ -107,13 +116,27 @@ TEST(SdlKeys, MapTheKeysTheGameUses) {
         std::optional<Key> key;
     };
     const Case cases[] = {
-        {SDLK_ESCAPE, Key::Escape}, {SDLK_AC_BACK, Key::Escape}, {SDLK_SPACE, Key::Space},
-        {SDLK_RETURN, Key::Return}, {SDLK_KP_ENTER, Key::Return}, {SDLK_BACKSPACE, Key::Backspace},
-        {SDLK_UP, Key::Up},         {SDLK_LEFT, Key::Left},       {SDLK_w, Key::W},
-        {SDLK_a, Key::A},           {SDLK_s, Key::S},             {SDLK_d, Key::D},
-        {SDLK_p, Key::P},           {SDLK_z, Key::Z},             {SDLK_0, Key::Alpha0},
-        {SDLK_9, Key::Alpha9},      {SDLK_KP_0, Key::Alpha0},     {SDLK_KP_7, Key::Alpha7},
-        {SDLK_F11, Key::F11},       {SDLK_F1, std::nullopt},      {SDLK_LSHIFT, std::nullopt},
+        {SDLK_ESCAPE, Key::Escape},
+        {SDLK_AC_BACK, Key::Escape},
+        {SDLK_SPACE, Key::Space},
+        {SDLK_RETURN, Key::Return},
+        {SDLK_KP_ENTER, Key::Return},
+        {SDLK_BACKSPACE, Key::Backspace},
+        {SDLK_UP, Key::Up},
+        {SDLK_LEFT, Key::Left},
+        {SDLK_w, Key::W},
+        {SDLK_a, Key::A},
+        {SDLK_s, Key::S},
+        {SDLK_d, Key::D},
+        {SDLK_p, Key::P},
+        {SDLK_z, Key::Z},
+        {SDLK_0, Key::Alpha0},
+        {SDLK_9, Key::Alpha9},
+        {SDLK_KP_0, Key::Alpha0},
+        {SDLK_KP_7, Key::Alpha7},
+        {SDLK_F11, Key::F11},
+        {SDLK_F1, std::nullopt},
+        {SDLK_LSHIFT, std::nullopt},
     };
     for (const Case& c : cases) EXPECT_EQ(KeyFromSdl(c.sdl), c.key) << SDL_GetKeyName(c.sdl);
 }

@@ -8,11 +8,11 @@
 #include "engine/render_fixture.h"
 #include "platform/render/Camera.h"
 #include "platform/render/LineRenderer.h"
-#include "platform/render/ParticleEmitter.h"
-#include "platform/ui/Canvas.h"
 #include "platform/render/Painter.h"
+#include "platform/render/ParticleEmitter.h"
 #include "platform/render/SpriteRenderer.h"
 #include "platform/sdl/SdlBackend.h"
+#include "platform/ui/Canvas.h"
 
 using namespace engine;
 using render_test::At;
@@ -42,7 +42,8 @@ protected:
         camera->backgroundColor = {0.2f, 0.2f, 0.4f, 1};
     }
 
-    SpriteRenderer* AddSprite(const std::string& name, Vector3 at, const std::string& layer = "Default", int order = 0) {
+    SpriteRenderer* AddSprite(const std::string& name, Vector3 at, const std::string& layer = "Default",
+                              int order = 0) {
         auto* o = engine.CreateObject(name);
         o->transform.localPosition = at;
         auto* r = o->AddComponent<SpriteRenderer>();
@@ -82,8 +83,8 @@ TEST_F(HeadlessFrame, SpriteLineAndOverlayTextLandWhereTheyShould) {
     Sprite green = LoadSprite("green");
     AddOverlayPass(engine, 0, [green](Painter& p) {
         p.FillRect({1200, 640, 40, 40}, {1, 1, 0, 1});
-        p.DrawSprite(green, {1000, 100, 40, 20}, Color::White());    // scaled up
-        p.DrawSprite(green, {1100, 100, 10, 10}, {1, 1, 1, 0.5f});   // scaled down, half see-through
+        p.DrawSprite(green, {1000, 100, 40, 20}, Color::White());   // scaled up
+        p.DrawSprite(green, {1100, 100, 10, 10}, {1, 1, 1, 0.5f});  // scaled down, half see-through
         p.FillRect({900, 100, 20, 20}, {1, 1, 1, 0.5f});
         TextStyle style;
         style.size = 32;
@@ -116,7 +117,8 @@ TEST_F(HeadlessFrame, SpriteLineAndOverlayTextLandWhereTheyShould) {
     EXPECT_EQ(At(shot.get(), 1000, 720 - 101), kGreen);
     EXPECT_EQ(At(shot.get(), 1039, 720 - 120), kGreen);
     EXPECT_EQ(At(shot.get(), 1040, 720 - 110), kBackground);
-    EXPECT_TRUE(render_test::Near(At(shot.get(), 1105, 720 - 105), {25, 153, 51, 255}));  // half green over the background
+    EXPECT_TRUE(render_test::Near(At(shot.get(), 1105, 720 - 105),
+                                  {25, 153, 51, 255}));  // half green over the background
     EXPECT_TRUE(render_test::Near(At(shot.get(), 910, 720 - 110), {153, 153, 178, 255}));
     // The text's first line sits at the top of its box: output rows 20..52.
     int cyan = 0;

@@ -12,7 +12,9 @@ using namespace engine;
 namespace {
 
 // Latin 8 px per character, CJK 16 px: like Unifont at 16.
-float Mono(char32_t c) { return BreaksAnywhere(c) ? 16.f : 8.f; }
+float Mono(char32_t c) {
+    return BreaksAnywhere(c) ? 16.f : 8.f;
+}
 
 std::vector<std::string> Lines(std::string_view text, float wrap) {
     auto layout = LayoutText(text, wrap, 16, Mono);
@@ -69,7 +71,8 @@ TEST(TextLayout, MalformedUtf8DoesNotStopTheText) {
 
 TEST(FontTable, MapsNamesToFilesAndReportsBadFiles) {
     std::string error;
-    auto t = FontTable::Parse(R"({"fonts": {"Unifont": "/f/u.otf", "Korean": "fonts/k.otf"}})", "/assets", &error);
+    auto t =
+        FontTable::Parse(R"({"fonts": {"Unifont": "/f/u.otf", "Korean": "fonts/k.otf"}})", "/assets", &error);
     EXPECT_EQ(t.files.at("Unifont"), "/f/u.otf");
     EXPECT_EQ(t.files.at("Korean"), "/assets/fonts/k.otf");
 
@@ -139,7 +142,8 @@ TEST_F(RealText, AllFiveLanguagesMeasureWrapAndDraw) {
         auto& wrapped = text->Layout(c.sentence, style, 200);
         EXPECT_GE(wrapped.lines.size(), 2u) << c.font;
         EXPECT_LE(wrapped.width, 200) << c.font;
-        EXPECT_FLOAT_EQ(wrapped.height, static_cast<float>(wrapped.lines.size()) * text->LineHeight(style)) << c.font;
+        EXPECT_FLOAT_EQ(wrapped.height, static_cast<float>(wrapped.lines.size()) * text->LineHeight(style))
+            << c.font;
 
         SDL_SetRenderDrawColor(renderer, 0, 0, 0, 255);
         SDL_RenderClear(renderer);

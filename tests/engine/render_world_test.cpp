@@ -26,7 +26,8 @@ protected:
         sprites.Solid("box", 16, 16, {255, 255, 255, 255});
         sprites.Solid("post", 8, 32, {255, 255, 255, 255}, R"({"pivot": [0.5, 0], "pixelsPerUnit": 8})");
     }
-    SpriteRenderer* Sprite(const std::string& name, const std::string& layer, int order, GameObject* parent = nullptr) {
+    SpriteRenderer* Sprite(const std::string& name, const std::string& layer, int order,
+                           GameObject* parent = nullptr) {
         auto* o = e.CreateObject(name, parent);
         auto* r = o->AddComponent<SpriteRenderer>();
         r->sprite = LoadSprite("box");

@@ -36,7 +36,8 @@ TEST_F(UIDraw, CanvasesBySortOrderThenObjectsDepthFirst) {
     MakeImage(top, "A", {0, 0}, {10, 10})->GetComponent<Image>()->sprite = MakeSprite("a", 8, 8);
     auto* panel = MakeImage(bottom, "Panel", {0, 0}, {50, 50});
     MakeImage(panel, "Icon", {0, 0}, {10, 10})->GetComponent<Image>()->sprite = MakeSprite("icon", 8, 8);
-    auto* label = MakeRect(panel, "Label", {0, 0}, {1, 1}, {0, 0}, {0, 0})->gameObject()->AddComponent<Text>();
+    auto* label =
+        MakeRect(panel, "Label", {0, 0}, {1, 1}, {0, 0}, {0, 0})->gameObject()->AddComponent<Text>();
     label->text = "hi";
     MakeImage(bottom, "Hidden", {0, 0}, {5, 5})->SetActive(false);
     EXPECT_EQ(Drawn(), (std::vector<std::string>{"fill:", "sprite:icon", "text:hi", "sprite:a"}));

@@ -18,17 +18,20 @@ class Raycasts : public UITest {};
 TEST_F(Raycasts, TheTopmostActiveTargetTakesTheTouch) {
     struct Case {
         const char* name;
-        std::function<void(GameObject* back, GameObject* front, GameObject* other, Canvas* otherCanvas)> setup;
+        std::function<void(GameObject* back, GameObject* front, GameObject* other, Canvas* otherCanvas)>
+            setup;
         const char* want;
     } cases[] = {
         {"later sibling is on top", [](auto*, auto*, auto*, auto*) {}, "Front"},
         {"inactive front", [](auto*, auto* f, auto*, auto*) { f->SetActive(false); }, "Back"},
-        {"disabled front image", [](auto*, auto* f, auto*, auto*) { f->template GetComponent<Image>()->SetEnabled(false); },
-         "Back"},
+        {"disabled front image",
+         [](auto*, auto* f, auto*, auto*) { f->template GetComponent<Image>()->SetEnabled(false); }, "Back"},
         {"front not a raycast target",
-         [](auto*, auto* f, auto*, auto*) { f->template GetComponent<Image>()->raycastTarget = false; }, "Back"},
+         [](auto*, auto* f, auto*, auto*) { f->template GetComponent<Image>()->raycastTarget = false; },
+         "Back"},
         {"transparent front still takes it",
-         [](auto*, auto* f, auto*, auto*) { f->template GetComponent<Image>()->color = Color::Clear(); }, "Front"},
+         [](auto*, auto* f, auto*, auto*) { f->template GetComponent<Image>()->color = Color::Clear(); },
+         "Front"},
         {"other canvas sorted above", [](auto*, auto*, auto*, Canvas* c) { c->sortingOrder = 1; }, "Other"},
         {"other canvas above but disabled",
          [](auto*, auto*, auto*, Canvas* c) {
@@ -262,11 +265,9 @@ TEST_F(Locator, FindsTheCentreOfANamedObject) {
         const char* path;
         std::optional<Vector2> want;
     } cases[] = {
-        {"Menu/Panel", Vector2{80, 40}},
-        {"Panel", Vector2{80, 40}},  // a name alone finds an active object
-        {"Menu/Panel/Hidden", std::nullopt},
-        {"Menu/Nothing", std::nullopt},
-        {"Menu/Plain", std::nullopt},
+        {"Menu/Panel", Vector2{80, 40}},     {"Panel", Vector2{80, 40}},  // a name alone finds an active
+                                                                          // object
+        {"Menu/Panel/Hidden", std::nullopt}, {"Menu/Nothing", std::nullopt}, {"Menu/Plain", std::nullopt},
     };
     (void)plain;
     for (const auto& c : cases) EXPECT_EQ(e.uiLocator(c.path), c.want) << c.path;

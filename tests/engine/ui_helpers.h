@@ -68,10 +68,14 @@ private:
 };
 
 // Only takes the down and the up (no drag, no click), to test where each goes.
-class DownUpOnly : public engine::Component, public engine::PointerDownHandler, public engine::PointerUpHandler {
+class DownUpOnly : public engine::Component,
+                   public engine::PointerDownHandler,
+                   public engine::PointerUpHandler {
 public:
     explicit DownUpOnly(std::vector<std::string>* log) : log_(log) {}
-    void OnPointerDown(const engine::PointerEvent&) override { log_->push_back(gameObject()->name + ".down"); }
+    void OnPointerDown(const engine::PointerEvent&) override {
+        log_->push_back(gameObject()->name + ".down");
+    }
     void OnPointerUp(const engine::PointerEvent&) override { log_->push_back(gameObject()->name + ".up"); }
 
 private:
@@ -89,9 +93,9 @@ protected:
         o->AddComponent<engine::RectTransform>();
         return o;
     }
-    engine::RectTransform* MakeRect(engine::GameObject* parent, const std::string& name, engine::Vector2 anchorMin,
-                                    engine::Vector2 anchorMax, engine::Vector2 pos, engine::Vector2 size,
-                                    engine::Vector2 pivot = {0.5f, 0.5f}) {
+    engine::RectTransform* MakeRect(engine::GameObject* parent, const std::string& name,
+                                    engine::Vector2 anchorMin, engine::Vector2 anchorMax, engine::Vector2 pos,
+                                    engine::Vector2 size, engine::Vector2 pivot = {0.5f, 0.5f}) {
         auto* o = e.CreateObject(name, parent);
         auto* rt = o->AddComponent<engine::RectTransform>();
         rt->anchorMin = anchorMin;

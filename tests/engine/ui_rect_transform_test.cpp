@@ -28,19 +28,50 @@ class RectLayout : public UITest {};
 
 TEST_F(RectLayout, PlacesRectsInScreenPixels) {
     const LayoutCase cases[] = {
-        {"point anchor at the centre", {0.5f, 0.5f}, {0.5f, 0.5f}, {0, 0}, {100, 50}, {0.5f, 0.5f}, {1, 1, 1},
+        {"point anchor at the centre",
+         {0.5f, 0.5f},
+         {0.5f, 0.5f},
+         {0, 0},
+         {100, 50},
+         {0.5f, 0.5f},
+         {1, 1, 1},
          {440, 260, 400, 200}},
         {"bottom-left corner", {0, 0}, {0, 0}, {10, 20}, {30, 40}, {0, 0}, {1, 1, 1}, {40, 80, 120, 160}},
-        {"stretched over the canvas", {0, 0}, {1, 1}, {0, 0}, {0, 0}, {0.5f, 0.5f}, {1, 1, 1}, {0, 0, 1280, 720}},
-        {"stretched with a margin", {0, 0}, {1, 1}, {0, 0}, {-20, -20}, {0.5f, 0.5f}, {1, 1, 1},
+        {"stretched over the canvas",
+         {0, 0},
+         {1, 1},
+         {0, 0},
+         {0, 0},
+         {0.5f, 0.5f},
+         {1, 1, 1},
+         {0, 0, 1280, 720}},
+        {"stretched with a margin",
+         {0, 0},
+         {1, 1},
+         {0, 0},
+         {-20, -20},
+         {0.5f, 0.5f},
+         {1, 1, 1},
          {40, 40, 1200, 640}},
         {"top bar", {0, 1}, {1, 1}, {0, -5}, {0, 20}, {0.5f, 1}, {1, 1, 1}, {0, 620, 1280, 80}},
         {"top-right pivot", {1, 1}, {1, 1}, {-4, -4}, {10, 10}, {1, 1}, {1, 1, 1}, {1224, 664, 40, 40}},
-        {"scaled about its pivot", {0.5f, 0.5f}, {0.5f, 0.5f}, {0, 0}, {10, 10}, {0.5f, 0.5f}, {2, 2, 1},
+        {"scaled about its pivot",
+         {0.5f, 0.5f},
+         {0.5f, 0.5f},
+         {0, 0},
+         {10, 10},
+         {0.5f, 0.5f},
+         {2, 2, 1},
          {600, 320, 80, 80}},
         {"mirrored", {0.5f, 0.5f}, {0.5f, 0.5f}, {0, 0}, {10, 10}, {0, 0}, {-1, 1, 1}, {600, 360, 40, 40}},
-        {"off-centre pivot moves the rect, not the anchor", {0.5f, 0.5f}, {0.5f, 0.5f}, {0, 0}, {20, 10},
-         {0.25f, 0.75f}, {1, 1, 1}, {620, 330, 80, 40}},
+        {"off-centre pivot moves the rect, not the anchor",
+         {0.5f, 0.5f},
+         {0.5f, 0.5f},
+         {0, 0},
+         {20, 10},
+         {0.25f, 0.75f},
+         {1, 1, 1},
+         {620, 330, 80, 40}},
     };
     auto* canvas = MakeCanvas("Canvas");
     for (const auto& c : cases) {
@@ -80,7 +111,7 @@ TEST_F(RectLayout, CanvasScaleIsTheWholeFactorThatFitsTheReference) {
         float explicitFactor;
         float want;
     } cases[] = {
-        {1280, 720, 0, 4}, {1920, 1080, 0, 6}, {1366, 768, 0, 4}, {320, 180, 0, 1},
+        {1280, 720, 0, 4}, {1920, 1080, 0, 6}, {1366, 768, 0, 4},       {320, 180, 0, 1},
         {200, 100, 0, 1},  {1280, 1280, 0, 4}, {1280, 720, 2.5f, 2.5f},
     };
     auto* canvas = MakeCanvas("Canvas")->GetComponent<Canvas>();

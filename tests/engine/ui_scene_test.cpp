@@ -1,12 +1,10 @@
 // Building a UI from scene data: every widget's fields, bound operations and
 // the load errors that name the faulty call.
 #include <gtest/gtest.h>
-
 #include <unistd.h>
 
 #include <filesystem>
 #include <fstream>
-
 #include <nlohmann/json.hpp>
 
 #include "platform/SceneLoader.h"
@@ -81,9 +79,8 @@ const char* kMenu = R"({"objects": [
 class UIScene : public ::testing::Test {
 protected:
     void SetUp() override {
-        dir = fs::temp_directory_path() /
-              ("dr_ui_scene_" + std::to_string(::getpid()) + "_" +
-               ::testing::UnitTest::GetInstance()->current_test_info()->name());
+        dir = fs::temp_directory_path() / ("dr_ui_scene_" + std::to_string(::getpid()) + "_" +
+                                           ::testing::UnitTest::GetInstance()->current_test_info()->name());
         fs::create_directories(dir);
     }
     void TearDown() override { fs::remove_all(dir); }
@@ -161,8 +158,8 @@ TEST_F(UIScene, BoundOperationsRunWithTheirArguments) {
     auto exit = e.uiLocator("Menu/Panel/Exit");
     ASSERT_TRUE(exit);
     Tap(*exit);
-    EXPECT_EQ(probe->calls, (std::vector<std::string>{"Hit", "SetCount 2", "SetLevel 1.000000", "SetFlag true",
-                                                      "SetName exit"}));
+    EXPECT_EQ(probe->calls, (std::vector<std::string>{"Hit", "SetCount 2", "SetLevel 1.000000",
+                                                      "SetFlag true", "SetName exit"}));
     probe->calls.clear();
     // The slider is 200 units at 2 pixels each, x 440..840; 80% along is 8.
     Tap({640 + 0.3f * 400, 360});
@@ -199,7 +196,8 @@ TEST_F(UIScene, FaultyCallsFailTheLoadNamingTheField) {
         {"fraction for an integer", R"({"target": "Probe#UiProbe", "method": "SetCount", "arg": 1.5})",
          "takes an integer"},
         {"missing argument", R"({"target": "Probe#UiProbe", "method": "SetName"})", "needs an \"arg\""},
-        {"list argument", R"({"target": "Probe#UiProbe", "method": "SetName", "arg": [1]})", "\"arg\" must be"},
+        {"list argument", R"({"target": "Probe#UiProbe", "method": "SetName", "arg": [1]})",
+         "\"arg\" must be"},
         {"no target", R"({"method": "Hit"})", "needs a \"target\""},
         {"no method", R"({"target": "Probe#UiProbe"})", "needs a \"method\""},
         {"unknown key", R"({"target": "Probe#UiProbe", "method": "Hit", "args": 1})", "unknown key \"args\""},

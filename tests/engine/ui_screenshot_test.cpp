@@ -33,8 +33,8 @@ protected:
     }
     void TearDown() override { backend->Shutdown(); }
 
-    RectTransform* Rect_(GameObject* parent, const char* name, Vector2 amin, Vector2 amax, Vector2 pos, Vector2 size,
-                         Vector2 pivot = {0.5f, 0.5f}) {
+    RectTransform* Rect_(GameObject* parent, const char* name, Vector2 amin, Vector2 amax, Vector2 pos,
+                         Vector2 size, Vector2 pivot = {0.5f, 0.5f}) {
         auto* rt = engine.CreateObject(name, parent)->AddComponent<RectTransform>();
         rt->anchorMin = amin;
         rt->anchorMax = amax;
@@ -87,7 +87,7 @@ TEST_F(UIScreenshot, WidgetsDrawWhereTheyAreLaidOut) {
 
     const Pixel bg{51, 51, 102, 255};
     EXPECT_TRUE(render_test::Near(at(640, 60), {26, 26, 26, 255}));  // the bar
-    EXPECT_EQ(at(640, 130), bg);                       // above it
+    EXPECT_EQ(at(640, 130), bg);                                     // above it
     // Stick centre at (80 + 0, 60); half-white over the bar.
     EXPECT_TRUE(render_test::Near(at(60, 60), {140, 140, 140, 255}, 3));
     // The knob: 32 pixels square centred 24 pixels right of the stick's centre.

@@ -73,7 +73,8 @@ TEST_F(Buttons, NothingRunsWithoutAClick) {
              Tap({640, 360});
              button->SetEnabled(true);
          }},
-        {"covered by another image", [&] {
+        {"covered by another image",
+         [&] {
              auto* cover = MakeImage(canvas, "Cover", {0, 0}, {30, 30});
              Tap({640, 360});
              e.Destroy(cover);
@@ -410,7 +411,8 @@ TEST_F(InputFields, SelectOnEnableTakesTheFocusWhenShown) {
 }
 
 TEST_F(InputFields, OneFieldHasTheFocusAtATime) {
-    auto* other = MakeImage(field->gameObject()->parent(), "Other", {0, 50}, {60, 12})->AddComponent<InputField>();
+    auto* other =
+        MakeImage(field->gameObject()->parent(), "Other", {0, 50}, {60, 12})->AddComponent<InputField>();
     field->Focus();
     other->Focus();
     Press({Key::Alpha4});

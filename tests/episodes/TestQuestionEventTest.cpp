@@ -21,12 +21,13 @@ struct Chest {
     Chest() {
         nlohmann::json first = {{"languages", {{{"values", {"chest", "open?", "opened", "left"}}}}}};
         nlohmann::json later = {{"languages", {{{"values", {"as you left it"}}}}}};
-        env.Build({PlayerObject(3, 1),
-                   {{"name", "Box"}, {"components", {{{"type", "ForEventText"}}}}},
-                   {{"name", "Chest"},
-                    {"components",
-                     {{{"type", "TestQuestionEvent"},
-                       {"fields", {{"QuestionSen", 2}, {"MyTextBox", "Box"}, {"MyTexts", {first, later}}}}}}}}});
+        env.Build(
+            {PlayerObject(3, 1),
+             {{"name", "Box"}, {"components", {{{"type", "ForEventText"}}}}},
+             {{"name", "Chest"},
+              {"components",
+               {{{"type", "TestQuestionEvent"},
+                 {"fields", {{"QuestionSen", 2}, {"MyTextBox", "Box"}, {"MyTexts", {first, later}}}}}}}}});
         GF::g_kFramework().Initialize();
         env.Frames(1);
         chest = env.engine->Find("Chest")->GetComponent<TestQuestionEvent>();
@@ -43,7 +44,8 @@ TEST(TestQuestionEvent, AsksAtItsSentenceAndStoresTheAnswer) {
         int nextSentence;  // the one the advance after the answer prints
         int lastSentence;
     };
-    for (Case c : {Case{true, TestQuestionEvent::kOpened, 2, 2}, Case{false, TestQuestionEvent::kLeftShut, 3, 3}}) {
+    for (Case c :
+         {Case{true, TestQuestionEvent::kOpened, 2, 2}, Case{false, TestQuestionEvent::kLeftShut, 3, 3}}) {
         SCOPED_TRACE(c.yes ? "yes" : "no");
         Chest t;
         ASSERT_NE(t.player, nullptr);

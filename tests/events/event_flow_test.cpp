@@ -246,8 +246,8 @@ TEST_F(EventRoom, SoundsFollowTheObjectsFlags) {
         bool soundOn, effect;
         bool open, effectPlays;
     };
-    for (Case k : {Case{true, false, true, false}, Case{true, true, false, true}, Case{false, false, false, false},
-                   Case{false, true, false, false}}) {
+    for (Case k : {Case{true, false, true, false}, Case{true, true, false, true},
+                   Case{false, false, false, false}, Case{false, true, false, false}}) {
         SCOPED_TRACE(std::to_string(k.soundOn) + std::to_string(k.effect));
         a->soundOn = k.soundOn;
         a->effectSound = k.effect;

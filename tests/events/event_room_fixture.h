@@ -7,11 +7,10 @@
 #include <gtest/gtest.h>
 
 #include <fstream>
+#include <nlohmann/json.hpp>
 #include <sstream>
 #include <string>
 #include <vector>
-
-#include <nlohmann/json.hpp>
 
 #include "data/GamePlayer.h"
 #include "data/GameTestEnv.h"
@@ -40,7 +39,8 @@ namespace event_room {
 // Notes the calls of the event flow; asks a question once, instead of
 // showing sentence `askAt`.
 struct FlowProbe : NearEvent {
-    int endText = 0, selectYes = 0, selectNo = 0, playGame = 0, nonTxt = 0, checkKey = 0, escapes = 0, opened = 0;
+    int endText = 0, selectYes = 0, selectNo = 0, playGame = 0, nonTxt = 0, checkKey = 0, escapes = 0,
+        opened = 0;
     std::vector<int> openedKeys;
     std::vector<bool> browsed;  // ChangeLeftRight, true for left
     int askAt = -1;
@@ -88,7 +88,8 @@ inline std::string ReadFixture() {
 }
 
 inline void ReplaceAll(std::string& s, const std::string& from, const std::string& to) {
-    for (size_t at = s.find(from); at != std::string::npos; at = s.find(from, at + to.size())) s.replace(at, from.size(), to);
+    for (size_t at = s.find(from); at != std::string::npos; at = s.find(from, at + to.size()))
+        s.replace(at, from.size(), to);
 }
 
 class EventRoom : public ::testing::Test {

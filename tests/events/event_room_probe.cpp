@@ -9,6 +9,7 @@ namespace {
 // The engine is linked as a plain archive: naming the types only the fixture
 // scene uses links in their registrations.
 [[maybe_unused]] const std::type_info* const kLinked[] = {
-    &typeid(engine::Image),  &typeid(engine::Canvas), &typeid(engine::Animator), &typeid(engine::RectTransform),
-    &typeid(engine::Button), &typeid(engine::Text),   &typeid(engine::Camera),   &typeid(engine::AudioSource)};
+    &typeid(engine::Image),         &typeid(engine::Canvas),     &typeid(engine::Animator),
+    &typeid(engine::RectTransform), &typeid(engine::Button),     &typeid(engine::Text),
+    &typeid(engine::Camera),        &typeid(engine::AudioSource)};
 }  // namespace

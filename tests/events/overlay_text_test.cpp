@@ -190,7 +190,8 @@ TEST_F(Screen, TextsThatShrinkWhilePrintingAreNeverReadPastTheirEnd) {
     Seconds(0.06);
     overlay->MyTexts[1].languages[0].values[0] = "x";
     UntilPrinted();
-    EXPECT_EQ(label->text, "x") << "the shorter sentence shows whole, as in the panel's box; nothing is read beyond its end";
+    EXPECT_EQ(label->text, "x")
+        << "the shorter sentence shows whole, as in the panel's box; nothing is read beyond its end";
     overlay->MyTexts[1].languages[0].values.clear();
     tapArea->Press();
     UntilPrinted();

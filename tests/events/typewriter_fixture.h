@@ -3,10 +3,9 @@
 // label, a shared text-box object, a few touch spots and the cursor.
 #include <gtest/gtest.h>
 
+#include <memory>
 #include <string>
 #include <vector>
-
-#include <memory>
 
 #include "events/EventManager.h"
 #include "events/EventPanel.h"
@@ -71,8 +70,8 @@ protected:
         managerAudio = eventsObj->AddComponent<engine::AudioSource>();
         manager = eventsObj->AddComponent<EventManager>();
         obj->soundOn = true;
-        obj->audioClip = engine::AudioClip(std::make_shared<engine::AudioClipData>(
-            engine::AudioClipData{"open", "open.wav", 0.3, true}));
+        obj->audioClip = engine::AudioClip(
+            std::make_shared<engine::AudioClipData>(engine::AudioClipData{"open", "open.wav", 0.3, true}));
         manager->ViewEventText(obj);
         chargeText = engine.CreateObject("TextBox", boxObj);
         chargeText->SetActive(false);
@@ -111,7 +110,9 @@ protected:
         }
         box->SettingTxt();
     }
-    void Touch(ForEventView* spot, engine::Collider2D* by = nullptr) { spot->OnTriggerEnter2D(by ? by : cursor); }
+    void Touch(ForEventView* spot, engine::Collider2D* by = nullptr) {
+        spot->OnTriggerEnter2D(by ? by : cursor);
+    }
     void Run(double seconds) {
         for (int i = 0, n = static_cast<int>(seconds * 60 + 0.5); i < n; ++i) engine.Frame(kDt);
     }
@@ -144,7 +145,9 @@ protected:
     engine::BoxCollider2D* stranger = nullptr;
     std::vector<ForEventView*> spots;
     // The object's open sound is what the manager plays now.
-    bool OpenSoundPlaying() const { return managerAudio->isPlaying() && managerAudio->clip() == obj->audioClip; }
+    bool OpenSoundPlaying() const {
+        return managerAudio->isPlaying() && managerAudio->clip() == obj->audioClip;
+    }
 };
 
 }  // namespace typewriter_test

@@ -41,7 +41,9 @@ TEST_F(Panel, StepsByCodePointNotByte) {
         {"korean", "안녕$하", {"안", "녕", "$", "하"}},
         {"japanese", "こんにちは", {"こ", "ん", "に", "ち", "は"}},
         {"chinese", "你好。", {"你", "好", "。"}},
-        {"mixed widths", "a\xC3\xA9\xE2\x82\xAC\xF0\x9F\x98\x80", {"a", "\xC3\xA9", "\xE2\x82\xAC", "\xF0\x9F\x98\x80"}},
+        {"mixed widths",
+         "a\xC3\xA9\xE2\x82\xAC\xF0\x9F\x98\x80",
+         {"a", "\xC3\xA9", "\xE2\x82\xAC", "\xF0\x9F\x98\x80"}},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);

@@ -126,7 +126,6 @@ TEST(Isptr, TellsLiveFromEmpty) {
     EXPECT_FALSE(GF::isptr(r));
 }
 
-
 TEST(Enums, ListsBuiltFromTheEnumerationsHaveTheirSizes) {
     EXPECT_EQ(ToInt(ItemType::MAX), 15);
     EXPECT_EQ(ToInt(ItemType::KEY), 14);

@@ -13,7 +13,9 @@ namespace {
 using GF = GameFramework;
 
 // Four marker scenes: scene N holds one object named "Marker<scene name>".
-std::filesystem::path FlowAssets() { return std::filesystem::path(DR_FIXTURES).parent_path() / "framework" / "assets"; }
+std::filesystem::path FlowAssets() {
+    return std::filesystem::path(DR_FIXTURES).parent_path() / "framework" / "assets";
+}
 
 TEST(CSceneMgr, InitializeActivatesTheInGameScriptAndRequestsScene2) {
     GameTestEnv env(FlowAssets());
@@ -110,9 +112,10 @@ TEST(CSceneMgr, ReleaseTwice) {
 
 TEST(LogoSet, TheTouchThatBeginsShowsTheTitle) {
     GameTestEnv env;
-    env.Build({{{"name", "Logo"},
-                {"components", {{{"type", "LogoSet"}, {"enabled", false}, {"fields", {{"TitlePanel", "Title"}}}}}}},
-               {{"name", "Title"}, {"active", false}}});
+    env.Build(
+        {{{"name", "Logo"},
+          {"components", {{{"type", "LogoSet"}, {"enabled", false}, {"fields", {{"TitlePanel", "Title"}}}}}}},
+         {{"name", "Title"}, {"active", false}}});
     auto* logo = env.engine->Find("Logo");
     engine::GameObject* title = env.engine->FindByPath("Title");
     auto& input = env.engine->input();
@@ -168,7 +171,8 @@ TEST(SceneStart, InitializesTheFrameworkAndStartsEpisode1) {
 
 TEST(TestMoveScene, WithoutAFadeLoadsTheTargetDirectly) {
     GameTestEnv env(FlowAssets());
-    env.Build({{{"name", "Door"}, {"components", {{{"type", "TestMoveScene"}, {"fields", {{"ChangeNum", 3}}}}}}}});
+    env.Build(
+        {{{"name", "Door"}, {"components", {{{"type", "TestMoveScene"}, {"fields", {{"ChangeNum", 3}}}}}}}});
     env.engine->FindByPath("Door")->GetComponent<engine::Component>()->CallMethod("ChangeToOther");
     env.Frames(1);
     EXPECT_NE(env.engine->Find("MarkerEpisode2"), nullptr);

@@ -30,7 +30,8 @@ struct NodeRoom {
     // A cols x rows lattice 0.5 apart from (x0, y0), index = row * cols + col.
     void Lattice(int cols, int rows, float x0 = 0, float y0 = 0) {
         for (int r = 0; r < rows; ++r)
-            for (int c = 0; c < cols; ++c) Add(x0 + 0.5f * static_cast<float>(c), y0 + 0.5f * static_cast<float>(r));
+            for (int c = 0; c < cols; ++c)
+                Add(x0 + 0.5f * static_cast<float>(c), y0 + 0.5f * static_cast<float>(r));
     }
     std::vector<engine::Ref<Node>> Refs() const { return {nodes.begin(), nodes.end()}; }
     int IndexOf(const Node* n) const {

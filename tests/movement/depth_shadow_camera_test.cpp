@@ -61,10 +61,8 @@ TEST(ChangeUpDown, TheCharacterInTheTriggerBringsThePropToTheFront) {
     };
     const std::string F = "FrontPlayer", B = "BehindPlayer";
     const Case cases[] = {
-        {"Player", false, false, {F, B, B, B}},
-        {"Player", true, false, {F, F, B, B}},
-        {"Player", true, true, {F, F, F, F}},
-        {"Player", false, true, {F, B, F, F}},
+        {"Player", false, false, {F, B, B, B}}, {"Player", true, false, {F, F, B, B}},
+        {"Player", true, true, {F, F, F, F}},   {"Player", false, true, {F, B, F, F}},
         {"Node", true, true, {B, B, B, B}},
     };
     for (const auto& c : cases) {

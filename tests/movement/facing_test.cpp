@@ -1,9 +1,9 @@
 // The four-way facing test, the steering rule towards path nodes and the grid fallback.
+#include "movement/Facing.h"
+
 #include <gtest/gtest.h>
 
 #include <cmath>
-
-#include "movement/Facing.h"
 
 using engine::Vector2;
 
@@ -51,7 +51,8 @@ TEST(FourWayFacing, UnitVectorsAroundTheCircle) {
         DIRECTION expected = DIRECTION::IDLE;
         if (fromAxis < 30) {
             int axis = ((deg + 45) / 90) % 4;  // 0 right, 1 up, 2 left, 3 down
-            const DIRECTION byAxis[] = {DIRECTION::RIGHT, DIRECTION::BACKWARD, DIRECTION::LEFT, DIRECTION::FORWARD};
+            const DIRECTION byAxis[] = {DIRECTION::RIGHT, DIRECTION::BACKWARD, DIRECTION::LEFT,
+                                        DIRECTION::FORWARD};
             expected = byAxis[axis];
         }
         EXPECT_EQ(facing::FourWay(v, DIRECTION::IDLE), expected) << deg << " degrees";
@@ -65,10 +66,18 @@ struct SteerCase {
 
 TEST(SteerTowardsNode, LargerDistanceWinsAndTiesGoVertical) {
     const SteerCase cases[] = {
-        {1, 0, DIRECTION::RIGHT},     {1, 0.99f, DIRECTION::RIGHT},  {1, -0.99f, DIRECTION::RIGHT},
-        {1, 1, DIRECTION::BACKWARD},  {1, -1, DIRECTION::FORWARD},   {-1, 0, DIRECTION::LEFT},
-        {-1, 0.5f, DIRECTION::LEFT},  {-1, 1, DIRECTION::BACKWARD},  {-1, -1, DIRECTION::FORWARD},
-        {0, 2, DIRECTION::BACKWARD},  {0, -2, DIRECTION::FORWARD},   {0.05f, -0.01f, DIRECTION::RIGHT},
+        {1, 0, DIRECTION::RIGHT},
+        {1, 0.99f, DIRECTION::RIGHT},
+        {1, -0.99f, DIRECTION::RIGHT},
+        {1, 1, DIRECTION::BACKWARD},
+        {1, -1, DIRECTION::FORWARD},
+        {-1, 0, DIRECTION::LEFT},
+        {-1, 0.5f, DIRECTION::LEFT},
+        {-1, 1, DIRECTION::BACKWARD},
+        {-1, -1, DIRECTION::FORWARD},
+        {0, 2, DIRECTION::BACKWARD},
+        {0, -2, DIRECTION::FORWARD},
+        {0.05f, -0.01f, DIRECTION::RIGHT},
         // Standing on the point: no vertical distance left, so "down".
         {0, 0, DIRECTION::FORWARD},
     };

@@ -1,7 +1,8 @@
 // The grid finder: sizing, mapping positions to cells, neighbours and its search.
+#include "movement/Grid.h"
+
 #include <gtest/gtest.h>
 
-#include "movement/Grid.h"
 #include "movement/PathFinder.h"
 #include "platform/Engine.h"
 #include "platform/Log.h"
@@ -59,7 +60,8 @@ TEST_F(GridRoom, SizesRoundHalvesToEven) {
         int x, y;
     };
     const Case cases[] = {
-        {{10, 6}, 0.5f, 10, 6}, {{5, 3}, 1, 2, 2}, {{7, 9}, 1, 4, 4}, {{1, 1}, 2, 0, 0}, {{3, 1}, 0.25f, 6, 2},
+        {{10, 6}, 0.5f, 10, 6}, {{5, 3}, 1, 2, 2},     {{7, 9}, 1, 4, 4},
+        {{1, 1}, 2, 0, 0},      {{3, 1}, 0.25f, 6, 2},
     };
     for (const auto& c : cases) {
         engine::Engine e{engine::EngineConfig{}};
@@ -75,8 +77,8 @@ TEST_F(GridRoom, SizesRoundHalvesToEven) {
 
 TEST_F(GridRoom, CellCentresSitHalfACellInFromTheCornerAlongXAndZ) {
     Make({10, 6}, 0.5f, {1, 0, 0});
-    Wall({-3.5f, 0, -2.5f}, {0.2f, 0.2f, 0.2f});  // the centre of cell [0, 0]
-    Wall({5.5f, 0, 2.5f}, {0.2f, 0.2f, 0.2f});    // [9, 5]
+    Wall({-3.5f, 0, -2.5f}, {0.2f, 0.2f, 0.2f});   // the centre of cell [0, 0]
+    Wall({5.5f, 0, 2.5f}, {0.2f, 0.2f, 0.2f});     // [9, 5]
     Wall({0.5f, 0, 0.5f}, {0.2f, 0.2f, 0.2f}, 3);  // not on the wall mask
     Build();
     EXPECT_EQ(static_cast<int>(grid->At(0, 0)->MyType), 1);
@@ -99,10 +101,10 @@ TEST_F(GridRoom, WorldPositionsMapToCellsAndClampToTheBorder) {
         int x, y;
     };
     const Case cases[] = {
-        {{-5, -3, 0}, 0, 0},  {{5, 3, 0}, 9, 5},     {{-100, 0, 0}, 0, 2},  {{100, 100, 0}, 9, 5},
-        {{0, 0, 0}, 4, 2},    {{0, 0, 50}, 4, 2},    // z plays no part
-        {{-0.5f, 0.6f, 0}, 4, 3},                    // 4.05 -> 4, 3.1 -> 3
-        {{0.5f, -3, 0}, 5, 0},                       // 4.95 -> 5
+        {{-5, -3, 0}, 0, 0},      {{5, 3, 0}, 9, 5}, {{-100, 0, 0}, 0, 2},
+        {{100, 100, 0}, 9, 5},    {{0, 0, 0}, 4, 2}, {{0, 0, 50}, 4, 2},  // z plays no part
+        {{-0.5f, 0.6f, 0}, 4, 3},                                         // 4.05 -> 4, 3.1 -> 3
+        {{0.5f, -3, 0}, 5, 0},                                            // 4.95 -> 5
     };
     for (const auto& c : cases) {
         Node* n = grid->NodeFromWorldPosition(c.p);
@@ -179,7 +181,8 @@ TEST_F(GridRoom, PathAvoidsWallsAndASecondSearchFindsNothingNew) {
     EXPECT_EQ(path.back(), std::make_pair(4, 0));
     for (auto& c : path) EXPECT_FALSE(c.first == 2 && c.second < 2) << c.first << ", " << c.second;
     for (size_t i = 1; i < path.size(); ++i)
-        EXPECT_EQ(std::abs(path[i].first - path[i - 1].first) + std::abs(path[i].second - path[i - 1].second), 1);
+        EXPECT_EQ(std::abs(path[i].first - path[i - 1].first) + std::abs(path[i].second - path[i - 1].second),
+                  1);
     // Every cell stays closed, so another search changes nothing.
     finder->FindPath({-2, -1, 0}, {-2, 1, 0});
     EXPECT_EQ(Coords(grid->FinalPath), path);

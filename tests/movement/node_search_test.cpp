@@ -11,7 +11,9 @@ using nodesearch::Until;
 
 namespace {
 
-std::vector<int> NeighborIndices(const NodeRoom& room, const Node* n) { return room.Indices(n->Neighbor); }
+std::vector<int> NeighborIndices(const NodeRoom& room, const Node* n) {
+    return room.Indices(n->Neighbor);
+}
 
 TEST(LinkNeighbors, ExactlyTheDistanceLinksAndFurtherDoesNot) {
     struct Case {
@@ -19,7 +21,7 @@ TEST(LinkNeighbors, ExactlyTheDistanceLinksAndFurtherDoesNot) {
         bool linked;
     };
     const Case cases[] = {
-        {0.5f, 0, 0.5f, true},  {0, 0.5f, 0.5f, true},   {0.5f, 0.5f, 0.5f, false},
+        {0.5f, 0, 0.5f, true},     {0, 0.5f, 0.5f, true},   {0.5f, 0.5f, 0.5f, false},
         {0.5f, 0.5f, 0.71f, true}, {0.51f, 0, 0.5f, false}, {3, 4, 5, true},
     };
     for (const auto& c : cases) {
@@ -77,8 +79,8 @@ protected:
     NodeRoom room;
     nodesearch::NodeList open, closed;
     Node* Run(int start, int goal, Until until = Until::Goal) {
-        return nodesearch::Run(room.nodes[static_cast<size_t>(start)], room.nodes[static_cast<size_t>(goal)], until,
-                               open, closed);
+        return nodesearch::Run(room.nodes[static_cast<size_t>(start)], room.nodes[static_cast<size_t>(goal)],
+                               until, open, closed);
     }
     std::vector<int> Path(int start, int goal) {
         return room.Indices(nodesearch::PathBack(room.nodes[static_cast<size_t>(start)],
@@ -134,10 +136,10 @@ TEST_F(Search, SmallerFWithEqualHIsNotPickedNext) {
 TEST_F(Search, SmallerHWithLargerFIsNotPickedEither) {
     // After S: open [A, B]. B has the smaller H but the larger F, so A goes first
     // (a pick by H alone would take B).
-    Node* s = room.Add(0, 0);      // (0, 0)
-    Node* a = room.Add(0, 1);      // (0, 2): G 2, H 6, F 8
+    Node* s = room.Add(0, 0);         // (0, 0)
+    Node* a = room.Add(0, 1);         // (0, 2): G 2, H 6, F 8
     Node* b = room.Add(1.5f, -1.5f);  // (3, -3): G 6, H 4, F 10
-    Node* goal = room.Add(2, 0);   // (4, 0)
+    Node* goal = room.Add(2, 0);      // (4, 0)
     NodeRoom::Link(s, a);
     NodeRoom::Link(s, b);
     NodeRoom::Link(a, goal);

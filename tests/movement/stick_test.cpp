@@ -211,7 +211,7 @@ TEST(Stick, KeysMoveTheCursorInCursorMode) {
 }
 
 TEST(Cursor, StaysInsideTheViewAndOnTheFloorPlane) {
-    StickRoom r;  // camera at the origin, 2 units half height, 16:9
+    StickRoom r;                                          // camera at the origin, 2 units half height, 16:9
     r.cursor->transform().localPosition = {3.55f, 0, 5};  // the right edge is at 3.556
     r.cursor->MoveTest({1, 0});
     Vector2 max = r.camera->ViewportToWorldPoint({1, 1, 0}).xy();

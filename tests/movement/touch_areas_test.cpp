@@ -88,10 +88,8 @@ TEST(MoveTouchPanel, ClickableAreasOpenTheirEventWithTheirKey) {
         bool opens;
     };
     const Case cases[] = {
-        {"EventClick", 13, 3, true},
-        {"EventClick", 13, std::nullopt, true},
-        {"EventClick", 10, 0, true},
-        {"Untagged", 13, 3, false},
+        {"EventClick", 13, 3, true}, {"EventClick", 13, std::nullopt, true},
+        {"EventClick", 10, 0, true}, {"Untagged", 13, 3, false},
         {"EventClick", 0, 3, false},
     };
     for (const auto& c : cases) {

@@ -16,36 +16,49 @@ struct CsvCase {
 
 class CsvRead : public testing::TestWithParam<CsvCase> {};
 
-TEST_P(CsvRead, ParsesTheTable) { EXPECT_EQ(GF::ParseCsv(GetParam().text), GetParam().rows); }
+TEST_P(CsvRead, ParsesTheTable) {
+    EXPECT_EQ(GF::ParseCsv(GetParam().text), GetParam().rows);
+}
 
 INSTANTIATE_TEST_SUITE_P(
     Csv, CsvRead,
-    testing::Values(
-        CsvCase{"Empty", "", {}}, CsvCase{"HeaderOnly", "Index,Text", {}},
-        CsvCase{"HeaderAndLineBreak", "Index,Text\n", {}},
-        CsvCase{"QuotedComma", "Index,Text\n3,\"one, two\"", {{{"Index", V(3)}, {"Text", V(std::string("one, two"))}}}},
-        CsvCase{"QuotesTrimmedNotCollapsed",
-                "A,B\n\"\"word\"\",say \"\"hi\"\"",
-                {{{"A", V(std::string("word"))}, {"B", V(std::string("say \"\"hi"))}}}},
-        CsvCase{"BackslashesRemoved", "A\nC:\\dir\\x", {{{"A", V(std::string("C:dirx"))}}}},
-        CsvCase{"Numbers",
-                "a,b,c,d,e,f\n12.5,-7,007, 3 ,1e3,x1",
-                {{{"a", V(12.5f)}, {"b", V(-7)}, {"c", V(7)}, {"d", V(3)}, {"e", V(1000.f)}, {"f", V(std::string("x1"))}}}},
-        CsvCase{"NumbersBeyondInt32AreFloats", "a,b\n2147483647,2147483648",
-                {{{"a", V(2147483647)}, {"b", V(2147483648.f)}}}},
-        CsvCase{"NotNumbers", "a,b,c,d\nnan,inf,1e,0x10",
-                {{{"a", V(std::string("nan"))}, {"b", V(std::string("inf"))}, {"c", V(std::string("1e"))},
-                  {"d", V(std::string("0x10"))}}}},
-        CsvCase{"QuotedNumberIsANumber", "a\n\"42\"", {{{"a", V(42)}}}},
-        CsvCase{"LeadingCommaLineSkipped", "a,b\n,2\n1,2\n,", {{{"a", V(1)}, {"b", V(2)}}}},
-        CsvCase{"BlankLinesSkipped", "a\n\n1\n\n", {{{"a", V(1)}}}},
-        CsvCase{"FewerFieldsThanColumns", "a,b,c\n1,2", {{{"a", V(1)}, {"b", V(2)}}}},
-        CsvCase{"MoreFieldsThanColumns", "a\n1,2,3", {{{"a", V(1)}}}},
-        CsvCase{"RepeatedColumnLastWins", "a,a\n1,2", {{{"a", V(2)}}}},
-        CsvCase{"HeaderKeptUntouched", "\"a\",b\n1,2", {{{"\"a\"", V(1)}, {"b", V(2)}}}},
-        CsvCase{"EmptyFieldIsText", "a,b\n1,", {{{"a", V(1)}, {"b", V(std::string())}}}},
-        CsvCase{"Unicode", "Index,Text\n0,\"낡은 상자다, 닫혀 있다.\"",
-                {{{"Index", V(0)}, {"Text", V(std::string("낡은 상자다, 닫혀 있다."))}}}}),
+    testing::Values(CsvCase{"Empty", "", {}}, CsvCase{"HeaderOnly", "Index,Text", {}},
+                    CsvCase{"HeaderAndLineBreak", "Index,Text\n", {}},
+                    CsvCase{"QuotedComma",
+                            "Index,Text\n3,\"one, two\"",
+                            {{{"Index", V(3)}, {"Text", V(std::string("one, two"))}}}},
+                    CsvCase{"QuotesTrimmedNotCollapsed",
+                            "A,B\n\"\"word\"\",say \"\"hi\"\"",
+                            {{{"A", V(std::string("word"))}, {"B", V(std::string("say \"\"hi"))}}}},
+                    CsvCase{"BackslashesRemoved", "A\nC:\\dir\\x", {{{"A", V(std::string("C:dirx"))}}}},
+                    CsvCase{"Numbers",
+                            "a,b,c,d,e,f\n12.5,-7,007, 3 ,1e3,x1",
+                            {{{"a", V(12.5f)},
+                              {"b", V(-7)},
+                              {"c", V(7)},
+                              {"d", V(3)},
+                              {"e", V(1000.f)},
+                              {"f", V(std::string("x1"))}}}},
+                    CsvCase{"NumbersBeyondInt32AreFloats",
+                            "a,b\n2147483647,2147483648",
+                            {{{"a", V(2147483647)}, {"b", V(2147483648.f)}}}},
+                    CsvCase{"NotNumbers",
+                            "a,b,c,d\nnan,inf,1e,0x10",
+                            {{{"a", V(std::string("nan"))},
+                              {"b", V(std::string("inf"))},
+                              {"c", V(std::string("1e"))},
+                              {"d", V(std::string("0x10"))}}}},
+                    CsvCase{"QuotedNumberIsANumber", "a\n\"42\"", {{{"a", V(42)}}}},
+                    CsvCase{"LeadingCommaLineSkipped", "a,b\n,2\n1,2\n,", {{{"a", V(1)}, {"b", V(2)}}}},
+                    CsvCase{"BlankLinesSkipped", "a\n\n1\n\n", {{{"a", V(1)}}}},
+                    CsvCase{"FewerFieldsThanColumns", "a,b,c\n1,2", {{{"a", V(1)}, {"b", V(2)}}}},
+                    CsvCase{"MoreFieldsThanColumns", "a\n1,2,3", {{{"a", V(1)}}}},
+                    CsvCase{"RepeatedColumnLastWins", "a,a\n1,2", {{{"a", V(2)}}}},
+                    CsvCase{"HeaderKeptUntouched", "\"a\",b\n1,2", {{{"\"a\"", V(1)}, {"b", V(2)}}}},
+                    CsvCase{"EmptyFieldIsText", "a,b\n1,", {{{"a", V(1)}, {"b", V(std::string())}}}},
+                    CsvCase{"Unicode",
+                            "Index,Text\n0,\"낡은 상자다, 닫혀 있다.\"",
+                            {{{"Index", V(0)}, {"Text", V(std::string("낡은 상자다, 닫혀 있다."))}}}}),
     [](const testing::TestParamInfo<CsvCase>& i) { return i.param.name; });
 
 class CsvLineEnds : public testing::TestWithParam<const char*> {};
@@ -53,7 +66,8 @@ class CsvLineEnds : public testing::TestWithParam<const char*> {};
 TEST_P(CsvLineEnds, AllSplitAlike) {
     std::string eol = GetParam();
     auto rows = GF::ParseCsv("a,b" + eol + "1,x" + eol + "2,y" + eol);
-    std::vector<GF::CsvRow> expected = {{{"a", V(1)}, {"b", V(std::string("x"))}}, {{"a", V(2)}, {"b", V(std::string("y"))}}};
+    std::vector<GF::CsvRow> expected = {{{"a", V(1)}, {"b", V(std::string("x"))}},
+                                        {{"a", V(2)}, {"b", V(std::string("y"))}}};
     EXPECT_EQ(rows, expected);
 }
 
@@ -108,12 +122,8 @@ namespace {
 // past the regex's length limit.
 TEST(Csv, LongAndShortLinesSplitAlike) {
     const std::vector<std::string> lines = {
-        "1,plain,text",
-        "2,\"quoted, with comma\",x",
-        "3,\"a\"\"b\",c",
-        "4,,empty",
-        "5,\"unclosed,tail",
-        "6,trailing,",
+        "1,plain,text", "2,\"quoted, with comma\",x", "3,\"a\"\"b\",c",
+        "4,,empty",     "5,\"unclosed,tail",          "6,trailing,",
         "7,\"\",\"\"",
     };
     const std::string pad(3000, 'p');
@@ -128,9 +138,11 @@ TEST(Csv, LongAndShortLinesSplitAlike) {
             if (shortRows[0].count(key)) present.push_back(key);
         ASSERT_FALSE(present.empty()) << l;
         for (size_t i = 0; i + 1 < present.size(); ++i)
-            EXPECT_EQ(shortRows[0].at(present[i]), longRows[0].at(present[i])) << l << " column " << present[i];
+            EXPECT_EQ(shortRows[0].at(present[i]), longRows[0].at(present[i]))
+                << l << " column " << present[i];
         const auto& last = present.back();
-        EXPECT_EQ(std::get<std::string>(longRows[0].at(last)), std::get<std::string>(shortRows[0].at(last)) + pad)
+        EXPECT_EQ(std::get<std::string>(longRows[0].at(last)),
+                  std::get<std::string>(shortRows[0].at(last)) + pad)
             << l;
         EXPECT_EQ(shortRows[0].size(), longRows[0].size()) << l;
     }

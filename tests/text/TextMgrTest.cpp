@@ -101,7 +101,8 @@ TEST_P(LanguageFromOptions, DropsTheFraction) {
 
 INSTANTIATE_TEST_SUITE_P(TextMgr, LanguageFromOptions,
                          testing::Values(Stored{3.0f, LanguageType::CHINA}, Stored{2.9f, LanguageType::JAPAN},
-                                         Stored{0.0f, LanguageType::KOREAN}, Stored{4.0f, LanguageType::SPAIN},
+                                         Stored{0.0f, LanguageType::KOREAN},
+                                         Stored{4.0f, LanguageType::SPAIN},
                                          Stored{9.0f, LanguageType::KOREAN}));
 
 TEST_F(LanguageManager, SavesTheLanguageAsAFloatInItsSlot) {

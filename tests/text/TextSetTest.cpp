@@ -22,9 +22,10 @@ nlohmann::json Label(const std::string& name, bool active = true) {
 class Labels : public testing::Test {
 protected:
     void SetUp() override {
-        env.Build({{{"name", "Canvas"},
-                    {"components", {{{"type", "Canvas"}}, {{"type", "RectTransform"}}, {{"type", "TextMgr"}}}},
-                    {"children", {Label("Shown"), Label("Hidden", false)}}}});
+        env.Build(
+            {{{"name", "Canvas"},
+              {"components", {{{"type", "Canvas"}}, {{"type", "RectTransform"}}, {{"type", "TextMgr"}}}},
+              {"children", {Label("Shown"), Label("Hidden", false)}}}});
         mgr = TextMgr::Instance.Get();
         shown = env.engine->FindByPath("Canvas/Shown");
         hidden = env.engine->FindByPath("Canvas/Hidden");

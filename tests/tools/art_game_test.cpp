@@ -31,7 +31,8 @@ const std::map<std::string, pixelart::Frame>& GameSprites() {
             const std::string group = entry.path().parent_path().filename().string();
             for (const auto& f : pixelart::ParseArt(text.str(), entry.path().string(), palettes))
                 if (f.name[0] != '_' && !out.emplace(group + "/" + f.name, f).second)
-                    throw std::runtime_error(entry.path().string() + ": " + group + "/" + f.name + " is made twice");
+                    throw std::runtime_error(entry.path().string() + ": " + group + "/" + f.name +
+                                             " is made twice");
         }
         return out;
     }();
@@ -90,9 +91,9 @@ TEST(GameArt, InterfacePiecesExist) {
 }
 
 TEST(GameArt, EveryItemHasASixteenPixelIcon) {
-    for (const char* item : {"gloves", "trowel", "bookmark", "vase_piece_1", "vase_piece_2", "vase_piece_3",
-                             "vase_piece_4", "vase", "scissors", "craw", "match", "closet_key", "shovel", "box_key",
-                             "key"})
+    for (const char* item :
+         {"gloves", "trowel", "bookmark", "vase_piece_1", "vase_piece_2", "vase_piece_3", "vase_piece_4",
+          "vase", "scissors", "craw", "match", "closet_key", "shovel", "box_key", "key"})
         ExpectSprite(std::string("items/") + item, 16, 16);
 }
 
@@ -114,13 +115,28 @@ TEST(GameArt, EventPicturesAreWholeAndOpaque) {
 }
 
 TEST(GameArt, ObjectsOfBothRoomsExist) {
-    for (const char* name :
-         {"cabinet_closed", "cabinet_open", "cloth_closed", "cloth_open", "box_closed", "box_open", "plant",
-          "plant_bright", "plant_cleared", "plant_cleared_bright", "plant_dug", "trash", "trash_searched", "ship",
-          "flower", "door_closed", "door_open", "lock", "lock_open", "table", "photos", "guest_table", "bookshelf",
-          "bookshelf_open", "light", "light_on", "table_tea", "table_tea_match", "match", "bed", "lamp_off",
-          "lamp_on", "dollhouse", "closet_closed", "closet_open", "candle", "candle_lit", "frog_trash",
-          "frog_trash_open", "library", "mirror", "violin", "slippers", "flower_vase"})
+    for (const char* name : {"cabinet_closed",  "cabinet_open",
+                             "cloth_closed",    "cloth_open",
+                             "box_closed",      "box_open",
+                             "plant",           "plant_bright",
+                             "plant_cleared",   "plant_cleared_bright",
+                             "plant_dug",       "trash",
+                             "trash_searched",  "ship",
+                             "flower",          "door_closed",
+                             "door_open",       "lock",
+                             "lock_open",       "table",
+                             "photos",          "guest_table",
+                             "bookshelf",       "bookshelf_open",
+                             "light",           "light_on",
+                             "table_tea",       "table_tea_match",
+                             "match",           "bed",
+                             "lamp_off",        "lamp_on",
+                             "dollhouse",       "closet_closed",
+                             "closet_open",     "candle",
+                             "candle_lit",      "frog_trash",
+                             "frog_trash_open", "library",
+                             "mirror",          "violin",
+                             "slippers",        "flower_vase"})
         ExpectSprite(std::string("props/") + name, 0, 0);
 }
 

@@ -32,8 +32,10 @@ std::vector<Rgba> LoadPixels(const std::string& path, int& w, int& h) {
     h = s->h;
     std::vector<Rgba> out;
     for (int y = 0; y < h; ++y) {
-        const auto* row = static_cast<const std::uint8_t*>(s->pixels) + static_cast<std::ptrdiff_t>(y) * s->pitch;
-        for (int x = 0; x < w; ++x) out.push_back({row[x * 4], row[x * 4 + 1], row[x * 4 + 2], row[x * 4 + 3]});
+        const auto* row =
+            static_cast<const std::uint8_t*>(s->pixels) + static_cast<std::ptrdiff_t>(y) * s->pitch;
+        for (int x = 0; x < w; ++x)
+            out.push_back({row[x * 4], row[x * 4 + 1], row[x * 4 + 2], row[x * 4 + 3]});
     }
     return out;
 }
@@ -48,9 +50,8 @@ std::string ReadFile(const fs::path& p) {
 class ArtOutput : public ::testing::Test {
 protected:
     void SetUp() override {
-        dir = fs::temp_directory_path() /
-              ("dr_art_" + std::to_string(::getpid()) + "_" +
-               ::testing::UnitTest::GetInstance()->current_test_info()->name());
+        dir = fs::temp_directory_path() / ("dr_art_" + std::to_string(::getpid()) + "_" +
+                                           ::testing::UnitTest::GetInstance()->current_test_info()->name());
         fs::remove_all(dir);
         fs::create_directories(dir / "palettes");
         std::ofstream(dir / "palettes" / "p.pal") << "K #102030\nW #f0e0d0\nh #ff000080\n";
@@ -64,8 +65,8 @@ protected:
     // Runs the built tool; its standard error lands in `err`.
     int RunTool(const std::string& args) {
         const std::string cmd = std::string("\"") + DR_PIXELART_TOOL + "\" --palettes \"" +
-                                (dir / "palettes").string() + "\" " + args + " 2> \"" + (dir / "err.txt").string() +
-                                "\"";
+                                (dir / "palettes").string() + "\" " + args + " 2> \"" +
+                                (dir / "err.txt").string() + "\"";
         const int status = std::system(cmd.c_str());
         err = ReadFile(dir / "err.txt");
         return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
@@ -76,7 +77,8 @@ protected:
 };
 
 TEST_F(ArtOutput, PngHoldsExactlyThePaletteColours) {
-    auto frames = pixelart::ParseArt("use p\nframe a\nKW.\nhKW\nend\n", "a.px", pixelart::PaletteFolder((dir / "palettes").string()));
+    auto frames = pixelart::ParseArt("use p\nframe a\nKW.\nhKW\nend\n", "a.px",
+                                     pixelart::PaletteFolder((dir / "palettes").string()));
     const std::string png = (dir / "a.png").string();
     ASSERT_EQ(pixelart::WritePng(frames[0].image, png), "");
     int w = 0, h = 0;
@@ -94,7 +96,9 @@ TEST_F(ArtOutput, ToolWritesSpritesMirrorsAndSidecarsButNotParts) {
     WriteArt("characters/kid.px",
              "use p\npivot 0.25 0\nppu 16\nframe _part\nKW\nend\n"
              "canvas kid_right 3 1\nstamp _part 0 0\nend\nflip kid_left kid_right\n");
-    ASSERT_EQ(RunTool("--out \"" + (dir / "out").string() + "\" \"" + (dir / "characters/kid.px").string() + "\""), 0)
+    ASSERT_EQ(
+        RunTool("--out \"" + (dir / "out").string() + "\" \"" + (dir / "characters/kid.px").string() + "\""),
+        0)
         << err;
     const fs::path out = dir / "out" / "characters";
     EXPECT_FALSE(fs::exists(out / "_part.png"));
@@ -116,7 +120,8 @@ TEST_F(ArtOutput, FrameWithoutMetadataLosesAStaleSidecar) {
     WriteArt("ui/b.px", "use p\nframe b\nK\nend\n");
     fs::create_directories(dir / "out" / "ui");
     std::ofstream(dir / "out" / "ui" / "b.json") << "{\"pivot\":[0,0]}";
-    ASSERT_EQ(RunTool("--out \"" + (dir / "out").string() + "\" \"" + (dir / "ui/b.px").string() + "\""), 0) << err;
+    ASSERT_EQ(RunTool("--out \"" + (dir / "out").string() + "\" \"" + (dir / "ui/b.px").string() + "\""), 0)
+        << err;
     EXPECT_TRUE(fs::exists(dir / "out" / "ui" / "b.png"));
     EXPECT_FALSE(fs::exists(dir / "out" / "ui" / "b.json"));
 }
@@ -128,7 +133,8 @@ TEST_F(ArtOutput, PruneRemovesPicturesOfFramesThatNoLongerExist) {
     std::ofstream(out / "renamed.png") << "old";
     std::ofstream(out / "renamed.json") << "{}";
     std::ofstream(out / "notes.txt") << "not a sprite";
-    const std::string args = "--out \"" + (dir / "out").string() + "\" \"" + (dir / "ui/b.px").string() + "\"";
+    const std::string args =
+        "--out \"" + (dir / "out").string() + "\" \"" + (dir / "ui/b.px").string() + "\"";
     ASSERT_EQ(RunTool(args), 0) << err;
     EXPECT_TRUE(fs::exists(out / "renamed.png"));  // nothing is removed unless asked
     ASSERT_EQ(RunTool("--prune " + args), 0) << err;
@@ -141,8 +147,8 @@ TEST_F(ArtOutput, PruneRemovesPicturesOfFramesThatNoLongerExist) {
 TEST_F(ArtOutput, ToolFailsNamingFileAndLineAndWritesNoStamp) {
     WriteArt("items/bad.px", "use p\nframe a\nKW\nK\nend\n");
     const std::string file = (dir / "items/bad.px").string();
-    const int rc = RunTool("--out \"" + (dir / "out").string() + "\" --stamp \"" + (dir / "stamp").string() + "\" \"" +
-                           file + "\"");
+    const int rc = RunTool("--out \"" + (dir / "out").string() + "\" --stamp \"" + (dir / "stamp").string() +
+                           "\" \"" + file + "\"");
     EXPECT_EQ(rc, 1);
     EXPECT_NE(err.find(file + ":4: "), std::string::npos) << err;
     EXPECT_FALSE(fs::exists(dir / "stamp"));
@@ -151,8 +157,8 @@ TEST_F(ArtOutput, ToolFailsNamingFileAndLineAndWritesNoStamp) {
 TEST_F(ArtOutput, SameSpriteFromTwoFilesIsRefused) {
     WriteArt("ui/one.px", "use p\nframe a\nK\nend\n");
     WriteArt("ui/two.px", "use p\nframe a\nW\nend\n");
-    const int rc = RunTool("--out \"" + (dir / "out").string() + "\" \"" + (dir / "ui/one.px").string() + "\" \"" +
-                           (dir / "ui/two.px").string() + "\"");
+    const int rc = RunTool("--out \"" + (dir / "out").string() + "\" \"" + (dir / "ui/one.px").string() +
+                           "\" \"" + (dir / "ui/two.px").string() + "\"");
     EXPECT_EQ(rc, 1);
     EXPECT_NE(err.find("\"ui/a\" is already made"), std::string::npos) << err;
 }

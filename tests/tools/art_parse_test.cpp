@@ -23,7 +23,9 @@ const auto kShared = Palettes({{"base", "// base\nK #000000\nW #ffffff\nr #ff000
                                {"other", "K #010203\n"},
                                {"broken", "K #00000\n"}});
 
-std::vector<Frame> Parse(const std::string& text) { return ParseArt(text, "test.px", kShared); }
+std::vector<Frame> Parse(const std::string& text) {
+    return ParseArt(text, "test.px", kShared);
+}
 
 const Frame& Named(const std::vector<Frame>& frames, const std::string& name) {
     for (const auto& f : frames)
@@ -61,7 +63,8 @@ TEST(ArtParse, LocalColourOverridesSharedOne) {
 }
 
 TEST(ArtParse, MetadataDefaultsApplyToFollowingFrames) {
-    auto frames = Parse("use base\nframe a\nK\nend\npivot 0.25 0\nppu 32\nframe b\nK\nend\npivot none\nframe c\nK\nend\n");
+    auto frames = Parse(
+        "use base\nframe a\nK\nend\npivot 0.25 0\nppu 32\nframe b\nK\nend\npivot none\nframe c\nK\nend\n");
     EXPECT_FALSE(Named(frames, "a").pivot);
     ASSERT_TRUE(Named(frames, "b").pivot);
     EXPECT_FLOAT_EQ((*Named(frames, "b").pivot)[0], 0.25f);
@@ -85,7 +88,8 @@ TEST(ArtParse, FlipMirrorsPixelsAndPivot) {
 
 TEST(ArtParse, RotateScaleAndRecolorDeriveFrames) {
     auto frames = Parse(
-        "use base\nframe a\nKW\n..\nend\nrotate cw a cw\nrotate ccw a ccw\nscale big a 2\nrecolor swap a KW WK\n");
+        "use base\nframe a\nKW\n..\nend\nrotate cw a cw\nrotate ccw a ccw\nscale big a 2\nrecolor swap a KW "
+        "WK\n");
     const auto& cw = Named(frames, "cw");  // the top row becomes the right column
     ASSERT_EQ(cw.image.width(), 2);
     EXPECT_EQ(cw.image.at(1, 0), kBlack);
@@ -142,7 +146,7 @@ TEST(ArtParse, BlendModeLaysSeeThroughColourOverInsteadOfReplacing) {
     auto frames = Parse("use base\ncanvas c 2 1\nfill W\nrect r 0 0 1 1\nmode blend\nrect r 1 0 1 1\nend\n");
     const auto& img = Named(frames, "c").image;
     EXPECT_EQ(img.at(0, 0), (Color{255, 0, 0, 0x80}));  // set: the white is gone
-    EXPECT_EQ(img.at(1, 0).a, 255);                    // blend: still opaque, now pink
+    EXPECT_EQ(img.at(1, 0).a, 255);                     // blend: still opaque, now pink
     EXPECT_EQ(img.at(1, 0).r, 255);
     EXPECT_NEAR(img.at(1, 0).g, 127, 1);
 }
@@ -164,7 +168,9 @@ struct BadCase {
     const char* message;
 };
 
-void PrintTo(const BadCase& c, std::ostream* os) { *os << c.name; }
+void PrintTo(const BadCase& c, std::ostream* os) {
+    *os << c.name;
+}
 
 class ArtParseErrors : public ::testing::TestWithParam<BadCase> {};
 
@@ -177,7 +183,8 @@ TEST_P(ArtParseErrors, NameFileAndLine) {
         EXPECT_EQ(e.line(), c.line) << e.what();
         EXPECT_NE(std::string(e.what()).find(c.message), std::string::npos) << e.what();
         if (e.file() == "test.px") {
-            EXPECT_EQ(std::string(e.what()).rfind("test.px:" + std::to_string(c.line) + ": ", 0), 0u) << e.what();
+            EXPECT_EQ(std::string(e.what()).rfind("test.px:" + std::to_string(c.line) + ": ", 0), 0u)
+                << e.what();
         }
     }
 }
@@ -185,7 +192,8 @@ TEST_P(ArtParseErrors, NameFileAndLine) {
 INSTANTIATE_TEST_SUITE_P(
     Table, ArtParseErrors,
     ::testing::Values(
-        BadCase{"RowTooShort", "use base\nframe a\nKWK\nKW\nend\n", 4, "row 2 is 2 pixels wide, the first row is 3"},
+        BadCase{"RowTooShort", "use base\nframe a\nKWK\nKW\nend\n", 4,
+                "row 2 is 2 pixels wide, the first row is 3"},
         BadCase{"RowTooLong", "use base\nframe a\nK\nKK\nend\n", 4, "row 2 is 2 pixels wide"},
         BadCase{"UnknownCharacter", "use base\nframe a\nKQ\nend\n", 3, "character 'Q' is not in the palette"},
         BadCase{"NoPaletteAtAll", "frame a\nK\nend\n", 2, "character 'K' is not in the palette"},
@@ -203,15 +211,18 @@ INSTANTIATE_TEST_SUITE_P(
         BadCase{"UnknownStatement", "use base\nsprite a\n", 2, "unknown statement \"sprite\""},
         BadCase{"FlipOfUnknown", "use base\nflip b a\n", 2, "no frame named \"a\""},
         BadCase{"StampOfLaterFrame", "use base\ncanvas c 2 2\nstamp d 0 0\nend\n", 3, "no frame named \"d\""},
-        BadCase{"UnknownCanvasCommand", "use base\ncanvas c 2 2\nfill K\nspray K\nend\n", 4, "unknown canvas command"},
+        BadCase{"UnknownCanvasCommand", "use base\ncanvas c 2 2\nfill K\nspray K\nend\n", 4,
+                "unknown canvas command"},
         BadCase{"CanvasWithoutEnd", "use base\ncanvas c 2 2\nfill K\n", 3, "canvas has no \"end\""},
         BadCase{"CanvasTooBig", "use base\ncanvas c 0 4\n", 2, "canvas size"},
         BadCase{"NotANumber", "use base\ncanvas c 2 2\nrect K 0 x 1 1\nend\n", 3, "y must be a whole number"},
-        BadCase{"PolygonOfTwoCorners", "use base\ncanvas c 2 2\npolygon K 0 0 1 1\nend\n", 3, "three corners"},
+        BadCase{"PolygonOfTwoCorners", "use base\ncanvas c 2 2\npolygon K 0 0 1 1\nend\n", 3,
+                "three corners"},
         BadCase{"BadMode", "use base\ncanvas c 2 2\nmode add\nend\n", 3, "mode set"},
         BadCase{"PivotOutOfRange", "pivot 1.5 0\n", 1, "within 0..1"},
         BadCase{"BadScale", "use base\nframe a\nK\nend\nscale b a 0\n", 5, "between 1 and 16"},
-        BadCase{"CropOutside", "use base\nframe a\nKK\nend\ncrop b a 1 0 2 1\n", 5, "does not lie within \"a\" (2x1)"},
+        BadCase{"CropOutside", "use base\nframe a\nKK\nend\ncrop b a 1 0 2 1\n", 5,
+                "does not lie within \"a\" (2x1)"},
         BadCase{"BadSwap", "use base\nframe a\nK\nend\nrecolor b a KWr\n", 5, "two characters"},
         BadCase{"NoFrames", "use base\n", 1, "defines no frame"}),
     [](const auto& info) { return std::string(info.param.name); });

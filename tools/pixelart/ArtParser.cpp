@@ -60,8 +60,8 @@ void ArtParser::Use(const std::vector<std::string>& t) {
     for (auto [key, color] : shared) {
         auto it = palette_.find(key);
         if (it != palette_.end() && !(it->second == color) && !local_.count(key))
-            r_.fail(std::string("palette \"") + t[1] + "\" gives '" + key + "' another colour than \"" + origin_[key] +
-                    "\"");
+            r_.fail(std::string("palette \"") + t[1] + "\" gives '" + key + "' another colour than \"" +
+                    origin_[key] + "\"");
         if (local_.count(key)) continue;  // a local colour wins over any shared one
         palette_[key] = color;
         origin_[key] = t[1];
@@ -124,14 +124,16 @@ void ArtParser::Derive(const std::vector<std::string>& t) {
         const int x = ParseInt(r_, t[3], "x"), y = ParseInt(r_, t[4], "y");
         const int w = ParseInt(r_, t[5], "width"), h = ParseInt(r_, t[6], "height");
         if (x < 0 || y < 0 || w <= 0 || h <= 0 || x + w > src.image.width() || y + h > src.image.height())
-            r_.fail("crop " + t[3] + " " + t[4] + " " + t[5] + " " + t[6] + " does not lie within \"" + t[2] + "\" (" +
-                    std::to_string(src.image.width()) + "x" + std::to_string(src.image.height()) + ")");
+            r_.fail("crop " + t[3] + " " + t[4] + " " + t[5] + " " + t[6] + " does not lie within \"" + t[2] +
+                    "\" (" + std::to_string(src.image.width()) + "x" + std::to_string(src.image.height()) +
+                    ")");
         made.image = Image(w, h);
         for (int yy = 0; yy < h; ++yy)
             for (int xx = 0; xx < w; ++xx) made.image.set(xx, yy, src.image.at(x + xx, y + yy));
         made.pivot.reset();  // the source's pivot means nothing for a piece of it
     } else if (cmd == "rotate") {
-        if (t.size() != 4 || (t[3] != "cw" && t[3] != "ccw")) r_.fail("expected \"rotate <new> <source> cw|ccw\"");
+        if (t.size() != 4 || (t[3] != "cw" && t[3] != "ccw"))
+            r_.fail("expected \"rotate <new> <source> cw|ccw\"");
         const bool cw = t[3] == "cw";
         made.image = Rotate(src.image, cw);
         if (made.pivot) {
@@ -143,7 +145,8 @@ void ArtParser::Derive(const std::vector<std::string>& t) {
         made.image = src.image;
         std::vector<std::pair<Color, Color>> swaps;
         for (std::size_t i = 3; i < t.size(); ++i) {
-            if (t[i].size() != 2) r_.fail("colour swap \"" + t[i] + "\" must be two characters, old then new");
+            if (t[i].size() != 2)
+                r_.fail("colour swap \"" + t[i] + "\" must be two characters, old then new");
             swaps.emplace_back(ColorOf(std::string(1, t[i][0])), ColorOf(std::string(1, t[i][1])));
         }
         // Every pixel is swapped at most once, so "ab ba" exchanges two colours.
@@ -202,7 +205,8 @@ Image ArtParser::ReadRows(const std::string& what) {
         if (rows.empty()) width = line.size();
         if (line.size() != width)
             r_.fail(what + ": row " + std::to_string(rows.size() + 1) + " is " + std::to_string(line.size()) +
-                    (line.size() == 1 ? " pixel" : " pixels") + " wide, the first row is " + std::to_string(width));
+                    (line.size() == 1 ? " pixel" : " pixels") + " wide, the first row is " +
+                    std::to_string(width));
         std::vector<Color> row;
         for (char c : line) row.push_back(ColorOf(std::string(1, c)));
         rows.push_back(std::move(row));
@@ -210,7 +214,8 @@ Image ArtParser::ReadRows(const std::string& what) {
     if (rows.empty()) r_.fail(what + " has no rows");
     Image image(static_cast<int>(width), static_cast<int>(rows.size()));
     for (std::size_t y = 0; y < rows.size(); ++y)
-        for (std::size_t x = 0; x < width; ++x) image.set(static_cast<int>(x), static_cast<int>(y), rows[y][x]);
+        for (std::size_t x = 0; x < width; ++x)
+            image.set(static_cast<int>(x), static_cast<int>(y), rows[y][x]);
     return image;
 }
 

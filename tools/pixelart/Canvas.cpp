@@ -73,7 +73,8 @@ void Polygon(const Pen& img, Color c, const std::vector<std::pair<int, int>>& pt
         }
         std::sort(xs.begin(), xs.end());
         for (std::size_t i = 0; i + 1 < xs.size(); i += 2)
-            for (int x = static_cast<int>(std::ceil(xs[i] - 0.5f)); x + 0.5f < xs[i + 1]; ++x) mask.set(x, y, on);
+            for (int x = static_cast<int>(std::ceil(xs[i] - 0.5f)); x + 0.5f < xs[i + 1]; ++x)
+                mask.set(x, y, on);
     }
     for (std::size_t i = 0; i < pts.size(); ++i) {
         auto [x0, y0] = pts[i];
@@ -134,12 +135,16 @@ Image ArtParser::DrawCanvas(int width, int height) {
             Ellipse(pen(), ColorOf(t[1]), num(t[2], "cx"), num(t[3], "cy"), rx, ry);
         } else if (cmd == "polygon") {
             if (t.size() < 8 || t.size() % 2 != 0)
-                r_.fail("expected \"polygon <colour> <x0> <y0> <x1> <y1> <x2> <y2> ...\" (three corners or more)");
+                r_.fail(
+                    "expected \"polygon <colour> <x0> <y0> <x1> <y1> <x2> <y2> ...\" (three corners or "
+                    "more)");
             std::vector<std::pair<int, int>> pts;
-            for (std::size_t i = 2; i < t.size(); i += 2) pts.emplace_back(num(t[i], "x"), num(t[i + 1], "y"));
+            for (std::size_t i = 2; i < t.size(); i += 2)
+                pts.emplace_back(num(t[i], "x"), num(t[i + 1], "y"));
             Polygon(pen(), ColorOf(t[1]), pts);
         } else if (cmd == "mode") {
-            if (t.size() != 2 || (t[1] != "set" && t[1] != "blend")) r_.fail("expected \"mode set\" or \"mode blend\"");
+            if (t.size() != 2 || (t[1] != "set" && t[1] != "blend"))
+                r_.fail("expected \"mode set\" or \"mode blend\"");
             blend = t[1] == "blend";
         } else if (cmd == "stamp") {
             if (t.size() != 4 && !(t.size() == 5 && t[4] == "flip"))

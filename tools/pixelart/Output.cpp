@@ -16,7 +16,8 @@ std::string WritePng(const Image& image, const std::string& path) {
         SDL_FreeSurface);
     if (!surface) return std::string("cannot make a picture: ") + SDL_GetError();
     for (int y = 0; y < image.height(); ++y) {
-        auto* row = static_cast<std::uint8_t*>(surface->pixels) + static_cast<std::ptrdiff_t>(y) * surface->pitch;
+        auto* row =
+            static_cast<std::uint8_t*>(surface->pixels) + static_cast<std::ptrdiff_t>(y) * surface->pitch;
         for (int x = 0; x < image.width(); ++x) {
             const Color c = image.at(x, y);
             row[x * 4 + 0] = c.r;

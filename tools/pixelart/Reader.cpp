@@ -6,7 +6,9 @@
 namespace pixelart {
 
 ParseError::ParseError(std::string file, int line, const std::string& what)
-    : std::runtime_error(file + ":" + std::to_string(line) + ": " + what), file_(std::move(file)), line_(line) {}
+    : std::runtime_error(file + ":" + std::to_string(line) + ": " + what),
+      file_(std::move(file)),
+      line_(line) {}
 
 Reader::Reader(std::string_view text, std::string file) : file_(std::move(file)) {
     // Some editors start a UTF-8 file with a byte-order mark; it is not art.
@@ -63,14 +65,16 @@ float ParseFloat(const Reader& r, const std::string& token, const char* what) {
 }
 
 Color ParseHexColor(const Reader& r, const std::string& token) {
-    if (token.size() != 7 && token.size() != 9) r.fail("colour \"" + token + "\" is not #RRGGBB or #RRGGBBAA");
+    if (token.size() != 7 && token.size() != 9)
+        r.fail("colour \"" + token + "\" is not #RRGGBB or #RRGGBBAA");
     if (token[0] != '#') r.fail("colour \"" + token + "\" must start with #");
     std::uint8_t parts[4] = {0, 0, 0, 255};
     for (std::size_t p = 0; p * 2 + 1 < token.size(); ++p) {
         const char* begin = token.data() + 1 + p * 2;
         unsigned value = 0;
         auto [ptr, ec] = std::from_chars(begin, begin + 2, value, 16);
-        if (ec != std::errc() || ptr != begin + 2) r.fail("colour \"" + token + "\" has a digit that is not hexadecimal");
+        if (ec != std::errc() || ptr != begin + 2)
+            r.fail("colour \"" + token + "\" has a digit that is not hexadecimal");
         parts[p] = static_cast<std::uint8_t>(value);
     }
     return {parts[0], parts[1], parts[2], parts[3]};
@@ -83,7 +87,8 @@ void CheckName(const Reader& r, const std::string& name, const char* what) {
     if (!ok) r.fail(std::string(what) + " \"" + name + "\" may hold only letters, digits, _ and -");
 }
 
-void ExpectCount(const Reader& r, const std::vector<std::string>& tokens, std::size_t count, const char* usage) {
+void ExpectCount(const Reader& r, const std::vector<std::string>& tokens, std::size_t count,
+                 const char* usage) {
     if (tokens.size() != count) r.fail(std::string("expected \"") + usage + "\"");
 }
 

@@ -35,6 +35,7 @@ float ParseFloat(const Reader& r, const std::string& token, const char* what);
 Color ParseHexColor(const Reader& r, const std::string& token);
 // Frame names become file names, so they stay plain.
 void CheckName(const Reader& r, const std::string& name, const char* what);
-void ExpectCount(const Reader& r, const std::vector<std::string>& tokens, std::size_t count, const char* usage);
+void ExpectCount(const Reader& r, const std::vector<std::string>& tokens, std::size_t count,
+                 const char* usage);
 
 }  // namespace pixelart

@@ -22,7 +22,8 @@ namespace {
 
 int Usage(const std::string& why) {
     std::cerr << "tool_pixelart: " << why << "\n"
-              << "usage: tool_pixelart --palettes DIR --out DIR [--group NAME] [--stamp FILE] [--prune] FILE.px...\n"
+              << "usage: tool_pixelart --palettes DIR --out DIR [--group NAME] [--stamp FILE] [--prune] "
+                 "FILE.px...\n"
               << "       tool_pixelart --palettes DIR --sheet OUT.png [--zoom N] FILE.px...\n";
     return 2;
 }
@@ -78,7 +79,8 @@ int main(int argc, char** argv) {
         }
         std::ostringstream text;
         text << in.rdbuf();
-        const std::string g = group.empty() ? std::filesystem::path(file).parent_path().filename().string() : group;
+        const std::string g =
+            group.empty() ? std::filesystem::path(file).parent_path().filename().string() : group;
         groups.insert(g);
         try {
             auto frames = pixelart::ParseArt(text.str(), file, source);

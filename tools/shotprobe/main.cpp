@@ -59,8 +59,8 @@ int Probe(int argc, char** argv) {
     if (argc != 6 && argc != 7 && argc != 8) return Usage();
     int x = 0, y = 0, w = 0, h = 0, tolerance = 24;
     int want[3] = {0, 0, 0};
-    if (!ParseInt(argv[2], x) || !ParseInt(argv[3], y) || !ParseInt(argv[4], w) || !ParseInt(argv[5], h) || w == 0 ||
-        h == 0)
+    if (!ParseInt(argv[2], x) || !ParseInt(argv[3], y) || !ParseInt(argv[4], w) || !ParseInt(argv[5], h) ||
+        w == 0 || h == 0)
         return Usage();
     bool matching = argc >= 7;
     if (matching && !ParseColour(argv[6], want)) return Usage();
@@ -77,14 +77,15 @@ int Probe(int argc, char** argv) {
         return 2;
     }
     if (x + w > rgba->w || y + h > rgba->h) {
-        std::fprintf(stderr, "tool_shotprobe: region %d,%d %dx%d is outside the %dx%d picture %s\n", x, y, w, h,
-                     rgba->w, rgba->h, argv[1]);
+        std::fprintf(stderr, "tool_shotprobe: region %d,%d %dx%d is outside the %dx%d picture %s\n", x, y, w,
+                     h, rgba->w, rgba->h, argv[1]);
         return 2;
     }
     long long sum[3] = {0, 0, 0};
     long long matches = 0;
     for (int row = y; row < y + h; ++row) {
-        const auto* line = static_cast<const Uint8*>(rgba->pixels) + static_cast<long long>(row) * rgba->pitch;
+        const auto* line =
+            static_cast<const Uint8*>(rgba->pixels) + static_cast<long long>(row) * rgba->pitch;
         for (int col = x; col < x + w; ++col) {
             const Uint8* p = line + 4 * col;
             bool near = true;

@@ -34,7 +34,8 @@ nlohmann::json AnimationTrack::ValueAt(double t) const {
     const double k = (t - a.time) / (b.time - a.time);
     if (a.value.is_number()) return a.numbers[0] + (b.numbers[0] - a.numbers[0]) * k;
     nlohmann::json out = nlohmann::json::array();
-    for (size_t i = 0; i < a.numbers.size(); ++i) out.push_back(a.numbers[i] + (b.numbers[i] - a.numbers[i]) * k);
+    for (size_t i = 0; i < a.numbers.size(); ++i)
+        out.push_back(a.numbers[i] + (b.numbers[i] - a.numbers[i]) * k);
     return out;
 }
 

@@ -40,7 +40,9 @@ void Animator::EnsureStarted() {
     }
 }
 
-void Animator::Awake() { EnsureStarted(); }
+void Animator::Awake() {
+    EnsureStarted();
+}
 
 void Animator::OnEnable() {
     if (system_) return;
@@ -79,14 +81,14 @@ void Animator::Enter(int state) {
 bool Animator::Play(std::string_view state, bool restart) {
     EnsureStarted();  // scripts may drive an animator whose object has not been active yet
     if (!controller_) {
-        WarnOnce("no controller", "animator on \"" + gameObject()->Path() + "\" has no controller to play \"" +
-                                      std::string(state) + "\"");
+        WarnOnce("no controller", "animator on \"" + gameObject()->Path() +
+                                      "\" has no controller to play \"" + std::string(state) + "\"");
         return false;
     }
     int i = controller_->FindState(state);
     if (i < 0) {
-        WarnOnce("state " + std::string(state),
-                 controller_->file + ": no state \"" + std::string(state) + "\" to play on \"" + gameObject()->Path() + "\"");
+        WarnOnce("state " + std::string(state), controller_->file + ": no state \"" + std::string(state) +
+                                                    "\" to play on \"" + gameObject()->Path() + "\"");
         return false;
     }
     if (i == state_ && !restart && !finished_) {
@@ -98,13 +100,16 @@ bool Animator::Play(std::string_view state, bool restart) {
     return true;
 }
 
-void Animator::Stop() { stopped_ = true; }
+void Animator::Stop() {
+    stopped_ = true;
+}
 
 void Animator::SetTrigger(std::string_view name) {
     EnsureStarted();
     if (!controller_ || !controller_->triggers.count(std::string(name))) {
-        WarnOnce("trigger " + std::string(name), (controller_ ? controller_->file : "animator") + ": no trigger \"" +
-                                                     std::string(name) + "\" (on \"" + gameObject()->Path() + "\")");
+        WarnOnce("trigger " + std::string(name), (controller_ ? controller_->file : "animator") +
+                                                     ": no trigger \"" + std::string(name) + "\" (on \"" +
+                                                     gameObject()->Path() + "\")");
         return;
     }
     triggers_.insert(std::string(name));
@@ -114,14 +119,17 @@ void Animator::ResetTrigger(std::string_view name) {
     if (auto it = triggers_.find(name); it != triggers_.end()) triggers_.erase(it);
 }
 
-bool Animator::IsTriggerSet(std::string_view name) const { return triggers_.find(name) != triggers_.end(); }
+bool Animator::IsTriggerSet(std::string_view name) const {
+    return triggers_.find(name) != triggers_.end();
+}
 
 void Animator::SetBool(std::string_view name, bool value) {
     EnsureStarted();
     auto it = bools_.find(name);
     if (it == bools_.end()) {
-        WarnOnce("bool " + std::string(name), (controller_ ? controller_->file : "animator") + ": no bool \"" +
-                                                  std::string(name) + "\" (on \"" + gameObject()->Path() + "\")");
+        WarnOnce("bool " + std::string(name), (controller_ ? controller_->file : "animator") +
+                                                  ": no bool \"" + std::string(name) + "\" (on \"" +
+                                                  gameObject()->Path() + "\")");
         return;
     }
     it->second = value;
@@ -213,7 +221,8 @@ bool Animator::Call(const std::string& method) {
     if (!self) return false;
     if (called == 0)
         WarnOnce("call " + method, controller_->file + ": state \"" + currentState() + "\": nothing on \"" +
-                                       gameObject()->Path() + "\" or its parents has the operation \"" + method + "\"");
+                                       gameObject()->Path() + "\" or its parents has the operation \"" +
+                                       method + "\"");
     return entered_ == entry && isActiveAndEnabled();
 }
 
@@ -237,8 +246,9 @@ void Animator::WriteTracks(bool force) {
     if (!s) return;
     for (size_t i = 0; i < s->tracks.size(); ++i) {
         const AnimationTrack& t = s->tracks[i];
-        nlohmann::json value = t.kind == AnimationTrack::Kind::Sprites ? nlohmann::json(t.sprites[t.FrameAt(time_, s->loop)])
-                                                                        : t.ValueAt(time_);
+        nlohmann::json value = t.kind == AnimationTrack::Kind::Sprites
+                                   ? nlohmann::json(t.sprites[t.FrameAt(time_, s->loop)])
+                                   : t.ValueAt(time_);
         if (!force && written_[i] && *written_[i] == value) continue;
         WriteValue(i, t, value);
         written_[i] = std::move(value);
@@ -246,7 +256,8 @@ void Animator::WriteTracks(bool force) {
 }
 
 void Animator::WriteValue(size_t track, const AnimationTrack& t, const nlohmann::json& value) {
-    const std::string where = controller_->file + ": state \"" + currentState() + "\": track " + std::to_string(track);
+    const std::string where =
+        controller_->file + ": state \"" + currentState() + "\": track " + std::to_string(track);
     const std::string key = currentState() + "#" + std::to_string(track);
     Component* c = Target(t);
     if (!c) {

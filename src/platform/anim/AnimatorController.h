@@ -6,12 +6,11 @@
 // errors naming the file, the state and the track.
 #include <map>
 #include <memory>
+#include <nlohmann/json.hpp>
 #include <set>
 #include <string>
 #include <string_view>
 #include <vector>
-
-#include <nlohmann/json.hpp>
 
 namespace engine {
 
@@ -81,10 +80,13 @@ struct AnimatorController {
 
 // Builds a controller from parsed JSON; throws LoadError naming `fileLabel`.
 // Sprite names are checked against the sprite folder when `checkSprites`.
-std::shared_ptr<const AnimatorController> ParseAnimatorController(const nlohmann::json& j, const std::string& name,
-                                                                  const std::string& fileLabel, bool checkSprites = true);
+std::shared_ptr<const AnimatorController> ParseAnimatorController(const nlohmann::json& j,
+                                                                  const std::string& name,
+                                                                  const std::string& fileLabel,
+                                                                  bool checkSprites = true);
 // Loads (once, then from a cache) assets/animations/<name>.json.
-std::shared_ptr<const AnimatorController> LoadAnimatorController(std::string_view name, std::string* error = nullptr);
+std::shared_ptr<const AnimatorController> LoadAnimatorController(std::string_view name,
+                                                                 std::string* error = nullptr);
 // "" (the default): <assets>/animations of the running engine.
 void SetAnimationFolder(std::string folder);
 std::string AnimationFolder();
@@ -97,7 +99,8 @@ struct Codec;
 template <>
 struct Codec<std::shared_ptr<const AnimatorController>, void> {
     static constexpr const char* name = "animation controller";
-    static void Read(const nlohmann::json& j, std::shared_ptr<const AnimatorController>& out, LoadContext& ctx);
+    static void Read(const nlohmann::json& j, std::shared_ptr<const AnimatorController>& out,
+                     LoadContext& ctx);
 };
 
 }  // namespace engine

@@ -79,7 +79,8 @@ AnimationTrack ReadTrack(const json& j, const Where& at, bool checkSprites) {
     if (hasSprites) {
         t.kind = AnimationTrack::Kind::Sprites;
         t.field = at.String(j, "field", false, "sprite");
-        if (!j["sprites"].is_array() || j["sprites"].empty()) at.Fail("\"sprites\" must be a non-empty list of sprite names");
+        if (!j["sprites"].is_array() || j["sprites"].empty())
+            at.Fail("\"sprites\" must be a non-empty list of sprite names");
         if (!j.contains("fps")) at.Fail("\"fps\" is missing");
         t.fps = at.Number(j, "fps", 0, 0);
         if (t.fps <= 0) at.Fail("\"fps\" must be above 0");
@@ -119,7 +120,8 @@ AnimationTrack ReadTrack(const json& j, const Where& at, bool checkSprites) {
         }
         const json& first = t.keys.empty() ? ak.value : t.keys.front().value;
         if (isNumbers != numeric || ak.numbers.size() != width ||
-            (!numeric && ak.value.type() != first.type()) || (numeric && ak.value.is_array() != first.is_array()))
+            (!numeric && ak.value.type() != first.type()) ||
+            (numeric && ak.value.is_array() != first.is_array()))
             k.Fail("every key of a track needs the same kind of value");
         t.keys.push_back(std::move(ak));
     }
@@ -142,7 +144,8 @@ AnimationState ReadState(const json& j, const Where& file, size_t index, bool ch
     if (j.contains("tracks")) {
         if (!j["tracks"].is_array()) at.Fail("\"tracks\" must be a list");
         for (size_t i = 0; i < j["tracks"].size(); ++i) {
-            s.tracks.push_back(ReadTrack(j["tracks"][i], at.Then("track " + std::to_string(i)), checkSprites));
+            s.tracks.push_back(
+                ReadTrack(j["tracks"][i], at.Then("track " + std::to_string(i)), checkSprites));
             length = std::max(length, s.tracks.back().Length());
         }
     }
@@ -163,12 +166,14 @@ AnimationState ReadState(const json& j, const Where& file, size_t index, bool ch
                          [](const AnimationEvent& a, const AnimationEvent& b) { return a.time < b.time; });
     }
     s.length = j.contains("length") ? at.Number(j, "length", 0, 0) : length;
-    if (s.loop && s.length <= 0) at.Fail("a looping state needs a length above 0 (frames, keys or \"length\")");
+    if (s.loop && s.length <= 0)
+        at.Fail("a looping state needs a length above 0 (frames, keys or \"length\")");
     return s;
 }
 
 void ReadParameters(const json& j, const Where& at, AnimatorController& c) {
-    if (!j.is_object()) at.Fail("\"parameters\" must be an object of name: false/true (a bool) or \"trigger\"");
+    if (!j.is_object())
+        at.Fail("\"parameters\" must be an object of name: false/true (a bool) or \"trigger\"");
     for (auto& [name, v] : j.items()) {
         if (v.is_boolean())
             c.bools[name] = v.get<bool>();
@@ -200,14 +205,16 @@ AnimationTransition ReadTransition(const json& j, const Where& at, AnimatorContr
                 w.Keys(cj, {"trigger"});
                 cond.kind = AnimationCondition::Kind::Trigger;
                 cond.parameter = w.String(cj, "trigger", true);
-                if (c.bools.count(cond.parameter)) w.Fail("\"" + cond.parameter + "\" is a bool, not a trigger");
+                if (c.bools.count(cond.parameter))
+                    w.Fail("\"" + cond.parameter + "\" is a bool, not a trigger");
                 c.triggers.insert(cond.parameter);
             } else if (cj.is_object() && cj.contains("bool")) {
                 w.Keys(cj, {"bool", "is"});
                 cond.parameter = w.String(cj, "bool", true);
                 if (!cj.contains("is")) w.Fail("\"is\" is missing (true or false)");
                 cond.value = w.Bool(cj, "is", true);
-                if (c.triggers.count(cond.parameter)) w.Fail("\"" + cond.parameter + "\" is a trigger, not a bool");
+                if (c.triggers.count(cond.parameter))
+                    w.Fail("\"" + cond.parameter + "\" is a trigger, not a bool");
                 c.bools.emplace(cond.parameter, false);
             } else {
                 w.Fail("expected {\"bool\": name, \"is\": true/false} or {\"trigger\": name}");
@@ -240,7 +247,8 @@ int AnimatorController::FindState(std::string_view state) const {
 }
 
 std::shared_ptr<const AnimatorController> ParseAnimatorController(const json& j, const std::string& name,
-                                                                  const std::string& fileLabel, bool checkSprites) {
+                                                                  const std::string& fileLabel,
+                                                                  bool checkSprites) {
     Where at(fileLabel);
     at.Keys(j, {"default", "parameters", "states", "transitions"});
     auto c = std::make_shared<AnimatorController>();
@@ -262,7 +270,8 @@ std::shared_ptr<const AnimatorController> ParseAnimatorController(const json& j,
     if (j.contains("transitions")) {
         if (!j["transitions"].is_array()) at.Fail("\"transitions\" must be a list");
         for (size_t i = 0; i < j["transitions"].size(); ++i)
-            c->transitions.push_back(ReadTransition(j["transitions"][i], at.Then("transition " + std::to_string(i)), *c));
+            c->transitions.push_back(
+                ReadTransition(j["transitions"][i], at.Then("transition " + std::to_string(i)), *c));
     }
     return c;
 }
@@ -274,13 +283,17 @@ void SetAnimationFolder(std::string folder) {
 
 std::string AnimationFolder() {
     if (!Folder().empty()) return Folder();
-    if (auto* e = Engine::CurrentOrNull(); e && !e->assetsPath().empty()) return e->assetsPath().string() + "/animations";
+    if (auto* e = Engine::CurrentOrNull(); e && !e->assetsPath().empty())
+        return e->assetsPath().string() + "/animations";
     return std::string(DR_SOURCE_ASSETS) + "/animations";
 }
 
-void ClearAnimatorControllerCache() { Cache().clear(); }
+void ClearAnimatorControllerCache() {
+    Cache().clear();
+}
 
-std::shared_ptr<const AnimatorController> LoadAnimatorController(std::string_view nameView, std::string* error) {
+std::shared_ptr<const AnimatorController> LoadAnimatorController(std::string_view nameView,
+                                                                 std::string* error) {
     std::string name(nameView);
     if (auto it = Cache().find(name); it != Cache().end()) return it->second;
     auto fail = [&](const std::string& why) -> std::shared_ptr<const AnimatorController> {
@@ -308,14 +321,14 @@ std::shared_ptr<const AnimatorController> LoadAnimatorController(std::string_vie
     }
 }
 
-void Codec<std::shared_ptr<const AnimatorController>, void>::Read(const json& j,
-                                                                   std::shared_ptr<const AnimatorController>& out,
-                                                                   LoadContext& ctx) {
+void Codec<std::shared_ptr<const AnimatorController>, void>::Read(
+    const json& j, std::shared_ptr<const AnimatorController>& out, LoadContext& ctx) {
     if (j.is_null() || (j.is_string() && j.get<std::string>().empty())) {
         out = nullptr;
         return;
     }
-    if (!j.is_string()) ctx.Fail("expected an animation controller name, found " + std::string(j.type_name()));
+    if (!j.is_string())
+        ctx.Fail("expected an animation controller name, found " + std::string(j.type_name()));
     std::string error;
     out = LoadAnimatorController(j.get<std::string>(), &error);
     if (!out) ctx.Fail(error);

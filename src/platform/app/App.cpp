@@ -33,7 +33,8 @@ bool OpenFirstScene(Engine& engine, const CommandLineOptions& options, RunOption
         Log::Error("no start scene: " + error);
         return false;
     }
-    Log::Warning("no start scene (" + error + "); opening scene " + std::to_string(*options.scene) + " directly");
+    Log::Warning("no start scene (" + error + "); opening scene " + std::to_string(*options.scene) +
+                 " directly");
     std::string sceneError;
     if (engine.LoadSceneNow(*options.scene, &sceneError)) return true;
     Log::Error("cannot open scene " + std::to_string(*options.scene) + ": " + sceneError);
@@ -124,8 +125,8 @@ int RunApp(const CommandLineOptions& options, const BackendFactory& makeBackend)
 
     RunResult result = RunLoop(engine, *backend, run);
     backend->Shutdown();
-    Log::Write("engine: quit after " + std::to_string(result.frames) + " frames (" + FormatNumber(result.runTime, 3) +
-               " s), exit code " + std::to_string(result.exitCode));
+    Log::Write("engine: quit after " + std::to_string(result.frames) + " frames (" +
+               FormatNumber(result.runTime, 3) + " s), exit code " + std::to_string(result.exitCode));
     return result.exitCode;
 }
 

@@ -16,7 +16,9 @@ struct Flag {
     Setter set;  // returns an error text, empty when the value is good
 };
 
-std::string Quoted(const std::string& s) { return "\"" + s + "\""; }
+std::string Quoted(const std::string& s) {
+    return "\"" + s + "\"";
+}
 
 Setter PathInto(std::optional<std::filesystem::path> CommandLineOptions::*member) {
     return [member](CommandLineOptions& o, const std::string& v) -> std::string {
@@ -28,9 +30,24 @@ Setter PathInto(std::optional<std::filesystem::path> CommandLineOptions::*member
 
 const std::map<std::string, Flag, std::less<>>& Flags() {
     static const std::map<std::string, Flag, std::less<>> flags = {
-        {"--headless", {false, [](CommandLineOptions& o, const std::string&) { o.headless = true; return std::string(); }}},
-        {"--help", {false, [](CommandLineOptions& o, const std::string&) { o.help = true; return std::string(); }}},
-        {"--version", {false, [](CommandLineOptions& o, const std::string&) { o.version = true; return std::string(); }}},
+        {"--headless",
+         {false,
+          [](CommandLineOptions& o, const std::string&) {
+              o.headless = true;
+              return std::string();
+          }}},
+        {"--help",
+         {false,
+          [](CommandLineOptions& o, const std::string&) {
+              o.help = true;
+              return std::string();
+          }}},
+        {"--version",
+         {false,
+          [](CommandLineOptions& o, const std::string&) {
+              o.version = true;
+              return std::string();
+          }}},
         {"--data-dir", {true, PathInto(&CommandLineOptions::dataDir)}},
         {"--assets", {true, PathInto(&CommandLineOptions::assetsDir)}},
         {"--replay", {true, PathInto(&CommandLineOptions::replayFile)}},
@@ -74,7 +91,8 @@ const std::map<std::string, Flag, std::less<>>& Flags() {
               auto colon = v.find(':');
               if (colon == std::string::npos) return Quoted(v) + " is not SECONDS:FILE";
               auto s = ParseNumber(std::string_view(v).substr(0, colon));
-              if (!s || *s < 0) return Quoted(v) + ": " + Quoted(v.substr(0, colon)) + " is not a time in seconds";
+              if (!s || *s < 0)
+                  return Quoted(v) + ": " + Quoted(v.substr(0, colon)) + " is not a time in seconds";
               std::string file = v.substr(colon + 1);
               if (file.empty()) return Quoted(v) + " names no file after the colon";
               o.screenshots.push_back({*s, file});
@@ -97,7 +115,8 @@ CommandLineResult ParseCommandLine(const std::vector<std::string>& args) {
         }
         auto it = Flags().find(name);
         if (it == Flags().end()) {
-            if (name.rfind("-", 0) != 0) return {std::nullopt, "unexpected argument " + Quoted(args[i]) + " (see --help)"};
+            if (name.rfind("-", 0) != 0)
+                return {std::nullopt, "unexpected argument " + Quoted(args[i]) + " (see --help)"};
             return {std::nullopt, "unknown option " + name + " (see --help)"};
         }
         const Flag& flag = it->second;
@@ -114,7 +133,8 @@ CommandLineResult ParseCommandLine(const std::vector<std::string>& args) {
         } else if (inlineValue) {
             return {std::nullopt, name + " takes no value"};
         }
-        if (std::string err = flag.set(options, value); !err.empty()) return {std::nullopt, name + ": " + err};
+        if (std::string err = flag.set(options, value); !err.empty())
+            return {std::nullopt, name + ": " + err};
     }
     return {std::move(options), {}};
 }

@@ -8,13 +8,12 @@
 
 namespace engine::app {
 
-
 ENGINE_REGISTER(DemoMover, Component, .Field("velocity", &DemoMover::velocity))
 ENGINE_REGISTER(DemoTriggerLogger, Component)
 ENGINE_REGISTER(DemoTicker, Component,
                 .Field("interval", &DemoTicker::interval)
-                .Field("count", &DemoTicker::count)
-                .Field("frames", &DemoTicker::frames))
+                    .Field("count", &DemoTicker::count)
+                    .Field("frames", &DemoTicker::frames))
 ENGINE_REGISTER(DemoInputLogger, Component)
 
 void LinkDemoComponents() {}
@@ -31,7 +30,9 @@ void DemoTriggerLogger::OnTriggerExit2D(Collider2D* other) {
     Log::Write("demo: trigger exit " + other->gameObject()->name);
 }
 
-void DemoTicker::Start() { StartRoutine(Tick(), "Tick"); }
+void DemoTicker::Start() {
+    StartRoutine(Tick(), "Tick");
+}
 
 Routine DemoTicker::Tick() {
     for (int i = 1; i <= count; ++i) {
@@ -49,8 +50,8 @@ void DemoInputLogger::Update() {
                             : t.phase == TouchPhase::Ended ? "ended"
                                                            : nullptr;
         if (!phase) continue;
-        Log::Write("demo: touch " + std::to_string(t.fingerId) + " " + phase + " " + FormatNumber(t.position.x, 1) +
-                   " " + FormatNumber(t.position.y, 1));
+        Log::Write("demo: touch " + std::to_string(t.fingerId) + " " + phase + " " +
+                   FormatNumber(t.position.x, 1) + " " + FormatNumber(t.position.y, 1));
     }
     for (int i = 1; i < static_cast<int>(Key::Count); ++i) {
         Key k = static_cast<Key>(i);
@@ -59,8 +60,12 @@ void DemoInputLogger::Update() {
     }
 }
 
-void DemoInputLogger::OnApplicationPause(bool paused) { Log::Write(paused ? "demo: pause" : "demo: resume"); }
+void DemoInputLogger::OnApplicationPause(bool paused) {
+    Log::Write(paused ? "demo: pause" : "demo: resume");
+}
 
-void DemoInputLogger::OnApplicationQuit() { Log::Write("demo: quit"); }
+void DemoInputLogger::OnApplicationQuit() {
+    Log::Write("demo: quit");
+}
 
 }  // namespace engine::app

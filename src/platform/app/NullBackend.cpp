@@ -18,7 +18,9 @@ void NullBackend::PumpEvents(Engine& engine) {
     ++pumps;
 }
 
-void NullBackend::Present(Engine&) { ++presents; }
+void NullBackend::Present(Engine&) {
+    ++presents;
+}
 
 bool NullBackend::SaveScreenshot(Engine& engine, const std::filesystem::path& file, std::string* error) {
     if (failScreenshots) {

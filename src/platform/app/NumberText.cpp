@@ -25,9 +25,13 @@ std::optional<double> ParseNumber(std::string_view text) {
     return v;
 }
 
-std::optional<std::int64_t> ParseInteger(std::string_view text) { return ParseWhole<std::int64_t>(text); }
+std::optional<std::int64_t> ParseInteger(std::string_view text) {
+    return ParseWhole<std::int64_t>(text);
+}
 
-std::optional<std::uint64_t> ParseUnsigned(std::string_view text) { return ParseWhole<std::uint64_t>(text); }
+std::optional<std::uint64_t> ParseUnsigned(std::string_view text) {
+    return ParseWhole<std::uint64_t>(text);
+}
 
 std::string FormatNumber(double value, int decimals) {
     char buf[64];

@@ -22,7 +22,9 @@ std::vector<std::string_view> Tokens(std::string_view line) {
     return out;
 }
 
-std::string Q(std::string_view s) { return "\"" + std::string(s) + "\""; }
+std::string Q(std::string_view s) {
+    return "\"" + std::string(s) + "\"";
+}
 
 // Reads "X Y" or "@Path" starting at tokens[at]; returns an error text.
 std::string ReadPoint(const std::vector<std::string_view>& t, size_t at, ReplayEvent& e) {
@@ -92,7 +94,8 @@ ReplayParseResult ParseReplay(std::string_view text, const std::string& label) {
     size_t pos = 0;
     while (pos <= text.size()) {
         size_t nl = text.find('\n', pos);
-        std::string_view line = text.substr(pos, nl == std::string_view::npos ? std::string_view::npos : nl - pos);
+        std::string_view line =
+            text.substr(pos, nl == std::string_view::npos ? std::string_view::npos : nl - pos);
         pos = nl == std::string_view::npos ? text.size() + 1 : nl + 1;
         ++lineNo;
         if (!line.empty() && line.back() == '\r') line.remove_suffix(1);
@@ -100,7 +103,8 @@ ReplayParseResult ParseReplay(std::string_view text, const std::string& label) {
         if (t.empty()) continue;
 
         auto fail = [&](const std::string& what) {
-            return ReplayParseResult{std::nullopt, label + ":" + std::to_string(lineNo) + ": " + what + ": " + Q(line)};
+            return ReplayParseResult{std::nullopt,
+                                     label + ":" + std::to_string(lineNo) + ": " + what + ": " + Q(line)};
         };
         ReplayEvent e;
         e.line = lineNo;
@@ -109,7 +113,8 @@ ReplayParseResult ParseReplay(std::string_view text, const std::string& label) {
         if (!time) return fail(Q(t[0]) + " is not a time in seconds");
         if (*time < 0) return fail("the time must not be negative");
         if (*time < last)
-            return fail("the time " + std::string(t[0]) + " is before the previous event's " + FormatNumber(last, 6));
+            return fail("the time " + std::string(t[0]) + " is before the previous event's " +
+                        FormatNumber(last, 6));
         e.time = last = *time;
         if (t.size() < 2) return fail("no event after the time");
 
@@ -149,14 +154,22 @@ std::string FormatReplayEvent(const ReplayEvent& e) {
     };
     std::string finger = "touch " + std::to_string(e.finger);
     switch (e.kind) {
-        case ReplayEvent::Kind::TouchDown: return s + finger + " down" + point();
-        case ReplayEvent::Kind::TouchMove: return s + finger + " move" + point();
-        case ReplayEvent::Kind::TouchUp: return s + finger + " up" + point();
-        case ReplayEvent::Kind::KeyDown: return s + "key down " + KeyName(e.key);
-        case ReplayEvent::Kind::KeyUp: return s + "key up " + KeyName(e.key);
-        case ReplayEvent::Kind::Pause: return s + "pause";
-        case ReplayEvent::Kind::Resume: return s + "resume";
-        case ReplayEvent::Kind::Quit: return s + "quit";
+        case ReplayEvent::Kind::TouchDown:
+            return s + finger + " down" + point();
+        case ReplayEvent::Kind::TouchMove:
+            return s + finger + " move" + point();
+        case ReplayEvent::Kind::TouchUp:
+            return s + finger + " up" + point();
+        case ReplayEvent::Kind::KeyDown:
+            return s + "key down " + KeyName(e.key);
+        case ReplayEvent::Kind::KeyUp:
+            return s + "key up " + KeyName(e.key);
+        case ReplayEvent::Kind::Pause:
+            return s + "pause";
+        case ReplayEvent::Kind::Resume:
+            return s + "resume";
+        case ReplayEvent::Kind::Quit:
+            return s + "quit";
     }
     return s;
 }

@@ -34,7 +34,7 @@ struct ReplayEvent {
     std::optional<Vector2> point;  // touches: an explicit screen point
     std::string target;            // touches: a UI object path, resolved when played
     Key key = Key::None;
-    int line = 0;                  // where it came from, for messages
+    int line = 0;  // where it came from, for messages
     std::string text;
 };
 

@@ -17,21 +17,38 @@ std::optional<std::string> ReplayPlayer::Deliver(Engine& engine, const ReplayEve
     std::optional<Vector2> point = e.point;
     if (!e.target.empty()) {
         if (!engine.uiLocator)
-            return where() + "cannot find \"" + e.target + "\": no UI is running to locate objects: \"" + e.text + "\"";
+            return where() + "cannot find \"" + e.target + "\": no UI is running to locate objects: \"" +
+                   e.text + "\"";
         point = engine.uiLocator(e.target);
         if (!point) return where() + "no UI object \"" + e.target + "\" to touch: \"" + e.text + "\"";
     }
     InputState& in = engine.input();
     using K = ReplayEvent::Kind;
     switch (e.kind) {
-        case K::TouchDown: in.TouchDown(e.finger, *point); break;
-        case K::TouchMove: in.TouchMove(e.finger, *point); break;
-        case K::TouchUp: in.TouchUp(e.finger, point); break;
-        case K::KeyDown: in.KeyDown(e.key); break;
-        case K::KeyUp: in.KeyUp(e.key); break;
-        case K::Pause: engine.SetApplicationPaused(true); break;
-        case K::Resume: engine.SetApplicationPaused(false); break;
-        case K::Quit: engine.Quit(0); break;
+        case K::TouchDown:
+            in.TouchDown(e.finger, *point);
+            break;
+        case K::TouchMove:
+            in.TouchMove(e.finger, *point);
+            break;
+        case K::TouchUp:
+            in.TouchUp(e.finger, point);
+            break;
+        case K::KeyDown:
+            in.KeyDown(e.key);
+            break;
+        case K::KeyUp:
+            in.KeyUp(e.key);
+            break;
+        case K::Pause:
+            engine.SetApplicationPaused(true);
+            break;
+        case K::Resume:
+            engine.SetApplicationPaused(false);
+            break;
+        case K::Quit:
+            engine.Quit(0);
+            break;
     }
     return std::nullopt;
 }

@@ -32,11 +32,18 @@ void ReplayRecorder::AfterFrame(const Engine& engine, double runTime) {
         e.finger = t.fingerId;
         e.point = t.position;
         switch (t.phase) {
-            case TouchPhase::Began: e.kind = ReplayEvent::Kind::TouchDown; break;
-            case TouchPhase::Moved: e.kind = ReplayEvent::Kind::TouchMove; break;
+            case TouchPhase::Began:
+                e.kind = ReplayEvent::Kind::TouchDown;
+                break;
+            case TouchPhase::Moved:
+                e.kind = ReplayEvent::Kind::TouchMove;
+                break;
             case TouchPhase::Ended:
-            case TouchPhase::Canceled: e.kind = ReplayEvent::Kind::TouchUp; break;
-            case TouchPhase::Stationary: continue;
+            case TouchPhase::Canceled:
+                e.kind = ReplayEvent::Kind::TouchUp;
+                break;
+            case TouchPhase::Stationary:
+                continue;
         }
         sink_(FormatReplayEvent(e));
     }

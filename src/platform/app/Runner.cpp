@@ -20,8 +20,9 @@ constexpr double kTimeSlack = 1e-9;
 RunResult RunLoop(Engine& engine, Backend& backend, const RunOptions& o) {
     RunResult r;
     std::vector<ScreenshotRequest> shots = o.screenshots;
-    std::stable_sort(shots.begin(), shots.end(),
-                     [](const ScreenshotRequest& a, const ScreenshotRequest& b) { return a.seconds < b.seconds; });
+    std::stable_sort(shots.begin(), shots.end(), [](const ScreenshotRequest& a, const ScreenshotRequest& b) {
+        return a.seconds < b.seconds;
+    });
     size_t nextShot = 0;
     bool replayFailed = false, shotFailed = false;
     bool sceneRequested = !o.sceneAfterFirstFrame.has_value();
@@ -77,8 +78,9 @@ RunResult RunLoop(Engine& engine, Backend& backend, const RunOptions& o) {
     }
 
     for (; nextShot < shots.size(); ++nextShot)
-        Log::Warning("screenshot " + shots[nextShot].file.string() + " at " + FormatNumber(shots[nextShot].seconds, 4) +
-                     " s was not taken: the run ended at " + FormatNumber(r.runTime, 4) + " s");
+        Log::Warning("screenshot " + shots[nextShot].file.string() + " at " +
+                     FormatNumber(shots[nextShot].seconds, 4) + " s was not taken: the run ended at " +
+                     FormatNumber(r.runTime, 4) + " s");
 
     if (replayFailed)
         r.exitCode = kExitReplayFailed;

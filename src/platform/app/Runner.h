@@ -31,19 +31,19 @@ class ReplayRecorder;
 
 enum ExitCode : int {
     kExitOk = 0,
-    kExitFailure = 1,      // could not start, or a file could not be written
-    kExitUsage = 2,        // bad command line or replay file
-    kExitReplayFailed = 3, // a replay line could not be played
-    kExitNoScene = 4,      // no scene could be opened
+    kExitFailure = 1,       // could not start, or a file could not be written
+    kExitUsage = 2,         // bad command line or replay file
+    kExitReplayFailed = 3,  // a replay line could not be played
+    kExitNoScene = 4,       // no scene could be opened
 };
 
 struct RunOptions {
-    bool fixedStep = true;                 // headless: every frame is `step` long
+    bool fixedStep = true;  // headless: every frame is `step` long
     double step = 1.0 / 60;
-    double maxFrameTime = 0.1;             // window runs: longer frames count as this
-    double minFrameTime = 1.0 / 120;       // window runs: frames shorter than this wait
-    std::optional<std::uint64_t> frames;   // end after this many frames
-    std::optional<double> seconds;         // end once this much run time has passed
+    double maxFrameTime = 0.1;            // window runs: longer frames count as this
+    double minFrameTime = 1.0 / 120;      // window runs: frames shorter than this wait
+    std::optional<std::uint64_t> frames;  // end after this many frames
+    std::optional<double> seconds;        // end once this much run time has passed
     std::vector<ScreenshotRequest> screenshots;
     ReplayPlayer* replay = nullptr;
     ReplayRecorder* recorder = nullptr;

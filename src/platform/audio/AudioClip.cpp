@@ -51,7 +51,9 @@ std::vector<std::string> AudioClipFolders() {
     return {root + "/generated/sounds", root + "/sounds"};
 }
 
-void ClearAudioClipCache() { Cache().clear(); }
+void ClearAudioClipCache() {
+    Cache().clear();
+}
 
 AudioClip LoadAudioClip(std::string_view nameView, std::string* error) {
     std::string name(nameView);
@@ -60,7 +62,8 @@ AudioClip LoadAudioClip(std::string_view nameView, std::string* error) {
         if (error) *error = why;
         return AudioClip();
     };
-    if (name.empty() || name.find("..") != std::string::npos || name.front() == '/' || name.find('\\') != std::string::npos)
+    if (name.empty() || name.find("..") != std::string::npos || name.front() == '/' ||
+        name.find('\\') != std::string::npos)
         return fail("bad sound name \"" + name + "\"");
 
     std::vector<std::string> candidates;

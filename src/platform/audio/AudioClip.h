@@ -8,11 +8,10 @@
 // In scene files a clip field holds the clip's name, or null / "" for none; a
 // name with no file behind it is a load error naming the clip and the folders.
 #include <memory>
+#include <nlohmann/json_fwd.hpp>
 #include <string>
 #include <string_view>
 #include <vector>
-
-#include <nlohmann/json_fwd.hpp>
 
 namespace engine {
 

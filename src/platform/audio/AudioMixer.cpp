@@ -14,10 +14,14 @@ namespace {
 constexpr int kMusicChannel = 0;
 constexpr int kStartChannels = 16;
 
-int MixVolume(float v) { return static_cast<int>(std::lround(v * MIX_MAX_VOLUME)); }
+int MixVolume(float v) {
+    return static_cast<int>(std::lround(v * MIX_MAX_VOLUME));
+}
 }  // namespace
 
-void AudioMixer::ChunkDeleter::operator()(Mix_Chunk* c) const { Mix_FreeChunk(c); }
+void AudioMixer::ChunkDeleter::operator()(Mix_Chunk* c) const {
+    Mix_FreeChunk(c);
+}
 
 AudioMixer& AudioMixer::Get() {
     static AudioMixer mixer;
@@ -40,7 +44,8 @@ bool AudioMixer::Open() {
         return false;
     };
     if (!SDL_WasInit(SDL_INIT_AUDIO)) {
-        if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) return failed(std::string("cannot start SDL audio: ") + SDL_GetError());
+        if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0)
+            return failed(std::string("cannot start SDL audio: ") + SDL_GetError());
         subsystemStarted_ = true;
     }
     if (Mix_OpenAudio(44100, MIX_DEFAULT_FORMAT, 2, 1024) != 0) {
@@ -67,7 +72,9 @@ void AudioMixer::Close() {
     open_ = false;
 }
 
-void AudioMixer::FreeChunks() { chunks_.clear(); }
+void AudioMixer::FreeChunks() {
+    chunks_.clear();
+}
 
 Mix_Chunk* AudioMixer::Chunk(const std::string& file) {
     if (auto it = chunks_.find(file); it != chunks_.end()) return it->second.get();

@@ -9,7 +9,9 @@
 namespace engine {
 
 namespace {
-float ClampVolume(float v) { return v >= 0 ? (v <= 1 ? v : 1.f) : 0.f; }  // NaN reads as silence
+float ClampVolume(float v) {
+    return v >= 0 ? (v <= 1 ? v : 1.f) : 0.f;
+}  // NaN reads as silence
 }  // namespace
 
 void AudioSource::RegisterType() {
@@ -31,7 +33,9 @@ namespace {
 
 AudioSource::AudioSource() : owner_(AudioMixer::Get().NewOwner()) {}
 
-double AudioSource::Now() const { return gameObject() ? engine().time() : 0.0; }
+double AudioSource::Now() const {
+    return gameObject() ? engine().time() : 0.0;
+}
 
 double AudioSource::Elapsed() const {
     if (state_ == State::Playing) return playedBefore_ + (Now() - startedAt_);
@@ -41,7 +45,8 @@ double AudioSource::Elapsed() const {
 bool AudioSource::Ended() const {
     // Game time is a sum of many frame steps; a microsecond of slack keeps a 1 s clip to 60 frames.
     constexpr double kSlack = 1e-6;
-    return state_ != State::Stopped && !playingLoop_ && clip_.lengthKnown() && Elapsed() + kSlack >= clip_.length();
+    return state_ != State::Stopped && !playingLoop_ && clip_.lengthKnown() &&
+           Elapsed() + kSlack >= clip_.length();
 }
 
 void AudioSource::Settle() {
@@ -104,8 +109,12 @@ void AudioSource::UnPause() {
     AudioMixer::Get().Resume(channel_, owner_);
 }
 
-bool AudioSource::isPlaying() const { return state_ == State::Playing && !Ended(); }
-bool AudioSource::isPaused() const { return state_ == State::Paused; }
+bool AudioSource::isPlaying() const {
+    return state_ == State::Playing && !Ended();
+}
+bool AudioSource::isPaused() const {
+    return state_ == State::Paused;
+}
 
 double AudioSource::time() const {
     if (state_ == State::Stopped || Ended()) return 0;
@@ -114,15 +123,21 @@ double AudioSource::time() const {
     return t;
 }
 
-void AudioSource::Awake() { volume_ = ClampVolume(volume_); }
+void AudioSource::Awake() {
+    volume_ = ClampVolume(volume_);
+}
 
 void AudioSource::OnEnable() {
     if (playOnAwake) Play();
 }
 
-void AudioSource::OnDisable() { Stop(); }
+void AudioSource::OnDisable() {
+    Stop();
+}
 
-void AudioSource::OnDestroy() { ReleaseChannel(); }
+void AudioSource::OnDestroy() {
+    ReleaseChannel();
+}
 
 void AudioSource::OnApplicationPause(bool paused) {
     // Game time stands still while the app is paused; the device must too.

@@ -23,9 +23,9 @@ namespace engine {
 
 class AudioSource : public Component {
 public:
-    bool loop = false;         // read when playback starts
+    bool loop = false;  // read when playback starts
     bool playOnAwake = false;
-    bool music = false;        // read when playback starts
+    bool music = false;  // read when playback starts
 
     AudioSource();
 
@@ -69,7 +69,7 @@ private:
     float volume_ = 1;
     State state_ = State::Stopped;
     bool playingLoop_ = false;
-    double startedAt_ = 0;   // game time when the current stretch of playing began
+    double startedAt_ = 0;     // game time when the current stretch of playing began
     double playedBefore_ = 0;  // seconds played before the current stretch
     int channel_ = -1;
     std::uint64_t owner_ = 0;

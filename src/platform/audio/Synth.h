@@ -31,7 +31,7 @@ enum class SynthWave { Sine, Triangle, Square, Saw, Noise };
 struct SynthVoice {
     SynthWave wave = SynthWave::Sine;
     double at = 0, dur = 0.1, amp = 0.5;
-    double freq = 440, freqTo = 0;  // freqTo > 0 slides there over dur
+    double freq = 440, freqTo = 0;           // freqTo > 0 slides there over dur
     double vibratoHz = 0, vibratoDepth = 0;  // depth in semitones
     std::vector<double> partials;            // harmonic weights for sine voices
     double attack = 0.005, decay = 0, sustain = 1, release = 0.05;

@@ -81,8 +81,10 @@ private:
 };
 
 SynthWave ReadWave(Line& line, SynthWave fallback) {
-    static const std::map<std::string, SynthWave> names = {
-        {"sine", SynthWave::Sine}, {"triangle", SynthWave::Triangle}, {"square", SynthWave::Square}, {"saw", SynthWave::Saw}};
+    static const std::map<std::string, SynthWave> names = {{"sine", SynthWave::Sine},
+                                                           {"triangle", SynthWave::Triangle},
+                                                           {"square", SynthWave::Square},
+                                                           {"saw", SynthWave::Saw}};
     std::string s = line.Text("wave", "");
     if (s.empty()) return fallback;
     auto it = names.find(s);
@@ -118,8 +120,8 @@ void ReadShape(Line& line, SynthVoice& v) {
 }
 
 // "A3", "A3:2", "A3+C4+E4:4", "-" or "-:2" -> the notes of one step and its length in steps.
-void ExpandSeq(Line& line, const std::string& notes, const SynthVoice& shape, double at, double step, double gate,
-               std::vector<SynthVoice>& out) {
+void ExpandSeq(Line& line, const std::string& notes, const SynthVoice& shape, double at, double step,
+               double gate, std::vector<SynthVoice>& out) {
     std::stringstream ss(notes);
     std::string token;
     double t = at;
@@ -263,14 +265,15 @@ SynthRecipe ParseSynthRecipe(std::string_view text, const std::string& fileLabel
         }
         line.CheckAllUsed();
     }
-    if (r.voices.empty()) throw SynthError(fileLabel + ": the recipe makes no sound (no tone, noise or seq line)");
+    if (r.voices.empty())
+        throw SynthError(fileLabel + ": the recipe makes no sound (no tone, noise or seq line)");
     // Tails may wrap round a loop; a note that starts past its end would land on its start.
     if (r.loop)
         for (auto& v : r.voices)
             if (v.at >= r.length) {
                 std::ostringstream msg;
-                msg << fileLabel << ": a sound starts at " << v.at << " s, at or after the end of the " << r.length
-                    << " s loop";
+                msg << fileLabel << ": a sound starts at " << v.at << " s, at or after the end of the "
+                    << r.length << " s loop";
                 throw SynthError(msg.str());
             }
     return r;

@@ -53,15 +53,21 @@ double Oscillator(const SynthVoice& v, double phase) {
                 }
                 return weight > 0 ? sum / weight : 0.0;
             }
-        case SynthWave::Triangle: return 1 - 4 * std::fabs(phase - 0.5);
-        case SynthWave::Square: return phase < 0.5 ? 1.0 : -1.0;
-        case SynthWave::Saw: return 2 * phase - 1;
-        case SynthWave::Noise: return 0.0;
+        case SynthWave::Triangle:
+            return 1 - 4 * std::fabs(phase - 0.5);
+        case SynthWave::Square:
+            return phase < 0.5 ? 1.0 : -1.0;
+        case SynthWave::Saw:
+            return 2 * phase - 1;
+        case SynthWave::Noise:
+            return 0.0;
     }
     return 0.0;
 }
 
-double OnePoleCoefficient(double cutoff, int rate) { return 1 - std::exp(-kTwoPi * cutoff / rate); }
+double OnePoleCoefficient(double cutoff, int rate) {
+    return 1 - std::exp(-kTwoPi * cutoff / rate);
+}
 
 void RenderVoice(const SynthVoice& v, int rate, NoiseSource& noise, std::vector<double>& out, bool loop) {
     const double span = v.dur + v.release;
@@ -109,7 +115,8 @@ void ApplyEcho(const SynthRecipe& r, std::vector<double>& buf) {
     std::vector<double> y(n, 0.0);
     int passes = 1;
     if (r.loop && r.echoFeedback > 0)
-        passes = std::max(1, static_cast<int>(std::ceil(std::log(1e-4) / std::log(r.echoFeedback) * d / n)) + 1);
+        passes =
+            std::max(1, static_cast<int>(std::ceil(std::log(1e-4) / std::log(r.echoFeedback) * d / n)) + 1);
     for (int p = 0; p < passes; ++p)
         for (size_t i = 0; i < n; ++i) {
             double back = 0;

@@ -18,7 +18,8 @@ std::uint32_t GetU32(std::string_view s, size_t at) {
     return v;
 }
 std::uint16_t GetU16(std::string_view s, size_t at) {
-    return static_cast<std::uint16_t>(static_cast<unsigned char>(s[at]) | (static_cast<unsigned char>(s[at + 1]) << 8));
+    return static_cast<std::uint16_t>(static_cast<unsigned char>(s[at]) |
+                                      (static_cast<unsigned char>(s[at + 1]) << 8));
 }
 }  // namespace
 
@@ -53,7 +54,8 @@ std::optional<WavInfo> ReadWavInfo(std::string_view b, std::string* error) {
         if (error) *error = why;
         return std::nullopt;
     };
-    if (b.size() < 12 || b.substr(0, 4) != "RIFF" || b.substr(8, 4) != "WAVE") return fail("not a RIFF/WAVE file");
+    if (b.size() < 12 || b.substr(0, 4) != "RIFF" || b.substr(8, 4) != "WAVE")
+        return fail("not a RIFF/WAVE file");
     WavInfo info;
     bool haveFormat = false;
     size_t at = 12;
@@ -70,7 +72,8 @@ std::optional<WavInfo> ReadWavInfo(std::string_view b, std::string* error) {
             haveFormat = true;
         } else if (id == "data") {
             if (!haveFormat) return fail("the \"data\" chunk comes before \"fmt \"");
-            if (info.channels <= 0 || info.sampleRate <= 0 || info.bitsPerSample <= 0 || info.bitsPerSample % 8)
+            if (info.channels <= 0 || info.sampleRate <= 0 || info.bitsPerSample <= 0 ||
+                info.bitsPerSample % 8)
                 return fail("the sample format is not usable");
             if (body + size > b.size()) return fail("the \"data\" chunk is cut short");
             info.dataBytes = size;

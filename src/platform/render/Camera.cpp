@@ -24,10 +24,13 @@ Camera* Camera::Rendering() {
 
 float Camera::aspect() const {
     const Engine& e = engine();
-    return e.screenHeight() > 0 ? static_cast<float>(e.screenWidth()) / static_cast<float>(e.screenHeight()) : 1.f;
+    return e.screenHeight() > 0 ? static_cast<float>(e.screenWidth()) / static_cast<float>(e.screenHeight())
+                                : 1.f;
 }
 
-Vector2 Camera::viewSize() const { return {2 * orthographicSize * aspect(), 2 * orthographicSize}; }
+Vector2 Camera::viewSize() const {
+    return {2 * orthographicSize * aspect(), 2 * orthographicSize};
+}
 
 Vector3 Camera::ViewportToWorldPoint(Vector3 v) const {
     Vector3 c = transform().position();
@@ -55,9 +58,9 @@ Vector3 Camera::WorldToScreenPoint(Vector3 world) const {
     return {v.x * static_cast<float>(e.screenWidth()), v.y * static_cast<float>(e.screenHeight()), v.z};
 }
 
-ENGINE_REGISTER(Camera, Component,
-    .Field("orthographicSize", &Camera::orthographicSize)
-    .Field("backgroundColor", &Camera::backgroundColor))
+ENGINE_REGISTER(
+    Camera, Component,
+    .Field("orthographicSize", &Camera::orthographicSize).Field("backgroundColor", &Camera::backgroundColor))
 
 void LinkCameraComponent() {}
 

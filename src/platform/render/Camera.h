@@ -18,11 +18,11 @@ public:
     // The camera the world is drawn with: the main camera, else the first active one.
     static Camera* Rendering();
 
-    float aspect() const;          // game area width / height
-    Vector2 viewSize() const;      // world units
-    Vector3 ScreenToWorldPoint(Vector3 screen) const;    // z: the camera's z + screen.z
+    float aspect() const;                              // game area width / height
+    Vector2 viewSize() const;                          // world units
+    Vector3 ScreenToWorldPoint(Vector3 screen) const;  // z: the camera's z + screen.z
     Vector3 ViewportToWorldPoint(Vector3 viewport) const;
-    Vector3 WorldToScreenPoint(Vector3 world) const;     // z: distance in front of the camera
+    Vector3 WorldToScreenPoint(Vector3 world) const;  // z: distance in front of the camera
     Vector3 WorldToViewportPoint(Vector3 world) const;
 };
 

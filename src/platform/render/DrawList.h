@@ -23,8 +23,8 @@ struct DrawCommand {
     const SpriteData* sprite = nullptr;
     Rect source{};
     Rect box{};
-    Vector2 pivot{};      // rotation centre, from the box's top-left
-    float angle = 0;      // degrees, clockwise on the target (as y runs down)
+    Vector2 pivot{};  // rotation centre, from the box's top-left
+    float angle = 0;  // degrees, clockwise on the target (as y runs down)
     bool flipX = false;
     bool flipY = false;
     Color color = Color::White();
@@ -35,8 +35,8 @@ struct DrawCommand {
 
 // How world units map onto the target: the camera's view centred on the target.
 struct WorldView {
-    Vector2 center{};           // world point at the target's middle
-    float pixelsPerUnit = 16;   // target pixels per world unit
+    Vector2 center{};          // world point at the target's middle
+    float pixelsPerUnit = 16;  // target pixels per world unit
     Vector2 targetSize{320, 180};
 
     Vector2 ToTarget(Vector2 world) const {

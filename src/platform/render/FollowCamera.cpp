@@ -5,8 +5,8 @@
 
 #include "platform/Engine.h"
 #include "platform/Reflect.h"
-#include "platform/render/RenderComponents.h"
 #include "platform/render/Camera.h"
+#include "platform/render/RenderComponents.h"
 
 namespace engine {
 
@@ -36,7 +36,9 @@ FollowCamera* FollowCamera::Active() {
     return best;
 }
 
-void FollowCamera::Start() { viewPosition_ = transform().position(); }
+void FollowCamera::Start() {
+    viewPosition_ = transform().position();
+}
 
 void FollowCamera::LateUpdate() {
     if (Active() != this) return;
@@ -71,19 +73,18 @@ void FollowCamera::Step(float dt, Camera* camera) {
     if (lensOrthographicSize > 0) camera->orthographicSize = lensOrthographicSize;
 }
 
-ENGINE_REGISTER_RECORD(CameraNoise,
-    .Field("amplitudeGain", &CameraNoise::amplitudeGain)
-    .Field("frequencyGain", &CameraNoise::frequencyGain)
-    .Field("amplitude", &CameraNoise::amplitude)
-    .Field("frequency", &CameraNoise::frequency))
+ENGINE_REGISTER_RECORD(CameraNoise, .Field("amplitudeGain", &CameraNoise::amplitudeGain)
+                                        .Field("frequencyGain", &CameraNoise::frequencyGain)
+                                        .Field("amplitude", &CameraNoise::amplitude)
+                                        .Field("frequency", &CameraNoise::frequency))
 
 ENGINE_REGISTER(FollowCamera, Component,
-    .Field("Follow", &FollowCamera::Follow)
-    .Field("lensOrthographicSize", &FollowCamera::lensOrthographicSize)
-    .Field("followOffset", &FollowCamera::followOffset)
-    .Field("damping", &FollowCamera::damping)
-    .Field("priority", &FollowCamera::priority)
-    .Field("noise", &FollowCamera::noise))
+                .Field("Follow", &FollowCamera::Follow)
+                    .Field("lensOrthographicSize", &FollowCamera::lensOrthographicSize)
+                    .Field("followOffset", &FollowCamera::followOffset)
+                    .Field("damping", &FollowCamera::damping)
+                    .Field("priority", &FollowCamera::priority)
+                    .Field("noise", &FollowCamera::noise))
 
 void LinkPixelPerfectCamera();
 void LinkCameraComponent();

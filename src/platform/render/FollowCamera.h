@@ -16,8 +16,8 @@ class Camera;
 struct CameraNoise {
     float amplitudeGain = 0;  // 0: no shake
     float frequencyGain = 1;
-    float amplitude = 0.1f;   // world units at gain 1
-    float frequency = 4;      // cycles per second at gain 1
+    float amplitude = 0.1f;  // world units at gain 1
+    float frequency = 4;     // cycles per second at gain 1
 };
 
 class FollowCamera : public Component {

@@ -7,7 +7,9 @@
 
 namespace engine {
 
-void LineRenderer::SetPositionCount(int count) { positions.resize(static_cast<size_t>(std::max(0, count))); }
+void LineRenderer::SetPositionCount(int count) {
+    positions.resize(static_cast<size_t>(std::max(0, count)));
+}
 
 void LineRenderer::SetPosition(int index, Vector3 p) {
     if (index >= 0 && index < positionCount()) positions[static_cast<size_t>(index)] = p;
@@ -42,11 +44,11 @@ void LineRenderer::Collect(DrawList& out, const WorldView& view) const {
 }
 
 ENGINE_REGISTER(LineRenderer, Renderer2D,
-    .Field("positions", &LineRenderer::positions)
-    .Field("width", &LineRenderer::width)
-    .Field("color", &LineRenderer::color)
-    .Field("loop", &LineRenderer::loop)
-    .Field("useWorldSpace", &LineRenderer::useWorldSpace))
+                .Field("positions", &LineRenderer::positions)
+                    .Field("width", &LineRenderer::width)
+                    .Field("color", &LineRenderer::color)
+                    .Field("loop", &LineRenderer::loop)
+                    .Field("useWorldSpace", &LineRenderer::useWorldSpace))
 
 void LinkLineRenderer() {}
 

@@ -5,9 +5,9 @@
 
 #include "platform/Engine.h"
 #include "platform/Reflect.h"
-#include "platform/render/RenderComponents.h"
 #include "platform/Registry.h"
 #include "platform/render/Painter.h"
+#include "platform/render/RenderComponents.h"
 
 namespace engine {
 
@@ -30,7 +30,9 @@ bool ParticleEmitter::UnderCanvas() const {
     return false;
 }
 
-float ParticleEmitter::UnitScale() const { return screenSpace_ ? std::fabs(transform().lossyScale().x) : 1.f; }
+float ParticleEmitter::UnitScale() const {
+    return screenSpace_ ? std::fabs(transform().lossyScale().x) : 1.f;
+}
 
 void ParticleEmitter::OnEnable() {
     screenSpace_ = UnderCanvas();
@@ -108,7 +110,8 @@ void ParticleEmitter::Collect(DrawList& out, const WorldView& view) const {
         float size = std::max(SizeAt(p) * view.pixelsPerUnit, 1.f);
         Vector2 at = view.ToTarget(p.position);
         DrawCommand cmd;
-        cmd.box = {std::round(at.x - size * 0.5f), std::round(at.y - size * 0.5f), std::round(size), std::round(size)};
+        cmd.box = {std::round(at.x - size * 0.5f), std::round(at.y - size * 0.5f), std::round(size),
+                   std::round(size)};
         cmd.color = c;
         if (const SpriteData* d = sprite.data()) {
             cmd.kind = DrawCommand::Kind::Sprite;
@@ -122,19 +125,19 @@ void ParticleEmitter::Collect(DrawList& out, const WorldView& view) const {
 }
 
 ENGINE_REGISTER(ParticleEmitter, Renderer2D,
-    .Field("emissionRate", &ParticleEmitter::emissionRate)
-    .Field("lifetime", &ParticleEmitter::lifetime)
-    .Field("startSpeed", &ParticleEmitter::startSpeed)
-    .Field("startSize", &ParticleEmitter::startSize)
-    .Field("endSize", &ParticleEmitter::endSize)
-    .Field("startColor", &ParticleEmitter::startColor)
-    .Field("endColor", &ParticleEmitter::endColor)
-    .Field("shapeScale", &ParticleEmitter::shapeScale)
-    .Field("maxParticles", &ParticleEmitter::maxParticles)
-    .Field("playing", &ParticleEmitter::playing)
-    .Field("sprite", &ParticleEmitter::sprite)
-    .Method("Play", &ParticleEmitter::Play)
-    .Method("Stop", &ParticleEmitter::Stop))
+                .Field("emissionRate", &ParticleEmitter::emissionRate)
+                    .Field("lifetime", &ParticleEmitter::lifetime)
+                    .Field("startSpeed", &ParticleEmitter::startSpeed)
+                    .Field("startSize", &ParticleEmitter::startSize)
+                    .Field("endSize", &ParticleEmitter::endSize)
+                    .Field("startColor", &ParticleEmitter::startColor)
+                    .Field("endColor", &ParticleEmitter::endColor)
+                    .Field("shapeScale", &ParticleEmitter::shapeScale)
+                    .Field("maxParticles", &ParticleEmitter::maxParticles)
+                    .Field("playing", &ParticleEmitter::playing)
+                    .Field("sprite", &ParticleEmitter::sprite)
+                    .Method("Play", &ParticleEmitter::Play)
+                    .Method("Stop", &ParticleEmitter::Stop))
 
 void LinkParticleEmitter() {}
 

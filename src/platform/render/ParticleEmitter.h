@@ -21,10 +21,10 @@ class Painter;
 
 class ParticleEmitter : public Renderer2D {
 public:
-    float emissionRate = 10;  // particles per second
-    float lifetime = 1;       // seconds
-    float startSpeed = 0.5f;  // world units per second
-    float startSize = 0.125f; // world units
+    float emissionRate = 10;   // particles per second
+    float lifetime = 1;        // seconds
+    float startSpeed = 0.5f;   // world units per second
+    float startSize = 0.125f;  // world units
     float endSize = 0.0625f;
     Color startColor = Color::White();
     Color endColor{1, 1, 1, 0};

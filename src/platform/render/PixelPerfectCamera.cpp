@@ -18,9 +18,9 @@ void PixelPerfectCamera::LateUpdate() {
 }
 
 ENGINE_REGISTER(PixelPerfectCamera, Component,
-    .Field("refResolutionX", &PixelPerfectCamera::refResolutionX)
-    .Field("refResolutionY", &PixelPerfectCamera::refResolutionY)
-    .Field("assetsPPU", &PixelPerfectCamera::assetsPPU))
+                .Field("refResolutionX", &PixelPerfectCamera::refResolutionX)
+                    .Field("refResolutionY", &PixelPerfectCamera::refResolutionY)
+                    .Field("assetsPPU", &PixelPerfectCamera::assetsPPU))
 
 void LinkPixelPerfectCamera() {}
 

@@ -21,7 +21,8 @@ RenderSettings Read(const std::filesystem::path& assetsDir) {
     std::string error;
     auto text = Files::ReadAllText(file, &error);
     if (!text) {
-        Log::Warning(file.string() + ": cannot read the project settings (" + error + "); drawing at 320x180");
+        Log::Warning(file.string() + ": cannot read the project settings (" + error +
+                     "); drawing at 320x180");
         return s;
     }
     try {
@@ -55,7 +56,8 @@ int RenderSettings::SortingLayerIndex(std::string_view name) const {
         if (sortingLayers[i] == name) return static_cast<int>(i);
     static std::set<std::string, std::less<>> warned;
     if (warned.insert(std::string(name)).second)
-        Log::Warning("sorting layer \"" + std::string(name) + "\" is not in project.json; drawing it as \"Default\"");
+        Log::Warning("sorting layer \"" + std::string(name) +
+                     "\" is not in project.json; drawing it as \"Default\"");
     for (size_t i = 0; i < sortingLayers.size(); ++i)
         if (sortingLayers[i] == "Default") return static_cast<int>(i);
     return 0;
@@ -67,6 +69,8 @@ const RenderSettings& RenderSettingsFor(const std::filesystem::path& assetsDir) 
     return it->second;
 }
 
-void ForgetRenderSettings() { Cache().clear(); }
+void ForgetRenderSettings() {
+    Cache().clear();
+}
 
 }  // namespace engine

@@ -46,7 +46,9 @@ void SetSpriteRoot(const std::string& folder) {
     Root() = folder;
     ClearSpriteCache();
 }
-std::string SpriteRoot() { return Root(); }
+std::string SpriteRoot() {
+    return Root();
+}
 void ClearSpriteCache() {
     Cache().clear();
     Surfaces().clear();
@@ -118,13 +120,16 @@ Sprite LoadSprite(std::string_view nameView, std::string* error) {
                 return fail(meta + ": \"pixelsPerUnit\" must be a positive number");
             data->pixelsPerUnit = j["pixelsPerUnit"].get<float>();
         }
-        if (j.contains("rect") && !ReadRect(j["rect"], data->rect)) return fail(meta + ": \"rect\" must be [x, y, w, h]");
+        if (j.contains("rect") && !ReadRect(j["rect"], data->rect))
+            return fail(meta + ": \"rect\" must be [x, y, w, h]");
         if (!frame.empty()) {
-            if (!j.contains("frames") || !j["frames"].contains(frame) || !ReadRect(j["frames"][frame], data->rect))
+            if (!j.contains("frames") || !j["frames"].contains(frame) ||
+                !ReadRect(j["frames"][frame], data->rect))
                 return fail(meta + ": no frame \"" + frame + "\"");
         }
     } else if (!frame.empty()) {
-        return fail("sprite \"" + name + "\": " + meta + " is missing, so there is no frame \"" + frame + "\"");
+        return fail("sprite \"" + name + "\": " + meta + " is missing, so there is no frame \"" + frame +
+                    "\"");
     }
     if (data->rect.x < 0 || data->rect.y < 0 || data->rect.x + data->rect.width > s->w ||
         data->rect.y + data->rect.height > s->h)

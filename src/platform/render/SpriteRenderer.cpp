@@ -57,8 +57,8 @@ void SpriteRenderer::Collect(DrawList& out, const WorldView& view) const {
     out.commands.push_back(cmd);
 }
 
-void SpriteRenderer::CollectTiles(DrawList& out, const WorldView& view, Vector2 anchor, Vector2 scale, float px,
-                                  float py) const {
+void SpriteRenderer::CollectTiles(DrawList& out, const WorldView& view, Vector2 anchor, Vector2 scale,
+                                  float px, float py) const {
     const SpriteData* d = sprite.data();
     // Tiles are laid unturned and unmirrored: rooms do not rotate.
     float unit = view.pixelsPerUnit / d->pixelsPerUnit;  // target pixels per picture pixel
@@ -74,7 +74,8 @@ void SpriteRenderer::CollectTiles(DrawList& out, const WorldView& view, Vector2 
             cmd.kind = DrawCommand::Kind::Sprite;
             cmd.sprite = d;
             // A cut tile shows the top-left part of the picture.
-            cmd.source = {d->rect.x, d->rect.y, std::round(d->rect.width * w / tileW), std::round(d->rect.height * h / tileH)};
+            cmd.source = {d->rect.x, d->rect.y, std::round(d->rect.width * w / tileW),
+                          std::round(d->rect.height * h / tileH)};
             cmd.box = {left + x, top + y, w, h};
             cmd.flipX = flipX;
             cmd.flipY = flipY;
@@ -85,16 +86,16 @@ void SpriteRenderer::CollectTiles(DrawList& out, const WorldView& view, Vector2 
 }
 
 ENGINE_REGISTER(Renderer2D, Component,
-    .Field("sortingLayerName", &Renderer2D::sortingLayerName)
-    .Field("sortingOrder", &Renderer2D::sortingOrder))
+                .Field("sortingLayerName", &Renderer2D::sortingLayerName)
+                    .Field("sortingOrder", &Renderer2D::sortingOrder))
 
 ENGINE_REGISTER(SpriteRenderer, Renderer2D,
-    .Field("sprite", &SpriteRenderer::sprite)
-    .Field("color", &SpriteRenderer::color)
-    .Field("flipX", &SpriteRenderer::flipX)
-    .Field("flipY", &SpriteRenderer::flipY)
-    .Field("tiled", &SpriteRenderer::tiled)
-    .Field("size", &SpriteRenderer::size))
+                .Field("sprite", &SpriteRenderer::sprite)
+                    .Field("color", &SpriteRenderer::color)
+                    .Field("flipX", &SpriteRenderer::flipX)
+                    .Field("flipY", &SpriteRenderer::flipY)
+                    .Field("tiled", &SpriteRenderer::tiled)
+                    .Field("size", &SpriteRenderer::size))
 
 void LinkSpriteRenderer() {}
 

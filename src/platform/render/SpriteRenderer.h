@@ -21,7 +21,8 @@ public:
     void Collect(DrawList& out, const WorldView& view) const override;
 
 private:
-    void CollectTiles(DrawList& out, const WorldView& view, Vector2 anchor, Vector2 scale, float px, float py) const;
+    void CollectTiles(DrawList& out, const WorldView& view, Vector2 anchor, Vector2 scale, float px,
+                      float py) const;
 };
 
 }  // namespace engine

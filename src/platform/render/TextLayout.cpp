@@ -24,9 +24,9 @@ bool BreaksAnywhere(char32_t c) {
            (c >= 0x3040 && c <= 0x30FF) ||  // kana
            (c >= 0x3100 && c <= 0x31FF) ||  // bopomofo, Hangul compatibility jamo
            (c >= 0x3400 && c <= 0x4DBF) || (c >= 0x4E00 && c <= 0x9FFF) ||  // CJK ideographs
-           (c >= 0xAC00 && c <= 0xD7AF) ||  // Hangul syllables
-           (c >= 0xF900 && c <= 0xFAFF) ||  // compatibility ideographs
-           (c >= 0xFF00 && c <= 0xFFEF);    // full-width forms
+           (c >= 0xAC00 && c <= 0xD7AF) ||                                  // Hangul syllables
+           (c >= 0xF900 && c <= 0xFAFF) ||                                  // compatibility ideographs
+           (c >= 0xFF00 && c <= 0xFFEF);                                    // full-width forms
 }
 
 TextLayoutResult LayoutText(std::string_view s, float wrapWidth, float lineHeight,

@@ -7,7 +7,8 @@
 
 namespace engine {
 
-FontTable FontTable::Parse(std::string_view text, const std::filesystem::path& assetsDir, std::string* error) {
+FontTable FontTable::Parse(std::string_view text, const std::filesystem::path& assetsDir,
+                           std::string* error) {
     FontTable t;
     auto fail = [&](const std::string& why) {
         if (error) *error = why;
@@ -87,7 +88,8 @@ float Fonts::Advance(TTF_Font* font, char32_t c) {
     if (auto it = table.find(c); it != table.end()) return it->second;
     int minx = 0, maxx = 0, miny = 0, maxy = 0, adv = 0;
     float a = 0;
-    if (TTF_GlyphMetrics32(font, static_cast<Uint32>(c), &minx, &maxx, &miny, &maxy, &adv) == 0) a = static_cast<float>(adv);
+    if (TTF_GlyphMetrics32(font, static_cast<Uint32>(c), &minx, &maxx, &miny, &maxy, &adv) == 0)
+        a = static_cast<float>(adv);
     table[c] = a;
     return a;
 }

@@ -11,9 +11,9 @@
 namespace engine {
 
 struct GameArea {
-    int x = 0, y = 0;          // top-left in output pixels
+    int x = 0, y = 0;  // top-left in output pixels
     int width = 0, height = 0;
-    float scale = 1;           // output pixels per reference pixel
+    float scale = 1;  // output pixels per reference pixel
 
     bool Contains(Vector2 outputPoint) const {
         return outputPoint.x >= static_cast<float>(x) && outputPoint.x < static_cast<float>(x + width) &&
@@ -25,8 +25,8 @@ struct GameArea {
     }
     // A game rectangle (origin bottom-left) in output pixels (origin top-left).
     Rect ToOutput(Rect game) const {
-        return {static_cast<float>(x) + game.x, static_cast<float>(y + height) - game.y - game.height, game.width,
-                game.height};
+        return {static_cast<float>(x) + game.x, static_cast<float>(y + height) - game.y - game.height,
+                game.width, game.height};
     }
 };
 

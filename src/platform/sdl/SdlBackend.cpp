@@ -3,8 +3,8 @@
 #include <SDL.h>
 #include <SDL_image.h>
 
-#include <cstdlib>
 #include <cstdint>
+#include <cstdlib>
 #include <vector>
 
 #include "platform/Engine.h"
@@ -66,8 +66,10 @@ public:
             if (options.vsync) accel |= SDL_RENDERER_PRESENTVSYNC;
             renderer_ = SDL_CreateRenderer(window_, -1, accel);
             if (!renderer_) {
-                Log::Write(std::string("no accelerated renderer (") + SDL_GetError() + "); drawing in software");
-                renderer_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_SOFTWARE | SDL_RENDERER_TARGETTEXTURE);
+                Log::Write(std::string("no accelerated renderer (") + SDL_GetError() +
+                           "); drawing in software");
+                renderer_ =
+                    SDL_CreateRenderer(window_, -1, SDL_RENDERER_SOFTWARE | SDL_RENDERER_TARGETTEXTURE);
             }
             if (!renderer_) return fail("cannot create a renderer");
         }
@@ -78,8 +80,10 @@ public:
         SDL_SetTextureScaleMode(world_, SDL_ScaleModeNearest);
         // Opaque: the software renderer then scales it with a plain stretch, not a blend.
         SDL_SetTextureBlendMode(world_, SDL_BLENDMODE_NONE);
-        reference_ = {static_cast<float>(settings.referenceWidth), static_cast<float>(settings.referenceHeight)};
-        worldPixels_.resize(static_cast<size_t>(settings.referenceWidth) * static_cast<size_t>(settings.referenceHeight));
+        reference_ = {static_cast<float>(settings.referenceWidth),
+                      static_cast<float>(settings.referenceHeight)};
+        worldPixels_.resize(static_cast<size_t>(settings.referenceWidth) *
+                            static_cast<size_t>(settings.referenceHeight));
 
         textures_ = std::make_unique<TextureCache>(renderer_);
         fonts_ = std::make_unique<Fonts>(engine.assetsPath());
@@ -102,17 +106,18 @@ public:
         SDL_Event e;
         while (SDL_PollEvent(&e)) {
             switch (input_.Handle(engine, e, geometry)) {
-            case SdlInput::Request::ToggleFullscreen:
-                if (window_) {
-                    bool full = SDL_GetWindowFlags(window_) & SDL_WINDOW_FULLSCREEN_DESKTOP;
-                    SDL_SetWindowFullscreen(window_, full ? 0 : SDL_WINDOW_FULLSCREEN_DESKTOP);
-                }
-                break;
-            case SdlInput::Request::Relayout:
-                UpdateArea(engine);
-                geometry = Geometry();
-                break;
-            case SdlInput::Request::None: break;
+                case SdlInput::Request::ToggleFullscreen:
+                    if (window_) {
+                        bool full = SDL_GetWindowFlags(window_) & SDL_WINDOW_FULLSCREEN_DESKTOP;
+                        SDL_SetWindowFullscreen(window_, full ? 0 : SDL_WINDOW_FULLSCREEN_DESKTOP);
+                    }
+                    break;
+                case SdlInput::Request::Relayout:
+                    UpdateArea(engine);
+                    geometry = Geometry();
+                    break;
+                case SdlInput::Request::None:
+                    break;
             }
         }
     }
@@ -138,11 +143,13 @@ public:
         // drawn again offscreen (drawing changes no game state) and read back.
         int w = 0, h = 0;
         SDL_GetRendererOutputSize(renderer_, &w, &h);
-        SDL_Texture* frame = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET, w, h);
+        SDL_Texture* frame =
+            SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET, w, h);
         if (!frame) return fail(SDL_GetError());
         DrawFrame(engine, frame);
         SDL_Surface* shot = SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, SDL_PIXELFORMAT_ARGB8888);
-        bool ok = shot && SDL_RenderReadPixels(renderer_, nullptr, SDL_PIXELFORMAT_ARGB8888, shot->pixels, shot->pitch) == 0;
+        bool ok = shot && SDL_RenderReadPixels(renderer_, nullptr, SDL_PIXELFORMAT_ARGB8888, shot->pixels,
+                                               shot->pitch) == 0;
         std::string why = ok ? "" : SDL_GetError();
         SDL_SetRenderTarget(renderer_, nullptr);
         SDL_DestroyTexture(frame);
@@ -155,11 +162,13 @@ public:
     }
 
     double Now() override {
-        return static_cast<double>(SDL_GetPerformanceCounter()) / static_cast<double>(SDL_GetPerformanceFrequency());
+        return static_cast<double>(SDL_GetPerformanceCounter()) /
+               static_cast<double>(SDL_GetPerformanceFrequency());
     }
 
     void Shutdown() override {
-        if (engine_ && unloadSystem_ && Engine::CurrentOrNull() == engine_) engine_->RemoveSystem(unloadSystem_);
+        if (engine_ && unloadSystem_ && Engine::CurrentOrNull() == engine_)
+            engine_->RemoveSystem(unloadSystem_);
         unloadSystem_ = 0;
         painter_.reset();
         text_.reset();
@@ -202,9 +211,11 @@ private:
             SDL_SetRenderTarget(renderer_, nullptr);
             SDL_RenderFlush(renderer_);
             if (SDL_MUSTLOCK(output_)) SDL_LockSurface(output_);
-            UpscaleInto({worldPixels_.data(), static_cast<int>(reference_.x), static_cast<int>(reference_.y),
-                         static_cast<int>(reference_.x) * 4},
-                        {static_cast<std::uint32_t*>(output_->pixels), output_->w, output_->h, output_->pitch}, area_);
+            UpscaleInto(
+                {worldPixels_.data(), static_cast<int>(reference_.x), static_cast<int>(reference_.y),
+                 static_cast<int>(reference_.x) * 4},
+                {static_cast<std::uint32_t*>(output_->pixels), output_->w, output_->h, output_->pitch},
+                area_);
             if (SDL_MUSTLOCK(output_)) SDL_UnlockSurface(output_);
         } else {
             SDL_SetRenderTarget(renderer_, target);
@@ -258,6 +269,8 @@ private:
 
 }  // namespace
 
-std::unique_ptr<Backend> CreateSdlBackend() { return std::make_unique<SdlBackend>(); }
+std::unique_ptr<Backend> CreateSdlBackend() {
+    return std::make_unique<SdlBackend>();
+}
 
 }  // namespace engine

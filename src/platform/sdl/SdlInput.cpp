@@ -15,52 +15,63 @@ SdlInput::Request SdlInput::Handle(Engine& engine, const SDL_Event& e, const Win
     InputState& in = engine.input();
     auto mouse = [&](int x, int y) { return w.ToOutput({static_cast<float>(x), static_cast<float>(y)}); };
     switch (e.type) {
-    case SDL_QUIT: engine.Quit(0); break;
-    case SDL_WINDOWEVENT:
-        switch (e.window.event) {
-        case SDL_WINDOWEVENT_FOCUS_LOST:
-        case SDL_WINDOWEVENT_MINIMIZED:
-            // Nothing stays held while the player is away.
-            in.ReleaseAll();
-            mouseDown_ = false;
-            fingers_.clear();
-            engine.SetApplicationPaused(true);
+        case SDL_QUIT:
+            engine.Quit(0);
             break;
-        case SDL_WINDOWEVENT_FOCUS_GAINED:
-        case SDL_WINDOWEVENT_RESTORED: engine.SetApplicationPaused(false); break;
-        case SDL_WINDOWEVENT_SIZE_CHANGED:
-        case SDL_WINDOWEVENT_RESIZED: return Request::Relayout;
-        default: break;
-        }
-        break;
-    case SDL_KEYDOWN:
-        if (e.key.repeat) break;
-        if (auto k = KeyFromSdl(e.key.keysym.sym)) in.KeyDown(*k);
-        if (e.key.keysym.sym == SDLK_F11) return Request::ToggleFullscreen;
-        break;
-    case SDL_KEYUP:
-        if (auto k = KeyFromSdl(e.key.keysym.sym)) in.KeyUp(*k);
-        break;
-    case SDL_MOUSEBUTTONDOWN:
-        if (e.button.which == SDL_TOUCH_MOUSEID || e.button.button != SDL_BUTTON_LEFT || mouseDown_) break;
-        if (Vector2 p = mouse(e.button.x, e.button.y); w.area.Contains(p)) {
-            mouseDown_ = true;
-            in.TouchDown(0, w.area.ToGame(p));
-        }
-        break;
-    case SDL_MOUSEMOTION:
-        if (mouseDown_ && e.motion.which != SDL_TOUCH_MOUSEID) in.TouchMove(0, w.area.ToGame(mouse(e.motion.x, e.motion.y)));
-        break;
-    case SDL_MOUSEBUTTONUP:
-        if (mouseDown_ && e.button.button == SDL_BUTTON_LEFT && e.button.which != SDL_TOUCH_MOUSEID) {
-            mouseDown_ = false;
-            in.TouchUp(0, w.area.ToGame(mouse(e.button.x, e.button.y)));
-        }
-        break;
-    case SDL_FINGERDOWN:
-    case SDL_FINGERMOTION:
-    case SDL_FINGERUP: Finger(engine, e.tfinger, e.type, w); break;
-    default: break;
+        case SDL_WINDOWEVENT:
+            switch (e.window.event) {
+                case SDL_WINDOWEVENT_FOCUS_LOST:
+                case SDL_WINDOWEVENT_MINIMIZED:
+                    // Nothing stays held while the player is away.
+                    in.ReleaseAll();
+                    mouseDown_ = false;
+                    fingers_.clear();
+                    engine.SetApplicationPaused(true);
+                    break;
+                case SDL_WINDOWEVENT_FOCUS_GAINED:
+                case SDL_WINDOWEVENT_RESTORED:
+                    engine.SetApplicationPaused(false);
+                    break;
+                case SDL_WINDOWEVENT_SIZE_CHANGED:
+                case SDL_WINDOWEVENT_RESIZED:
+                    return Request::Relayout;
+                default:
+                    break;
+            }
+            break;
+        case SDL_KEYDOWN:
+            if (e.key.repeat) break;
+            if (auto k = KeyFromSdl(e.key.keysym.sym)) in.KeyDown(*k);
+            if (e.key.keysym.sym == SDLK_F11) return Request::ToggleFullscreen;
+            break;
+        case SDL_KEYUP:
+            if (auto k = KeyFromSdl(e.key.keysym.sym)) in.KeyUp(*k);
+            break;
+        case SDL_MOUSEBUTTONDOWN:
+            if (e.button.which == SDL_TOUCH_MOUSEID || e.button.button != SDL_BUTTON_LEFT || mouseDown_)
+                break;
+            if (Vector2 p = mouse(e.button.x, e.button.y); w.area.Contains(p)) {
+                mouseDown_ = true;
+                in.TouchDown(0, w.area.ToGame(p));
+            }
+            break;
+        case SDL_MOUSEMOTION:
+            if (mouseDown_ && e.motion.which != SDL_TOUCH_MOUSEID)
+                in.TouchMove(0, w.area.ToGame(mouse(e.motion.x, e.motion.y)));
+            break;
+        case SDL_MOUSEBUTTONUP:
+            if (mouseDown_ && e.button.button == SDL_BUTTON_LEFT && e.button.which != SDL_TOUCH_MOUSEID) {
+                mouseDown_ = false;
+                in.TouchUp(0, w.area.ToGame(mouse(e.button.x, e.button.y)));
+            }
+            break;
+        case SDL_FINGERDOWN:
+        case SDL_FINGERMOTION:
+        case SDL_FINGERUP:
+            Finger(engine, e.tfinger, e.type, w);
+            break;
+        default:
+            break;
     }
     return Request::None;
 }

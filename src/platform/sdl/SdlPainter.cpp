@@ -7,12 +7,16 @@
 namespace engine {
 
 namespace {
-Uint8 Channel(float v) { return static_cast<Uint8>(std::lround(std::clamp(v, 0.f, 1.f) * 255)); }
+Uint8 Channel(float v) {
+    return static_cast<Uint8>(std::lround(std::clamp(v, 0.f, 1.f) * 255));
+}
 
-SDL_FRect ToSdl(Rect r) { return {r.x, r.y, r.width, r.height}; }
+SDL_FRect ToSdl(Rect r) {
+    return {r.x, r.y, r.width, r.height};
+}
 
-void CopySprite(SDL_Renderer* renderer, SDL_Texture* tex, const Rect& source, const SDL_FRect& dst, Color tint,
-                float angle, SDL_FPoint* centre, bool flipX, bool flipY) {
+void CopySprite(SDL_Renderer* renderer, SDL_Texture* tex, const Rect& source, const SDL_FRect& dst,
+                Color tint, float angle, SDL_FPoint* centre, bool flipX, bool flipY) {
     SDL_SetTextureColorMod(tex, Channel(tint.r), Channel(tint.g), Channel(tint.b));
     SDL_SetTextureAlphaMod(tex, Channel(tint.a));
     SDL_Rect src{static_cast<int>(source.x), static_cast<int>(source.y), static_cast<int>(source.width),
@@ -26,14 +30,18 @@ void CopySprite(SDL_Renderer* renderer, SDL_Texture* tex, const Rect& source, co
 }
 }  // namespace
 
-SDL_Color ToSdlColor(Color c) { return {Channel(c.r), Channel(c.g), Channel(c.b), Channel(c.a)}; }
+SDL_Color ToSdlColor(Color c) {
+    return {Channel(c.r), Channel(c.g), Channel(c.b), Channel(c.a)};
+}
 
 void SdlPainter::Begin(const GameArea& area) {
     area_ = area;
     SetClip(std::nullopt);
 }
 
-Vector2 SdlPainter::OutputSize() const { return {static_cast<float>(area_.width), static_cast<float>(area_.height)}; }
+Vector2 SdlPainter::OutputSize() const {
+    return {static_cast<float>(area_.width), static_cast<float>(area_.height)};
+}
 
 void SdlPainter::FillRect(Rect r, Color c) {
     if (c.a <= 0 || r.width <= 0 || r.height <= 0) return;
@@ -52,7 +60,8 @@ void SdlPainter::DrawSprite(const Sprite& s, Rect r, Color tint, bool flipX, boo
         int w = static_cast<int>(snapped.w), h = static_cast<int>(snapped.h);
         if ((w != static_cast<int>(d->rect.width) || h != static_cast<int>(d->rect.height)))
             if (SDL_Texture* scaled = textures_.GetScaled(*d, w, h)) {
-                CopySprite(renderer_, scaled, {0, 0, snapped.w, snapped.h}, snapped, tint, 0, nullptr, flipX, flipY);
+                CopySprite(renderer_, scaled, {0, 0, snapped.w, snapped.h}, snapped, tint, 0, nullptr, flipX,
+                           flipY);
                 return;
             }
     }
@@ -100,31 +109,33 @@ void DrawWorld(SDL_Renderer* renderer, const DrawList& list, TextureCache& textu
                 continue;
         }
         switch (cmd.kind) {
-        case DrawCommand::Kind::Sprite: {
-            SDL_Texture* tex = cmd.sprite ? textures.Get(*cmd.sprite) : nullptr;
-            if (!tex) break;
-            SDL_FRect dst = ToSdl(cmd.box);
-            SDL_FPoint centre{cmd.pivot.x, cmd.pivot.y};
-            CopySprite(renderer, tex, cmd.source, dst, cmd.color, cmd.angle, &centre, cmd.flipX, cmd.flipY);
-            break;
-        }
-        case DrawCommand::Kind::Rect: {
-            SDL_FRect dst = ToSdl(cmd.box);
-            SDL_Color c = ToSdlColor(cmd.color);
-            SDL_SetRenderDrawBlendMode(renderer, SDL_BLENDMODE_BLEND);
-            SDL_SetRenderDrawColor(renderer, c.r, c.g, c.b, c.a);
-            SDL_RenderFillRectF(renderer, &dst);
-            break;
-        }
-        case DrawCommand::Kind::Triangles: {
-            verts.clear();
-            for (int i = cmd.firstVertex; i < cmd.firstVertex + cmd.vertexCount; ++i) {
-                const DrawVertex& v = list.vertices[static_cast<size_t>(i)];
-                verts.push_back({{v.position.x, v.position.y}, ToSdlColor(v.color), {0, 0}});
+            case DrawCommand::Kind::Sprite: {
+                SDL_Texture* tex = cmd.sprite ? textures.Get(*cmd.sprite) : nullptr;
+                if (!tex) break;
+                SDL_FRect dst = ToSdl(cmd.box);
+                SDL_FPoint centre{cmd.pivot.x, cmd.pivot.y};
+                CopySprite(renderer, tex, cmd.source, dst, cmd.color, cmd.angle, &centre, cmd.flipX,
+                           cmd.flipY);
+                break;
             }
-            SDL_RenderGeometry(renderer, nullptr, verts.data(), static_cast<int>(verts.size()), nullptr, 0);
-            break;
-        }
+            case DrawCommand::Kind::Rect: {
+                SDL_FRect dst = ToSdl(cmd.box);
+                SDL_Color c = ToSdlColor(cmd.color);
+                SDL_SetRenderDrawBlendMode(renderer, SDL_BLENDMODE_BLEND);
+                SDL_SetRenderDrawColor(renderer, c.r, c.g, c.b, c.a);
+                SDL_RenderFillRectF(renderer, &dst);
+                break;
+            }
+            case DrawCommand::Kind::Triangles: {
+                verts.clear();
+                for (int i = cmd.firstVertex; i < cmd.firstVertex + cmd.vertexCount; ++i) {
+                    const DrawVertex& v = list.vertices[static_cast<size_t>(i)];
+                    verts.push_back({{v.position.x, v.position.y}, ToSdlColor(v.color), {0, 0}});
+                }
+                SDL_RenderGeometry(renderer, nullptr, verts.data(), static_cast<int>(verts.size()), nullptr,
+                                   0);
+                break;
+            }
         }
     }
 }

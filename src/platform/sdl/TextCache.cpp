@@ -9,7 +9,9 @@ namespace engine {
 namespace {
 constexpr std::uint64_t kKeepFrames = 120;
 
-std::string FontKey(const TextStyle& style) { return style.font + '\x1f' + std::to_string(style.size) + '\x1f'; }
+std::string FontKey(const TextStyle& style) {
+    return style.font + '\x1f' + std::to_string(style.size) + '\x1f';
+}
 }  // namespace
 
 float TextCache::LineHeight(const TextStyle& style) {
@@ -19,14 +21,15 @@ float TextCache::LineHeight(const TextStyle& style) {
 }
 
 const TextLayoutResult& TextCache::Layout(std::string_view utf8, const TextStyle& style, float wrapWidth) {
-    std::string key = FontKey(style) + std::to_string(wrapWidth) + '\x1f' + std::to_string(style.lineSpacing) +
-                      '\x1f' + std::string(utf8);
+    std::string key = FontKey(style) + std::to_string(wrapWidth) + '\x1f' +
+                      std::to_string(style.lineSpacing) + '\x1f' + std::string(utf8);
     auto it = layouts_.find(key);
     if (it == layouts_.end()) {
         TTF_Font* font = fonts_.Get(style.font, style.size);
         LayoutEntry e;
         if (font)
-            e.layout = LayoutText(utf8, wrapWidth, LineHeight(style), [&](char32_t c) { return fonts_.Advance(font, c); });
+            e.layout = LayoutText(utf8, wrapWidth, LineHeight(style),
+                                  [&](char32_t c) { return fonts_.Advance(font, c); });
         it = layouts_.emplace(std::move(key), std::move(e)).first;
     }
     it->second.lastUsed = frame_;
@@ -79,9 +82,10 @@ void TextCache::Draw(std::string_view utf8, SDL_FRect box, const TextStyle& styl
         float left = box.x;
         if (col == 1) left = box.x + (box.w - static_cast<float>(lt->width)) * 0.5f;
         if (col == 2) left = box.x + box.w - static_cast<float>(lt->width);
-        SDL_FRect dst{std::round(left), std::round(top + static_cast<float>(i) * lineHeight), static_cast<float>(lt->width),
-                      static_cast<float>(lt->height)};
-        SDL_SetTextureColorMod(lt->texture.get(), channel(style.color.r), channel(style.color.g), channel(style.color.b));
+        SDL_FRect dst{std::round(left), std::round(top + static_cast<float>(i) * lineHeight),
+                      static_cast<float>(lt->width), static_cast<float>(lt->height)};
+        SDL_SetTextureColorMod(lt->texture.get(), channel(style.color.r), channel(style.color.g),
+                               channel(style.color.b));
         SDL_SetTextureAlphaMod(lt->texture.get(), channel(style.color.a));
         SDL_RenderCopyF(renderer_, lt->texture.get(), nullptr, &dst);
     }

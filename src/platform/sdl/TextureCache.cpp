@@ -54,7 +54,8 @@ SDL_Texture* TextureCache::GetScaled(const SpriteData& sprite, int w, int h) {
         if (argb && out) {
             SDL_SetSurfaceBlendMode(argb, SDL_BLENDMODE_NONE);
             SDL_Rect from{key.x, key.y, key.w, key.h};
-            if (SDL_BlitScaled(argb, &from, out, nullptr) == 0) e.texture.reset(SDL_CreateTextureFromSurface(renderer_, out));
+            if (SDL_BlitScaled(argb, &from, out, nullptr) == 0)
+                e.texture.reset(SDL_CreateTextureFromSurface(renderer_, out));
         }
         if (argb) SDL_FreeSurface(argb);
         if (out) SDL_FreeSurface(out);
@@ -73,7 +74,8 @@ void TextureCache::NextFrame() {
     // Scaled copies follow the sizes things are drawn at; old sizes go after a while.
     if (frame_ % 60 != 0) return;
     for (auto it = scaled_.begin(); it != scaled_.end();)
-        it = (frame_ - it->second.lastUsed > 120 || it->second.surface.expired()) ? scaled_.erase(it) : std::next(it);
+        it = (frame_ - it->second.lastUsed > 120 || it->second.surface.expired()) ? scaled_.erase(it)
+                                                                                  : std::next(it);
 }
 
 size_t TextureCache::UnloadUnused() {

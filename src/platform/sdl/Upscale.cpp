@@ -8,7 +8,8 @@ namespace engine {
 
 namespace {
 std::uint32_t* Row(const PixelView& v, int y) {
-    return reinterpret_cast<std::uint32_t*>(reinterpret_cast<unsigned char*>(v.pixels) + static_cast<std::ptrdiff_t>(y) * v.pitch);
+    return reinterpret_cast<std::uint32_t*>(reinterpret_cast<unsigned char*>(v.pixels) +
+                                            static_cast<std::ptrdiff_t>(y) * v.pitch);
 }
 constexpr std::uint32_t kBlack = 0xFF000000u;  // opaque black in ARGB and ABGR alike
 }  // namespace
@@ -30,11 +31,12 @@ void UpscaleInto(const PixelView& src, const PixelView& dst, const GameArea& are
     // Source column and row of each output pixel of the area.
     std::vector<int> columns(static_cast<size_t>(x1 - x0));
     for (int x = x0; x < x1; ++x)
-        columns[static_cast<size_t>(x - x0)] =
-            std::min(src.width - 1, static_cast<int>(static_cast<long long>(x - area.x) * src.width / area.width));
+        columns[static_cast<size_t>(x - x0)] = std::min(
+            src.width - 1, static_cast<int>(static_cast<long long>(x - area.x) * src.width / area.width));
     int lastSrcRow = -1;
     for (int y = y0; y < y1; ++y) {
-        int sy = std::min(src.height - 1, static_cast<int>(static_cast<long long>(y - area.y) * src.height / area.height));
+        int sy = std::min(src.height - 1,
+                          static_cast<int>(static_cast<long long>(y - area.y) * src.height / area.height));
         std::uint32_t* out = Row(dst, y) + x0;
         if (sy == lastSrcRow) {
             std::memcpy(out, Row(dst, y - 1) + x0, static_cast<size_t>(x1 - x0) * 4);

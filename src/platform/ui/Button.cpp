@@ -32,7 +32,9 @@ void Button::Update() {
     if (engine().input().GetKeyDown(shortcut)) Press();
 }
 
-void Button::LateUpdate() { ApplyTint(); }
+void Button::LateUpdate() {
+    ApplyTint();
+}
 
 void Button::ApplyTint() {
     if (!targetGraphic) targetGraphic = GetComponent<Graphic>();  // the graphic may come after the button
@@ -56,16 +58,18 @@ void Button::OnPointerUp(const PointerEvent&) {
     ApplyTint();
 }
 
-void Button::OnPointerClick(const PointerEvent&) { Press(); }
+void Button::OnPointerClick(const PointerEvent&) {
+    Press();
+}
 
 ENGINE_REGISTER(Button, Component,
                 .Field("interactable", &Button::interactable)
-                .Field("targetGraphic", &Button::targetGraphic)
-                .Field("normalColor", &Button::normalColor)
-                .Field("pressedColor", &Button::pressedColor)
-                .Field("disabledColor", &Button::disabledColor)
-                .Field("onClick", &Button::onClick)
-                .Field("shortcut", &Button::shortcut)
-                .Method("Press", &Button::Press))
+                    .Field("targetGraphic", &Button::targetGraphic)
+                    .Field("normalColor", &Button::normalColor)
+                    .Field("pressedColor", &Button::pressedColor)
+                    .Field("disabledColor", &Button::disabledColor)
+                    .Field("onClick", &Button::onClick)
+                    .Field("shortcut", &Button::shortcut)
+                    .Method("Press", &Button::Press))
 
 }  // namespace engine

@@ -11,9 +11,8 @@
 // back key, means something else), so shortcuts are ignored there.
 #include <vector>
 
-#include "platform/Input.h"
-
 #include "platform/Component.h"
+#include "platform/Input.h"
 #include "platform/Ref.h"
 #include "platform/ui/Graphic.h"
 #include "platform/ui/PointerEvents.h"
@@ -22,7 +21,10 @@
 
 namespace engine {
 
-class Button : public Component, public PointerDownHandler, public PointerUpHandler, public PointerClickHandler {
+class Button : public Component,
+               public PointerDownHandler,
+               public PointerUpHandler,
+               public PointerClickHandler {
 public:
     bool interactable = true;
     Ref<Graphic> targetGraphic;  // default: the graphic on the button's own object

@@ -54,8 +54,8 @@ void Canvas::Awake() {
 
 ENGINE_REGISTER(Canvas, Component,
                 .Field("sortingOrder", &Canvas::sortingOrder)
-                .Field("scaleFactor", &Canvas::scaleFactor)
-                .Field("referenceResolution", &Canvas::referenceResolution)
-                .Field("worldCamera", &Canvas::worldCamera))
+                    .Field("scaleFactor", &Canvas::scaleFactor)
+                    .Field("referenceResolution", &Canvas::referenceResolution)
+                    .Field("worldCamera", &Canvas::worldCamera))
 
 }  // namespace engine

@@ -6,20 +6,26 @@
 
 namespace engine {
 
-Color Multiply(Color a, Color b) { return {a.r * b.r, a.g * b.g, a.b * b.b, a.a * b.a}; }
+Color Multiply(Color a, Color b) {
+    return {a.r * b.r, a.g * b.g, a.b * b.b, a.a * b.a};
+}
 
-RectTransform* Graphic::rectTransform() const { return GetComponent<RectTransform>(); }
+RectTransform* Graphic::rectTransform() const {
+    return GetComponent<RectTransform>();
+}
 
-Color Graphic::DrawColor() const { return Multiply(color, stateTint_); }
+Color Graphic::DrawColor() const {
+    return Multiply(color, stateTint_);
+}
 
 void Graphic::ReportMissingRect() {
     if (reportedMissingRect_) return;
     reportedMissingRect_ = true;
-    Log::Warning("ui: \"" + gameObject()->Path() + "\" has a UI graphic but no RectTransform; it is not shown");
+    Log::Warning("ui: \"" + gameObject()->Path() +
+                 "\" has a UI graphic but no RectTransform; it is not shown");
 }
 
 ENGINE_REGISTER(Graphic, Component,
-                .Field("color", &Graphic::color)
-                .Field("raycastTarget", &Graphic::raycastTarget))
+                .Field("color", &Graphic::color).Field("raycastTarget", &Graphic::raycastTarget))
 
 }  // namespace engine

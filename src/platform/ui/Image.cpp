@@ -26,7 +26,6 @@ void Image::Draw(Painter& painter, Rect rect, Vector2 /*scale*/) {
 }
 
 ENGINE_REGISTER(Image, Graphic,
-                .Field("sprite", &Image::sprite)
-                .Field("preserveAspect", &Image::preserveAspect))
+                .Field("sprite", &Image::sprite).Field("preserveAspect", &Image::preserveAspect))
 
 }  // namespace engine

@@ -14,7 +14,9 @@ namespace {
     return true;
 }();
 
-bool IsContinuation(unsigned char c) { return (c & 0xC0) == 0x80; }
+bool IsContinuation(unsigned char c) {
+    return (c & 0xC0) == 0x80;
+}
 
 // Byte length of the code point that starts at s[i] (1 for a stray byte).
 size_t CodePointLength(std::string_view s, size_t i) {
@@ -67,10 +69,18 @@ void InputField::Set(std::string value, bool notify) {
     valueChanged.Emit(text);
 }
 
-void InputField::SetText(const std::string& value) { Set(value, true); }
-void InputField::SetTextWithoutNotify(const std::string& value) { Set(value, false); }
-void InputField::Append(const std::string& chars) { Set(text + chars, true); }
-void InputField::Clear() { Set({}, true); }
+void InputField::SetText(const std::string& value) {
+    Set(value, true);
+}
+void InputField::SetTextWithoutNotify(const std::string& value) {
+    Set(value, false);
+}
+void InputField::Append(const std::string& chars) {
+    Set(text + chars, true);
+}
+void InputField::Clear() {
+    Set({}, true);
+}
 
 void InputField::DeleteLast() {
     if (text.empty()) return;
@@ -104,7 +114,9 @@ void InputField::OnEnable() {
     SetTextWithoutNotify(text);
 }
 
-void InputField::OnDisable() { Unfocus(); }
+void InputField::OnDisable() {
+    Unfocus();
+}
 
 void InputField::OnPointerClick(const PointerEvent&) {
     if (interactable) Focus();
@@ -115,10 +127,12 @@ void InputField::Update() {
     const InputState& in = engine().input();
     std::string typed;
     for (int d = 0; d <= 9; ++d)
-        if (in.GetKeyDown(static_cast<Key>(static_cast<int>(Key::Alpha0) + d))) typed += static_cast<char>('0' + d);
+        if (in.GetKeyDown(static_cast<Key>(static_cast<int>(Key::Alpha0) + d)))
+            typed += static_cast<char>('0' + d);
     if (contentType == InputContentType::Standard) {
         for (int l = 0; l < 26; ++l)
-            if (in.GetKeyDown(static_cast<Key>(static_cast<int>(Key::A) + l))) typed += static_cast<char>('a' + l);
+            if (in.GetKeyDown(static_cast<Key>(static_cast<int>(Key::A) + l)))
+                typed += static_cast<char>('a' + l);
         if (in.GetKeyDown(Key::Space)) typed += ' ';
     }
     if (in.GetKeyDown(Key::Backspace)) DeleteLast();
@@ -126,7 +140,9 @@ void InputField::Update() {
     if (in.GetKeyDown(Key::Return)) Submit();
 }
 
-void InputField::LateUpdate() { Refresh(); }
+void InputField::LateUpdate() {
+    Refresh();
+}
 
 void InputField::Refresh() {
     if (Text* label = textComponent.Get()) label->text = text;
@@ -135,19 +151,19 @@ void InputField::Refresh() {
 
 ENGINE_REGISTER(InputField, Component,
                 .Field("text", &InputField::text)
-                .Field("characterLimit", &InputField::characterLimit)
-                .Field("contentType", &InputField::contentType)
-                .Field("interactable", &InputField::interactable)
-                .Field("selectOnEnable", &InputField::selectOnEnable)
-                .Field("textComponent", &InputField::textComponent)
-                .Field("placeholder", &InputField::placeholder)
-                .Field("onValueChanged", &InputField::onValueChanged)
-                .Field("onEndEdit", &InputField::onEndEdit)
-                .Method("Append", &InputField::Append)
-                .Method("SetText", &InputField::SetText)
-                .Method("DeleteLast", &InputField::DeleteLast)
-                .Method("Clear", &InputField::Clear)
-                .Method("Submit", &InputField::Submit)
-                .Method("Focus", &InputField::Focus))
+                    .Field("characterLimit", &InputField::characterLimit)
+                    .Field("contentType", &InputField::contentType)
+                    .Field("interactable", &InputField::interactable)
+                    .Field("selectOnEnable", &InputField::selectOnEnable)
+                    .Field("textComponent", &InputField::textComponent)
+                    .Field("placeholder", &InputField::placeholder)
+                    .Field("onValueChanged", &InputField::onValueChanged)
+                    .Field("onEndEdit", &InputField::onEndEdit)
+                    .Method("Append", &InputField::Append)
+                    .Method("SetText", &InputField::SetText)
+                    .Method("DeleteLast", &InputField::DeleteLast)
+                    .Method("Clear", &InputField::Clear)
+                    .Method("Submit", &InputField::Submit)
+                    .Method("Focus", &InputField::Focus))
 
 }  // namespace engine

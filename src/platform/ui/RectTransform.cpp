@@ -11,11 +11,21 @@ namespace engine {
 
 namespace {
 
-Vector2 Mul(Vector2 a, Vector2 b) { return {a.x * b.x, a.y * b.y}; }
-float SafeDiv(float a, float b) { return std::fabs(b) > 1e-12f ? a / b : 0.f; }
-Vector2 Div(Vector2 a, Vector2 b) { return {SafeDiv(a.x, b.x), SafeDiv(a.y, b.y)}; }
-Vector2 Origin(const Rect& r) { return {r.x, r.y}; }
-Vector2 SizeOf(const Rect& r) { return {r.width, r.height}; }
+Vector2 Mul(Vector2 a, Vector2 b) {
+    return {a.x * b.x, a.y * b.y};
+}
+float SafeDiv(float a, float b) {
+    return std::fabs(b) > 1e-12f ? a / b : 0.f;
+}
+Vector2 Div(Vector2 a, Vector2 b) {
+    return {SafeDiv(a.x, b.x), SafeDiv(a.y, b.y)};
+}
+Vector2 Origin(const Rect& r) {
+    return {r.x, r.y};
+}
+Vector2 SizeOf(const Rect& r) {
+    return {r.width, r.height};
+}
 
 UIFrame ScreenFrame(const Engine& e) {
     return {Rect{0, 0, static_cast<float>(e.screenWidth()), static_cast<float>(e.screenHeight())}, {1, 1}};
@@ -74,7 +84,8 @@ UIFrame RectTransform::LayoutIn(const UIFrame& parent, bool fromParentObject) {
     Vector2 scale = Mul(parent.scale, t.localScale.xy());
     Vector2 lo = pivotScreen_ - Mul(Mul(pivot, size), scale);
     Vector2 hi = lo + Mul(size, scale);
-    frame_.rect = {std::min(lo.x, hi.x), std::min(lo.y, hi.y), std::fabs(hi.x - lo.x), std::fabs(hi.y - lo.y)};
+    frame_.rect = {std::min(lo.x, hi.x), std::min(lo.y, hi.y), std::fabs(hi.x - lo.x),
+                   std::fabs(hi.y - lo.y)};
     frame_.scale = scale;
     frame_.origin = pivotScreen_;
     frame_.worldOffset = parent.worldOffset;
@@ -97,7 +108,9 @@ UIFrame RectTransform::LayoutIn(const UIFrame& parent, bool fromParentObject) {
     return frame_;
 }
 
-Rect RectTransform::ScreenRect() { return Frame().rect; }
+Rect RectTransform::ScreenRect() {
+    return Frame().rect;
+}
 
 Vector2 RectTransform::ScreenPosition() {
     Frame();
@@ -132,7 +145,9 @@ bool RectTransform::ScreenPointToLocalPoint(Vector2 screen, Vector2& local) {
     return true;
 }
 
-bool RectTransform::Contains(Vector2 screenPoint) { return ScreenRect().Contains(screenPoint); }
+bool RectTransform::Contains(Vector2 screenPoint) {
+    return ScreenRect().Contains(screenPoint);
+}
 
 void RectTransform::SetScreenPosition(Vector2 screen) {
     if (GetComponent<Canvas>()) return;
@@ -143,9 +158,9 @@ void RectTransform::SetScreenPosition(Vector2 screen) {
 
 ENGINE_REGISTER(RectTransform, Component,
                 .Field("anchorMin", &RectTransform::anchorMin)
-                .Field("anchorMax", &RectTransform::anchorMax)
-                .Field("anchoredPosition", &RectTransform::anchoredPosition)
-                .Field("sizeDelta", &RectTransform::sizeDelta)
-                .Field("pivot", &RectTransform::pivot))
+                    .Field("anchorMax", &RectTransform::anchorMax)
+                    .Field("anchoredPosition", &RectTransform::anchoredPosition)
+                    .Field("sizeDelta", &RectTransform::sizeDelta)
+                    .Field("pivot", &RectTransform::pivot))
 
 }  // namespace engine

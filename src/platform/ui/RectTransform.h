@@ -51,9 +51,9 @@ class RectTransform : public Component {
 public:
     Vector2 anchorMin{0.5f, 0.5f};  // 0..1 of the parent's rect
     Vector2 anchorMax{0.5f, 0.5f};
-    Vector2 anchoredPosition{};     // pivot from the anchors' reference point, parent's local units
-    Vector2 sizeDelta{100, 100};    // size beyond the anchors' spread, local units
-    Vector2 pivot{0.5f, 0.5f};      // 0..1 of its own rect
+    Vector2 anchoredPosition{};   // pivot from the anchors' reference point, parent's local units
+    Vector2 sizeDelta{100, 100};  // size beyond the anchors' spread, local units
+    Vector2 pivot{0.5f, 0.5f};    // 0..1 of its own rect
 
     // Lays out this object (and its parents) now and returns its screen rect.
     Rect ScreenRect();

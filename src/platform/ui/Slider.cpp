@@ -9,9 +9,15 @@
 namespace engine {
 
 namespace {
-bool Vertical(SliderDirection d) { return d == SliderDirection::BottomToTop || d == SliderDirection::TopToBottom; }
-bool Reversed(SliderDirection d) { return d == SliderDirection::RightToLeft || d == SliderDirection::TopToBottom; }
-float& Axis(Vector2& v, bool vertical) { return vertical ? v.y : v.x; }
+bool Vertical(SliderDirection d) {
+    return d == SliderDirection::BottomToTop || d == SliderDirection::TopToBottom;
+}
+bool Reversed(SliderDirection d) {
+    return d == SliderDirection::RightToLeft || d == SliderDirection::TopToBottom;
+}
+float& Axis(Vector2& v, bool vertical) {
+    return vertical ? v.y : v.x;
+}
 
 [[maybe_unused]] const bool g_directionNames = [] {
     EnumNames::Register<SliderDirection>(
@@ -33,10 +39,16 @@ float Slider::NormalizedValue() const {
     return Mathf::Clamp01((value - minValue) / (maxValue - minValue));
 }
 
-void Slider::SetNormalizedValue(float n) { SetValue(minValue + Mathf::Clamp01(n) * (maxValue - minValue)); }
+void Slider::SetNormalizedValue(float n) {
+    SetValue(minValue + Mathf::Clamp01(n) * (maxValue - minValue));
+}
 
-void Slider::SetValue(float v) { Set(v, true); }
-void Slider::SetValueWithoutNotify(float v) { Set(v, false); }
+void Slider::SetValue(float v) {
+    Set(v, true);
+}
+void Slider::SetValueWithoutNotify(float v) {
+    Set(v, false);
+}
 
 void Slider::Set(float v, bool notify) {
     v = Clamped(v);
@@ -90,19 +102,23 @@ void Slider::Awake() {
     UpdateVisuals();
 }
 
-void Slider::OnPointerDown(const PointerEvent& e) { FromPointer(e.position); }
-void Slider::OnDrag(const PointerEvent& e) { FromPointer(e.position); }
+void Slider::OnPointerDown(const PointerEvent& e) {
+    FromPointer(e.position);
+}
+void Slider::OnDrag(const PointerEvent& e) {
+    FromPointer(e.position);
+}
 
 ENGINE_REGISTER(Slider, Component,
                 .Field("minValue", &Slider::minValue)
-                .Field("maxValue", &Slider::maxValue)
-                .Field("wholeNumbers", &Slider::wholeNumbers)
-                .Field("value", &Slider::value)
-                .Field("direction", &Slider::direction)
-                .Field("interactable", &Slider::interactable)
-                .Field("fillRect", &Slider::fillRect)
-                .Field("handleRect", &Slider::handleRect)
-                .Field("onValueChanged", &Slider::onValueChanged)
-                .Method("SetValue", &Slider::SetValue))
+                    .Field("maxValue", &Slider::maxValue)
+                    .Field("wholeNumbers", &Slider::wholeNumbers)
+                    .Field("value", &Slider::value)
+                    .Field("direction", &Slider::direction)
+                    .Field("interactable", &Slider::interactable)
+                    .Field("fillRect", &Slider::fillRect)
+                    .Field("handleRect", &Slider::handleRect)
+                    .Field("onValueChanged", &Slider::onValueChanged)
+                    .Method("SetValue", &Slider::SetValue))
 
 }  // namespace engine

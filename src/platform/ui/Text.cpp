@@ -42,10 +42,10 @@ void Text::Draw(Painter& painter, Rect rect, Vector2 scale) {
 
 ENGINE_REGISTER(Text, Graphic,
                 .Field("text", &Text::text)
-                .Field("font", &Text::font)
-                .Field("fontSize", &Text::fontSize)
-                .Field("alignment", &Text::alignment)
-                .Field("wrap", &Text::wrap)
-                .Field("lineSpacing", &Text::lineSpacing))
+                    .Field("font", &Text::font)
+                    .Field("fontSize", &Text::fontSize)
+                    .Field("alignment", &Text::alignment)
+                    .Field("wrap", &Text::wrap)
+                    .Field("lineSpacing", &Text::lineSpacing))
 
 }  // namespace engine

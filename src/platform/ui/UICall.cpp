@@ -14,11 +14,16 @@ namespace {
 
 const char* KindName(MethodArg::Kind k) {
     switch (k) {
-        case MethodArg::Kind::None: return "nothing";
-        case MethodArg::Kind::Int: return "an integer";
-        case MethodArg::Kind::Float: return "a number";
-        case MethodArg::Kind::Bool: return "true or false";
-        case MethodArg::Kind::String: return "a string";
+        case MethodArg::Kind::None:
+            return "nothing";
+        case MethodArg::Kind::Int:
+            return "an integer";
+        case MethodArg::Kind::Float:
+            return "a number";
+        case MethodArg::Kind::Bool:
+            return "true or false";
+        case MethodArg::Kind::String:
+            return "a string";
     }
     return "?";
 }
@@ -105,7 +110,9 @@ bool InvokeWith(const UICall& call, const MethodArg* value) {
 
 }  // namespace
 
-bool RunCall(const UICall& call) { return InvokeWith(call, nullptr); }
+bool RunCall(const UICall& call) {
+    return InvokeWith(call, nullptr);
+}
 
 bool RunCall(const UICall& call, float value) {
     MethodArg v;
@@ -124,7 +131,8 @@ bool RunCall(const UICall& call, const std::string& value) {
 void ReadUICall(const nlohmann::json& j, UICall& out, LoadContext& ctx, MethodArg::Kind valueKind) {
     if (!j.is_object()) ctx.Fail("expected {\"target\": \"Path#Type\", \"method\": \"Name\"}");
     for (auto& [key, v] : j.items())
-        if (key != "target" && key != "method" && key != "arg") ctx.Fail("unknown key \"" + key + "\" of an operation call");
+        if (key != "target" && key != "method" && key != "arg")
+            ctx.Fail("unknown key \"" + key + "\" of an operation call");
     if (!j.contains("target") || !j["target"].is_string())
         ctx.Fail("an operation call needs a \"target\" (\"Path#Type\")");
     if (!j.contains("method") || !j["method"].is_string() || j["method"].get<std::string>().empty())
@@ -164,8 +172,8 @@ void ReadUICall(const nlohmann::json& j, UICall& out, LoadContext& ctx, MethodAr
                 out.hasArg = true;
                 out.arg = *arg;
             } else if (m->arg != MethodArg::Kind::None && m->arg != valueKind) {
-                throw LoadError(where + ": operation \"" + out.method + "\" needs an \"arg\" (" + KindName(m->arg) +
-                                ")");
+                throw LoadError(where + ": operation \"" + out.method + "\" needs an \"arg\" (" +
+                                KindName(m->arg) + ")");
             }
             out.target = c;
         });

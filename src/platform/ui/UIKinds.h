@@ -28,7 +28,11 @@ inline Kind Of(const Component* c) {
 }
 
 // Casts that the kinds above allow; each of these types has Component as its only base.
-inline Graphic* AsGraphic(Component* c) { return Of(c).graphic ? static_cast<Graphic*>(c) : nullptr; }
-inline RectTransform* AsRect(Component* c) { return Of(c).rect ? static_cast<RectTransform*>(c) : nullptr; }
+inline Graphic* AsGraphic(Component* c) {
+    return Of(c).graphic ? static_cast<Graphic*>(c) : nullptr;
+}
+inline RectTransform* AsRect(Component* c) {
+    return Of(c).rect ? static_cast<RectTransform*>(c) : nullptr;
+}
 
 }  // namespace engine::uikind

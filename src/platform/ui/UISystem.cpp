@@ -56,7 +56,9 @@ void Place(GameObject* o, const UIFrame& parent, bool parentIsFrame, std::vector
 
 }  // namespace
 
-GameObject* UIHit::object() const { return graphic ? graphic->gameObject() : nullptr; }
+GameObject* UIHit::object() const {
+    return graphic ? graphic->gameObject() : nullptr;
+}
 
 UISystem::UISystem(Engine& engine) : engine_(engine) {
     inputSystem_ = engine_.AddSystem(Engine::Phase::Input, [this] { ProcessPointers(); });
@@ -123,7 +125,8 @@ std::vector<Canvas*> UISystem::Canvases() const {
         live.push_back({c, HierarchyKey(c->gameObject(), roots)});
     }
     std::sort(live.begin(), live.end(), [](const Entry& a, const Entry& b) {
-        if (a.canvas->sortingOrder != b.canvas->sortingOrder) return a.canvas->sortingOrder < b.canvas->sortingOrder;
+        if (a.canvas->sortingOrder != b.canvas->sortingOrder)
+            return a.canvas->sortingOrder < b.canvas->sortingOrder;
         return a.key < b.key;
     });
     std::vector<Canvas*> out;
@@ -152,13 +155,16 @@ UIHit UISystem::RaycastIn(const std::vector<CanvasLayer>& layers, Vector2 screen
     for (auto li = layers.rbegin(); li != layers.rend(); ++li)
         for (auto gi = li->graphics.rbegin(); gi != li->graphics.rend(); ++gi) {
             Graphic* g = gi->graphic.Get();
-            if (g && gi->hasRect && g->raycastTarget && gi->frame.rect.Contains(screen) && g->isActiveAndEnabled())
+            if (g && gi->hasRect && g->raycastTarget && gi->frame.rect.Contains(screen) &&
+                g->isActiveAndEnabled())
                 return {g, li->canvas.Get()};
         }
     return {};
 }
 
-UIHit UISystem::Raycast(Vector2 screen) const { return RaycastIn(LayOut(), screen); }
+UIHit UISystem::Raycast(Vector2 screen) const {
+    return RaycastIn(LayOut(), screen);
+}
 
 UIHit UISystem::PassRaycast(Vector2 screen) const {
     return inPass_ ? RaycastIn(passLayers_, screen) : Raycast(screen);
@@ -187,7 +193,9 @@ std::optional<Vector2> UISystem::Locate(std::string_view path) const {
     return Vector2{r.x + r.width / 2, r.y + r.height / 2};
 }
 
-void UISystem::SetFocus(InputField* field) { focused_ = field; }
+void UISystem::SetFocus(InputField* field) {
+    focused_ = field;
+}
 
 // Pointer events ---------------------------------------------------------------------
 
@@ -236,7 +244,8 @@ void UISystem::ProcessPointers() {
     for (auto& [fingerId, f] : fingers_) {
         if (f.released) continue;
         const int id = fingerId;  // clang 14 cannot capture a structured binding
-        bool present = std::any_of(touches.begin(), touches.end(), [&](const Touch& t) { return t.fingerId == id; });
+        bool present =
+            std::any_of(touches.begin(), touches.end(), [&](const Touch& t) { return t.fingerId == id; });
         if (!present) Release(f, f.lastPos, false);
     }
     inPass_ = false;
@@ -296,8 +305,7 @@ void UISystem::Release(Finger& f, Vector2 pos, bool click) {
         if (click && FindOwner<PointerClickHandler>(hitObj) == press)
             Execute<PointerClickHandler>(press, [&](PointerClickHandler& h) { h.OnPointerClick(e); });
     }
-    if (f.dragging)
-        Execute<EndDragHandler>(f.drag.Get(), [&](EndDragHandler& h) { h.OnEndDrag(e); });
+    if (f.dragging) Execute<EndDragHandler>(f.drag.Get(), [&](EndDragHandler& h) { h.OnEndDrag(e); });
 }
 
 // Drawing ----------------------------------------------------------------------------

@@ -3,9 +3,9 @@
 #include <cmath>
 
 #include "platform/Reflect.h"
-#include "platform/render/RenderComponents.h"
 #include "platform/anim/Animator.h"
 #include "platform/audio/AudioSource.h"
+#include "platform/render/RenderComponents.h"
 #include "platform/ui/Text.h"
 
 namespace engine {
@@ -39,19 +39,20 @@ void DemoVolume::Start() {
 
 void DemoVolume::SetVolume(float v) {
     if (AudioSource* s = source.Get()) s->SetVolume(v);
-    if (Text* t = label.Get()) t->text = "Volume " + std::to_string(static_cast<int>(std::lround(v * 100))) + "%";
+    if (Text* t = label.Get())
+        t->text = "Volume " + std::to_string(static_cast<int>(std::lround(v * 100))) + "%";
 }
 
 ENGINE_REGISTER(DemoWalker, Component,
-    .Field("waypoints", &DemoWalker::waypoints)
-    .Field("speed", &DemoWalker::speed)
-    .Field("paused", &DemoWalker::paused)
-    .Method("TogglePause", &DemoWalker::TogglePause))
+                .Field("waypoints", &DemoWalker::waypoints)
+                    .Field("speed", &DemoWalker::speed)
+                    .Field("paused", &DemoWalker::paused)
+                    .Method("TogglePause", &DemoWalker::TogglePause))
 
 ENGINE_REGISTER(DemoVolume, Component,
-    .Field("source", &DemoVolume::source)
-    .Field("label", &DemoVolume::label)
-    .Method("SetVolume", &DemoVolume::SetVolume))
+                .Field("source", &DemoVolume::source)
+                    .Field("label", &DemoVolume::label)
+                    .Method("SetVolume", &DemoVolume::SetVolume))
 
 void LinkPresentationDemo() {}
 
