@@ -11,14 +11,16 @@ GATES = {
     # the box opens at sentence 2, the bear at 3; the open bear reads sentence 4
     "Ep1_CabinetEvent": {0: 1, 1: 1, 2: 3, 3: 5},
     # the question before sentence 3; the doll and the scissors
-    "Ep1_ClothEvent": {0: 3, 1: 1, 2: 1},
+    "Ep1_ClothEvent": {0: 3, 1: 1, 2: 2},
     # the question before sentence 1 of text 1
     "Ep1_CrawEvent": {0: 1, 1: 2, 2: 1},
-    "Ep1_DoorEvent": {0: 1},
+    # the question before sentence 1
+    "Ep1_DoorEvent": {0: 2},
     # the question before sentence 2; the memo hands the water over at sentence 1
     "Ep1_FlowerEvent": {0: 3, 1: 2},
-    # the diary's pages change picture at sentences 3, 6, 8 and 11
-    "Ep1_GuestTableEvent": {0: 1, 1: 12, 2: 1, 3: 1, 4: 1, 5: 1, 6: 1, 7: 1, 8: 1},
+    # the diary's pages change picture at sentences 3, 6, 8 and 11; once the
+    # date figure is closed every calendar text starts at its sentence 1
+    "Ep1_GuestTableEvent": {0: 1, 1: 12, 2: 2, 3: 2, 4: 2, 5: 2, 6: 2, 7: 2, 8: 1},
     # the unlocked lock opens the door as sentence 3 starts
     "Ep1_LockEvent": {0: 1, 1: 4},
     "Ep1_NoticeEvent": {0: 1},
