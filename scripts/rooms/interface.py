@@ -145,7 +145,9 @@ def game_canvas(info_values=None, entry_fields=None):
                [act_ui(), upper_bar(), item_ui(info_values), diary_ui(entry_fields)])
 
 
-def event_panel(box=NARROW_BOX, spot_count=3):
+def event_panel(box=NARROW_BOX, spot_count=3, shaker=False, figure=None):
+    """`shaker`: the panel shakes at a tap (the cloth); `figure`: a component
+    drawn over the picture (the calendar's line), in picture units."""
     p = "EventCanvas/EventPanel"
     spots = []
     for i in range(spot_count):
@@ -160,8 +162,10 @@ def event_panel(box=NARROW_BOX, spot_count=3):
                                  endSize=0.5, startColor="#FFF2A0FF", endColor="#FFD06000",
                                  shapeScale=[4, 4, 0])]),
         ], active=False))
+    if figure:
+        spots = spots + [obj("Figure", [rect((0, 0), (160, 100)), figure], active=False)]
     return obj("EventPanel", [
-        stretch(),
+        stretch()] + ([comp("UIShaker", ShakeDuration=0.2, ShakeAmount=2)] if shaker else []) + [
         comp("EventPanel", QuestionPanel=p + "/Question", LeftButton=p + "/Left", RightButton=p + "/Right",
              MyBackImage=p + "/Picture#Image", BackGround=p + "/BackGround#Image", eventName=p + "/Name/Label#Text",
              _Eventtexts=p + "/Typewriter#ForEventText", Item_ui="GameCanvas/ItemUI#ItemUI",
@@ -200,14 +204,14 @@ def event_panel(box=NARROW_BOX, spot_count=3):
     ], active=False)
 
 
-def event_canvas(box=NARROW_BOX, spot_count=3):
+def event_canvas(box=NARROW_BOX, spot_count=3, shaker=False, figure=None):
     return obj("EventCanvas", [
         comp("Canvas", sortingOrder=0, worldCamera="Main Camera"), comp("RectTransform"),
         comp("EventUI", MyCursor="EventCanvas/CursorHolder/Cursor#CursorMove", myPanel="EventCanvas/EventPanel#EventPanel",
              _startEvent="EventCanvas/Starter#StartEvent"),
     ], [
         obj("Starter", [comp("StartEvent", _eventPanel="EventCanvas/EventPanel")], active=False),
-        event_panel(box, spot_count),
+        event_panel(box, spot_count, shaker, figure),
         # Drawn last so the hand stays over the picture; its collider meets the spots.
         obj("CursorHolder", [stretch()], [
             obj("Cursor", [rect((0, 0), (12, 13)), image("ui/cursor", raycast=False),
@@ -314,3 +318,81 @@ def overlay_canvas(overlay_texts):
     ])
 
 
+
+
+# ---------------------------------------------------------------- what the episodes fill in
+
+def art_frames(group):
+    """Names of the pictures the art sources of a group make ("props/ev_box")."""
+    import pathlib
+    import re
+    root = pathlib.Path(__file__).resolve().parent.parent.parent / "assets" / "art" / group
+    names = set()
+    for px in root.glob("*.px"):
+        for m in re.finditer(r"^(?:frame|canvas|flip|rotate|scale|crop|recolor)\s+([A-Za-z0-9_-]+)", px.read_text(),
+                             re.M):
+            if not m.group(1).startswith("_"):
+                names.add(group + "/" + m.group(1))
+    return names
+
+
+def item_values():
+    """InfoValues of the item bar: a picture per item kind and, where the
+    common texts name it (item.<n>.name), its name in the five languages."""
+    out = []
+    for i, s in enumerate(ITEM_SPRITES):
+        v = {"_key": i, "MySprite": "items/" + s}
+        if common().has("item.%d.name" % i):
+            names = common().label("item.%d.name" % i)
+            v.update(MyName=names[0], MyNames=list(names))
+        out.append(v)
+    return out
+
+
+def diary_entry(i, _props=[]):
+    """The picture and texts of diary entry i: props/diary_NN when the art
+    has it (else the item picture the test room shows), and the title and
+    explanation of diary.<i> in the common texts when they are written."""
+    if not _props:
+        _props.append(art_frames("props"))
+    icon = "props/diary_%02d" % i
+    if icon not in _props[0]:
+        icon = "items/" + ITEM_SPRITES[i % len(ITEM_SPRITES)]
+    fields = {"MyTxt": ""}
+    if common().has("diary.%d.explain" % i):
+        texts = common().label("diary.%d.explain" % i)
+        fields = {"MyTxt": texts[0], "MyTxts": list(texts)}
+        if common().has("diary.%d.name" % i):
+            fields["MyNames"] = list(common().label("diary.%d.name" % i))
+    return icon, fields
+
+
+def overlay_entries():
+    """Every text-only overlay entry the common texts have (overlay.<t>.*)."""
+    out = []
+    while common().has("overlay.%d.0" % len(out)):
+        out.append(common().overlay(len(out)))
+    return out
+
+
+def scene_fixed(spawn, move_pos, music, camera_offset=(0, 1.3), episode="EPISODE_1", script="Ep1MainScript"):
+    """The objects every episode scene starts with: its main script, the
+    camera and its follow rig, the language and volume holders, the music."""
+    main = {"VirtualCamera": "CM vcam1", "Joy_Stick": "GameCanvas/ActUI/Stick#JoyStick", "MyEp": episode,
+            "SpawnPos": list(spawn), "eventManager": "EventManager"}
+    if move_pos is not None:
+        main["MovePos"] = list(move_pos)
+    return [
+        obj("Main", [comp(script, **main)]),
+        obj("Main Camera", [comp("Camera", backgroundColor="#07060c"), comp("PixelPerfectCamera"),
+                            comp("OrthographicOverride")], [
+            # Darkens the edges of whatever the camera shows.
+            obj("Vignette", [comp("SpriteRenderer", sprite="rooms/vignette", sortingLayerName="Overlay",
+                                  sortingOrder=0)], position=[0, 0, 10], scale=[0.45, 0.45, 1]),
+        ], tag="MainCamera", position=[0, 0, -10]),
+        obj("CM vcam1", [comp("FollowCamera", damping=0.15, priority=10, followOffset=list(camera_offset))],
+            position=[spawn[0], spawn[1] + camera_offset[1], -10]),
+        obj("Managers", [comp("TextMgr"), comp("ChangeSound")]),
+        obj("Music", [comp("AudioSource", clip=music, volume=0.5, loop=True, playOnAwake=True, music=True),
+                      comp("BGMControll", MyAudio="Music#AudioSource")]),
+    ]
