@@ -123,7 +123,7 @@ class Room:
                        {"cabinetEvent": M + "Cabinet#Ep1_CabinetEvent", "NowEventNum": 0},
                        trigger=((0, -0.4), (1.0, 1.0))),
             # Hidden until the cabinet opens; it lies where it fell.
-            self.event("Paper", (-5.4, -1.4), P + "paper", [P + "ev_paper", P + "ev_paper_whole"],
+            self.event("Paper", (-5.4, -2.2), P + "paper", [P + "ev_paper", P + "ev_paper_whole"],
                        [spot(pic(80, 50), 0, (60, 40))],
                        {"UpperBody": M + "Paper", "checkList": [False, False, False]},
                        trigger=((0, 0), (1.2, 1.0)), highlight_at=(0, 0.3), sound="paper"),
@@ -175,7 +175,7 @@ class Room:
                            obj("CalendarMark", [comp("BoxCollider2D", isTrigger=True, offset=[0.5, 0.9],
                                                      size=[0.7, 0.8]),
                                                 comp("Ep1_CheckType", key=1)], tag="EventClick")]),
-            self.event("Photo", (2.0, 2.4), P + "photos", [P + "ev_photo_left", P + "ev_photo_right"],
+            self.event("Photo", (2.3, 2.4), P + "photos", [P + "ev_photo_left", P + "ev_photo_right"],
                        [spot(pic(70, 45), 0, (40, 40)), spot(pic(120, 20), 1), spot(pic(80, 45), 2, (50, 40))],
                        trigger=((0, -2.1), (1.4, 1.0)), layer="Background", highlight_at=(0, 0), multi_view=True),
             self.event("Table", (4.2, BASE), P + "table", [P + "ev_table", P + "ev_death_paper", P + "ev_child_picture"],
@@ -187,7 +187,7 @@ class Room:
                        [spot(pic(80, 55), 0, (50, 50))],
                        {"door": M + "Door#Ep1_DoorEvent", "passwordUI": "OverlayCanvas/PasswordUI",
                         "checkValue": LOCK_NUMBER},
-                       trigger=((0.7, -1.6), (1.0, 1.0)), highlight_at=(0, 0), sound="click"),
+                       trigger=((0.45, -1.6), (0.8, 1.0)), highlight_at=(0, 0), sound="click"),
             # Present only once the lock has opened it; walking in asks to go up.
             self.event("Door", (0, BASE), P + "door_open", [P + "ev_door"], [spot(pic(80, 50), 0, (60, 60))],
                        trigger=((-0.3, -0.2), (1.0, 0.8)), highlight="props/highlight_large", highlight_at=(0, 1.4),

@@ -1,7 +1,8 @@
 # The set-up shared by the end-to-end scripts that play the test room; source
 # it first thing with the script's own arguments (<darkrooms> <source-dir>).
 # It gives: $game, $src, a scratch folder $tmp (kept with KEEP=1) with the save
-# folder $data, the save helpers, the screenshot probe $probe and $replays;
+# folder $data, the assets $assets, the save helpers, the screenshot probe
+# $probe and $replays;
 # fail MESSAGE, run REPLAY [ARGS...] (a headless run that must end well with a
 # clean log) and mean REGION (the mean colour of a screenshot region).
 game=$1
@@ -14,12 +15,31 @@ source "$(dirname "${BASH_SOURCE[0]}")/savefiles.bash"
 probe=$(dirname "$game")/tool_shotprobe
 [[ -x $probe ]] || { echo "FAIL: no $probe (build the tool_shotprobe target)"; exit 1; }
 replays=$src/tests/fixtures/replays
+# The title's start opens build index 2, the episode-1 room; these scripts
+# play the test room through the title, so they run on a view of the assets
+# ($assets) whose build list has TestEpisode at index 2 instead.
+assets=$tmp/assets
+mkdir -p "$assets/settings"
+for entry in "$src/assets"/*; do
+    [[ $(basename "$entry") == settings ]] || ln -s "$entry" "$assets/$(basename "$entry")"
+done
+for entry in "$src/assets/settings"/*; do
+    [[ $(basename "$entry") == build.json ]] || ln -s "$entry" "$assets/settings/$(basename "$entry")"
+done
+python3 - "$src/assets/settings/build.json" "$assets/settings/build.json" <<'PY'
+import json, sys
+scenes = json.load(open(sys.argv[1]))["scenes"]
+if scenes[2] != "TestEpisode":
+    at = scenes.index("TestEpisode")
+    scenes[2], scenes[at] = "TestEpisode", scenes[2]
+json.dump({"scenes": scenes}, open(sys.argv[2], "w"))
+PY
 
 fail() { echo "FAIL: $1 (log below)"; cat "$tmp/log.txt"; exit 1; }
 run() {  # replay, then more arguments (screenshots, an end time)
     local replay=$1 status=0
     shift
-    "$game" --headless --assets "$src/assets" --data-dir "$data" --replay "$replays/$replay" --log "$tmp/log.txt" \
+    "$game" --headless --assets "$assets" --data-dir "$data" --replay "$replays/$replay" --log "$tmp/log.txt" \
         "$@" >"$tmp/out.txt" 2>&1 || status=$?
     [[ $status -eq 0 ]] || { cat "$tmp/out.txt"; fail "darkrooms exited with $status"; }
     if grep -q '^error' "$tmp/log.txt"; then fail "errors in the log"; fi
