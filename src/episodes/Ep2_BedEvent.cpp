@@ -35,7 +35,8 @@ void Ep2_BedEvent::StartEnding() {
     if (OnlyTxtUI* overlay = OnlyTxtUI::Instance.Get())
         overlay->OpenTxt(OnlyTxtUI::kEndingText);
     else
-        engine::Log::Error("bed " + gameObject()->Path() + ": the scene has no text overlay for the closing text");
+        engine::Log::Error("bed " + gameObject()->Path() +
+                           ": the scene has no text overlay for the closing text");
 }
 
 void Ep2_BedEvent::Drink() {

@@ -2,9 +2,9 @@
 
 #include <string>
 
-#include "episodes/EpisodeSteps.h"
 #include "episodes/Ep2_LightEvent.h"
 #include "episodes/Ep2_TableEvent.h"
+#include "episodes/EpisodeSteps.h"
 #include "platform/Log.h"
 #include "platform/Reflect.h"
 

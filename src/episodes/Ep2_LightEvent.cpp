@@ -1,7 +1,7 @@
 #include "episodes/Ep2_LightEvent.h"
 
-#include "episodes/EpisodeSteps.h"
 #include "episodes/Ep2_TableEvent.h"
+#include "episodes/EpisodeSteps.h"
 #include "events/EventPanel.h"
 #include "events/OnlyTxtUI.h"
 #include "platform/GameObject.h"

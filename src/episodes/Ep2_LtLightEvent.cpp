@@ -27,7 +27,8 @@ void Ep2_LtLightEvent::NonTxtAction() {
     if (auto* house = dynamic_cast<Ep2_DollhouseEvent*>(RelateEvent.Get()))
         house->PasswordKey(IsLeftLamp());
     else
-        engine::Log::Warning("lamp " + gameObject()->Path() + " is not tied to a doll house: the switch opens nothing");
+        engine::Log::Warning("lamp " + gameObject()->Path() +
+                             " is not tied to a doll house: the switch opens nothing");
 }
 
 void Ep2_LtLightEvent::LightOn() {

@@ -1,7 +1,7 @@
 #include "episodes/Ep2_TableEvent.h"
 
-#include "episodes/EpisodeSteps.h"
 #include "episodes/Ep2_BedEvent.h"
+#include "episodes/EpisodeSteps.h"
 #include "platform/GameObject.h"
 #include "platform/Reflect.h"
 
@@ -56,8 +56,7 @@ bool Ep2_TableEvent::CanGoToNextSen(int _senNum) {
         }
         EarnMatch();
         // The match is gone from the picture for the rest of the visit.
-        if (eventPos.size() > static_cast<size_t>(kMatchSpot))
-            eventPos.erase(eventPos.begin() + kMatchSpot);
+        if (eventPos.size() > static_cast<size_t>(kMatchSpot)) eventPos.erase(eventPos.begin() + kMatchSpot);
         steps::DisableSpot(*this, kMatchSpot);
         steps::ShowPicture(*this, NowEventNum);
         steps::StoreProgress(*this, kEp, kMatchTaken);
