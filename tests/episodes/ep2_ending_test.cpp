@@ -14,7 +14,7 @@ namespace {
 using namespace ep2;
 
 // Keys: 0 bookshelf, 1 light, 2 table, 3 bed.
-constexpr int kShelf = 0, kLight = 1, kTable = 2, kBed = 3;
+constexpr int kShelf = 0, kLight = 1, kTable = 2;
 
 std::vector<json> Room() {
     return {
