@@ -1,14 +1,17 @@
 #include "ui/MenuControls.h"
 
 #include <cmath>
+#include <utility>
 
 #include "data/GamePlayer.h"
+#include "data/Preferences.h"
 #include "framework/CFramework.h"
 #include "framework/PublicMainScript.h"
 #include "platform/Engine.h"
 #include "platform/Log.h"
 #include "platform/Reflect.h"
 #include "platform/ui/Button.h"
+#include "platform/ui/Image.h"
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/Text.h"
 #include "text/TextMgr.h"
@@ -20,7 +23,18 @@ ENGINE_REGISTER(MenuUI, GameFramework,
                 .Field("MyEditors", &MenuUI::MyEditors)
                     .Field("LanguageButtons", &MenuUI::LanguageButtons)
                     .Field("ExitButton", &MenuUI::ExitButton)
+                    .Field("SpeedButtons", &MenuUI::SpeedButtons)
+                    .Field("FullScreenButtons", &MenuUI::FullScreenButtons)
+                    .Field("ConfirmPanel", &MenuUI::ConfirmPanel)
+                    .Field("ResetQuestion", &MenuUI::ResetQuestion)
+                    .Field("QuitQuestion", &MenuUI::QuitQuestion)
+                    .Method("AskReset", &MenuUI::AskReset)
+                    .Method("AskQuit", &MenuUI::AskQuit)
+                    .Method("ConfirmYes", &MenuUI::ConfirmYes)
+                    .Method("ConfirmNo", &MenuUI::ConfirmNo)
                     .Method("ChangeLan", &MenuUI::ChangeLan)
+                    .Method("ChangeTextSpeed", &MenuUI::ChangeTextSpeed)
+                    .Method("ChangeFullScreen", &MenuUI::ChangeFullScreen)
                     .Method("ExitGame", &MenuUI::ExitGame)
                     .Method("ResetData", &MenuUI::ResetData))
 ENGINE_REGISTER(OpenMenu, GameFramework,
@@ -72,6 +86,69 @@ void MenuUI::EnterGame() {
 
 void MenuUI::ChangeLan(int _key) {
     if (TextMgr::Instance) TextMgr::Instance->ChangeLanguage(_key);
+    MarkChoices();
+}
+
+void MenuUI::Ask(Pending what) {
+    if (!ConfirmPanel) {
+        // A menu without the box acts at once, as a plain menu would.
+        what == Pending::RESET ? ResetData() : ExitGame();
+        return;
+    }
+    pending_ = what;
+    if (ResetQuestion) ResetQuestion->SetActive(what == Pending::RESET);
+    if (QuitQuestion) QuitQuestion->SetActive(what == Pending::QUIT);
+    ConfirmPanel->SetActive(true);
+}
+
+void MenuUI::AskReset() {
+    Ask(Pending::RESET);
+}
+
+void MenuUI::AskQuit() {
+    Ask(Pending::QUIT);
+}
+
+void MenuUI::ConfirmYes() {
+    Pending what = std::exchange(pending_, Pending::NONE);
+    if (ConfirmPanel) ConfirmPanel->SetActive(false);
+    if (what == Pending::RESET) ResetData();
+    if (what == Pending::QUIT) ExitGame();
+}
+
+void MenuUI::ConfirmNo() {
+    pending_ = Pending::NONE;
+    if (ConfirmPanel) ConfirmPanel->SetActive(false);
+}
+
+void MenuUI::ChangeTextSpeed(int _speed) {
+    if (_speed < 0 || _speed > static_cast<int>(TextSpeed::INSTANT)) return;
+    Preferences::Current().textSpeed = static_cast<TextSpeed>(_speed);
+    Preferences::Save();
+    MarkChoices();
+}
+
+void MenuUI::ChangeFullScreen(int _on) {
+    Preferences::Current().fullScreen = _on != 0;
+    Preferences::Save();
+    engine().SetFullscreen(_on != 0);
+    MarkChoices();
+}
+
+void MenuUI::MarkChoices() {
+    auto mark = [](engine::Graphic* g, bool chosen) {
+        if (g)
+            g->color = chosen ? engine::Color{1.f, 0.85f, 0.45f, 1.f} : engine::Color{0.6f, 0.6f, 0.65f, 1.f};
+    };
+    int language = TextMgr::Instance ? ToInt(TextMgr::Instance->MyType) : 0;
+    for (size_t i = 0; i < LanguageButtons.size(); ++i)
+        if (LanguageButtons[i])
+            mark(LanguageButtons[i]->GetComponent<engine::Image>(), static_cast<int>(i) == language);
+    int speed = static_cast<int>(Preferences::Current().textSpeed);
+    for (size_t i = 0; i < SpeedButtons.size(); ++i)
+        mark(SpeedButtons[i].Get(), static_cast<int>(i) == speed);
+    size_t full = Preferences::Current().fullScreen ? 1 : 0;
+    for (size_t i = 0; i < FullScreenButtons.size(); ++i) mark(FullScreenButtons[i].Get(), i == full);
 }
 
 void MenuUI::ExitGame() {
