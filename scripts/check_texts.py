@@ -47,7 +47,7 @@ def room_gates():
 def box_of(key):
     """(width, height, font size) of the box a key's text is printed in, or None."""
     if _SENTENCE.match(key) and not key.startswith("overlay."):
-        b = interface.WIDE_BOX
+        b = interface.EPISODE_BOX
         return b.label_size + (b.font_size,)
     if _OVERLAY.match(key):
         return interface.OVERLAY_BOX

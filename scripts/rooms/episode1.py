@@ -6,7 +6,7 @@ room itself in docs/episode1-room.md.
 
 The order of OBJECTS is the progress key of every object: never reorder
 it, never put an object in between; a new object goes at the end."""
-from rooms.interface import (WIDE_BOX, diary_entry, event_canvas, game_canvas, item_values, menu_canvas,
+from rooms.interface import (EPISODE_BOX, diary_entry, event_canvas, game_canvas, item_values, menu_canvas,
                              overlay_canvas, overlay_entries, scene_fixed)
 from rooms.parts import comp, obj, sprite_obj, text_value, tiled
 from rooms.texts import TextGroup
@@ -119,12 +119,12 @@ class Room:
                        children=[obj("Inner", [dict(comp("SpriteRenderer", sprite=P + "cabinet_open",
                                                          sortingLayerName="BehindPlayer", sortingOrder=1),
                                                     enabled=False)])]),
-            self.event("Craw", (-5.0, BASE), P + "craw", [P + "ev_craw"], [spot(pic(80, 50), 0, (40, 60))],
+            self.event("Craw", (-5.0, BASE), P + "craw", [P + "ev_craw"], [spot(pic(80, 50), 0, (40, 60), change=False)],
                        {"cabinetEvent": M + "Cabinet#Ep1_CabinetEvent", "NowEventNum": 0},
                        trigger=((0, -0.4), (1.0, 1.0))),
             # Hidden until the cabinet opens; it lies where it fell.
             self.event("Paper", (-5.4, -2.2), P + "paper", [P + "ev_paper", P + "ev_paper_whole"],
-                       [spot(pic(80, 50), 0, (60, 40))],
+                       [spot(pic(80, 50), 0, (60, 40), change=False)],
                        {"UpperBody": M + "Paper", "checkList": [False, False, False]},
                        trigger=((0, 0), (1.2, 1.0)), highlight_at=(0, 0.3), sound="paper"),
             self.event("Cloth", (-3.3, BASE - 0.1), P + "cloth_closed",
@@ -133,7 +133,7 @@ class Room:
                        {"MaxClickCount": CLOTH_TAPS, "MyRender": M + "Cloth#SpriteRenderer", "holdTaps": True},
                        effect=True),
             self.event("Box", (-7.6, -4.0), P + "shovel_box", [P + "ev_shovel_box", P + "ev_shovel_box_empty"],
-                       [spot(pic(80, 50), 0, (60, 40))],
+                       [spot(pic(80, 50), 0, (60, 40), change=False)],
                        {"shovel": M + "Box/Shovel"},
                        children=[obj("Shovel", [comp("SpriteRenderer", sprite="items/shovel",
                                                      sortingLayerName="BehindPlayer", sortingOrder=2)],
@@ -141,7 +141,7 @@ class Room:
             self.event("Plant", (8.8, BASE), P + "plant",
                        [P + "ev_plant", P + "ev_plant_cleared", P + "plant_cleared", P + "plant_cleared_bright",
                         P + "ev_plant_dug"],
-                       [spot(pic(80, 55), 0, (50, 50))],
+                       [spot(pic(80, 55), 0, (50, 50), change=False)],
                        {"NowEventNum": 0, "NowSprite": M + "Plant#SpriteRenderer",
                         "BrightSprite": M + "Plant/Bright#SpriteRenderer"},
                        children=[obj("Bright", [comp("SpriteRenderer", sprite=P + "plant_bright",
@@ -156,7 +156,7 @@ class Room:
                        [spot(pic(80, 62), 0, (60, 20)), spot(pic(92, 40), 1)],
                        {"RelateEvent": M + "Flower#Ep1_FlowerEvent"}, highlight_at=(0, 0.9)),
             self.event("Flower", (7.4, BASE), P + "flower", [P + "ev_flower"],
-                       [spot(pic(80, 40), 0, (40, 50)), spot(pic(104, 66), 1)],
+                       [spot(pic(80, 40), 0, (40, 50), change=False), spot(pic(104, 66), 1)],
                        {"eventClick": False, "RelateEvent": M + "Ship#Ep1_ShipEvent"}, trigger=((0, -0.4), (1.0, 1.0))),
             self.event("GuestTable", (-0.4, -2.9), P + "guest_table",
                        [P + x for x in ("ev_diary", "ev_calendar", "ev_diary_open", "ev_diary_page_1",
@@ -181,21 +181,21 @@ class Room:
             self.event("Table", (4.2, BASE), P + "table", [P + "ev_table", P + "ev_death_paper", P + "ev_child_picture"],
                        [spot(pic(80, 40), 0, (60, 20)), spot(pic(104, 52), 1), spot(pic(60, 56), 2)],
                        {"NowEventNum": 0}, highlight_at=(0, 0.6)),
-            self.event("Notice", (-8.6, 1.6), P + "notice", [P + "ev_notice"], [spot(pic(80, 50), 0, (60, 40))],
+            self.event("Notice", (-8.6, 1.6), P + "notice", [P + "ev_notice"], [spot(pic(80, 50), 0, (60, 40), change=False)],
                        {"NowEventNum": 0}, trigger=((0, -1.3), (1.4, 1.0)), layer="Background", highlight_at=(0, 0)),
             self.event("Lock", (0.55, BASE + 1.2), P + "lock", [P + "ev_lock", P + "ev_lock_open"],
-                       [spot(pic(80, 55), 0, (50, 50))],
+                       [spot(pic(80, 55), 0, (50, 50), change=False)],
                        {"door": M + "Door#Ep1_DoorEvent", "passwordUI": "OverlayCanvas/PasswordUI",
                         "checkValue": LOCK_NUMBER},
                        trigger=((0.45, -1.6), (0.8, 1.0)), highlight_at=(0, 0), sound="click"),
             # Present only once the lock has opened it; walking in asks to go up.
-            self.event("Door", (0, BASE), P + "door_open", [P + "ev_door"], [spot(pic(80, 50), 0, (60, 60))],
+            self.event("Door", (0, BASE), P + "door_open", [P + "ev_door"], [spot(pic(80, 50), 0, (60, 60), change=False)],
                        trigger=((-0.3, -0.2), (1.0, 0.8)), highlight="props/highlight_large", highlight_at=(0, 1.4),
                        extra=[comp("TestMoveScene", ChangeNum=3)], sound="door"),
-            self.event("Blood", (2.6, -4.6), P + "blood", [P + "ev_blood"], [spot(pic(80, 60), 0, (60, 30))],
+            self.event("Blood", (2.6, -4.6), P + "blood", [P + "ev_blood"], [spot(pic(80, 60), 0, (60, 30), change=False)],
                        trigger=((0, 0), (1.4, 0.8)), layer="Background", highlight_at=(0, 0.3)),
             self.event("Drawer", (8.4, -2.0), P + "drawer", [P + "ev_drawer"],
-                       [spot(pic(80, 40), 0, (60, 20)), spot(pic(80, 70), 1, (60, 20))],
+                       [spot(pic(80, 40), 0, (60, 20), change=False), spot(pic(80, 70), 1, (60, 20))],
                        children=self.depth("Drawer", (1.5, 1.1))),
         ]
 
@@ -226,7 +226,7 @@ class Room:
 
     def scene(self):
         fixed = scene_fixed(SPAWN, RETURN, "bgm_ep1")
-        canvas = event_canvas(WIDE_BOX, spot_count=6, shaker=True,
+        canvas = event_canvas(EPISODE_BOX, spot_count=6, shaker=True,
                               figure=comp("LineRenderer", positions=[], width=1, color="#C8402EFF", loop=False,
                                           useWorldSpace=False, sortingLayerName="Overlay", sortingOrder=5))
         return {"objects": fixed + [

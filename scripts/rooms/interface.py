@@ -39,9 +39,10 @@ class TextBox:
         self.sprite, self.size, self.label_size, self.font_size, self.y = sprite, size, label_size, font_size, y
 
 
-# The narrow box of the test room, and the wide one of the episode rooms.
+# The box between the stick and the action button, in every room: the
+# episodes print their texts in it too.
 NARROW_BOX = TextBox("ui/test_panel_text", (196, 46), (184, 38))
-WIDE_BOX = TextBox("ui/panel_text", (300, 50), (288, 40), y=27)
+EPISODE_BOX = NARROW_BOX
 
 # Boxes of the other texts, (width, height, font size) in canvas units: the
 # checks measure every text against the box it is printed in.
