@@ -91,7 +91,7 @@ void MenuUI::ResetData() {
 // OpenMenu ----------------------------------------------------------------------------
 
 void OpenMenu::Awake() {
-    engine().DontDestroyOnLoad(gameObject());
+    engine().KeepSingleAcrossLoads(gameObject());
 }
 
 void OpenMenu::Start() {
@@ -120,7 +120,7 @@ void OpenMenu::changeActive() {
 // OpenCanvas ---------------------------------------------------------------------------
 
 void OpenCanvas::Awake() {
-    engine().DontDestroyOnLoad(gameObject());
+    engine().KeepSingleAcrossLoads(gameObject());
 }
 
 void OpenCanvas::Start() {
@@ -131,7 +131,7 @@ void OpenCanvas::Start() {
 
 void InGameUI::Awake() {
     Instance = this;
-    engine().DontDestroyOnLoad(gameObject());
+    engine().KeepSingleAcrossLoads(gameObject());
 }
 
 // EditSpeed ---------------------------------------------------------------------------
