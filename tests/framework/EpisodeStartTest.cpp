@@ -326,4 +326,19 @@ TEST_F(EpisodeStart, TheItemsThePlayerCarriesShowInEachRoomsItemBar) {
     EXPECT_EQ(bar->itemKeys, (std::vector<int>{0, 14, 10}));
 }
 
+TEST_F(EpisodeStart, ARoomWithMoreObjectsThanItsEpisodesRecordsLeavesTheRestWithoutProgress) {
+    // Episode 1 keeps two records here; its third object would take episode 2's first.
+    player->SaveEvent(0, EPISODE::EPISODE_2, 9);
+    std::vector<json> room = EpisodeScene("Ep1MainScript", 0);
+    for (const char* name : {"Second", "Third"})
+        room[2]["children"].push_back(Obj(name, {{{"type", "StartOrderProbe"}}}));
+    Open("Ep1MainScript", 0, room);
+    EXPECT_EQ(StartOrderProbe::notes.size(), 2u) << "only the first two get a record";
+    auto* third = At("Events/Third")->GetComponent<NearEvent>();
+    EXPECT_EQ(third->MyKey, -1);
+    EXPECT_TRUE(env.LogMentions("Events/Third is object 3 but EPISODE_1 keeps 2 object records"));
+    player->SaveEvent(third->MyKey, EPISODE::EPISODE_1, 4);
+    EXPECT_EQ(player->FindEvent(EPISODE::EPISODE_2, 0)->openNum, 9u);
+}
+
 }  // namespace
