@@ -43,22 +43,30 @@ const TextValue& Ep1_PlantEvent::ReturnText(int /*_key*/) const {
     return NearEvent::ReturnText(NowEventNum);
 }
 
+const TextValue& Ep1_PlantEvent::ReturnText() const {
+    return NearEvent::ReturnText(NowTextNum);
+}
+
+int Ep1_PlantEvent::CurrentCount() const {
+    return static_cast<int>(SentencesOf(ReturnText()).size());
+}
+
 bool Ep1_PlantEvent::CanGoToNextSen(int _senNum) {
-    if (_useShovel) return NearEvent::CanGoToNextSen(_senNum);
+    if (_useShovel) return _senNum < CurrentCount();
     const bool shovel = steps::HasItem(ItemType::SHOVEL);
     if (NowTextNum > 0) {
         if (_senNum == 2) {
             if (shovel) CallYesOrNo();
             return false;
         }
-        if (_senNum == 1) return shovel && GetSenCount() > 1;
-        return NearEvent::CanGoToNextSen(_senNum);
+        if (_senNum == 1) return shovel && CurrentCount() > 1;
+        return _senNum < CurrentCount();
     }
     if (_senNum == 2) {
         if (NowEventNum == 0) CallYesOrNo();
         return false;
     }
-    return NearEvent::CanGoToNextSen(_senNum);
+    return _senNum < CurrentCount();
 }
 
 void Ep1_PlantEvent::OpenEvent() {

@@ -26,8 +26,11 @@ public:
     void EnterGame(int _num, int _key) override;
     void PlayEvent(int _eventNum) override;
     void EndText() override;
+    // Text NowEventNum, whatever the key; nothing in the game asks for it.
     const TextValue& ReturnText(int _key) const override;
-    using NearEvent::ReturnText;
+    // The current text, read directly: printing must not go through the keyed
+    // form above.
+    const TextValue& ReturnText() const override;
     bool CanGoToNextSen(int _senNum) override;
     void OpenEvent() override;
     using NearEvent::OpenEvent;
@@ -39,4 +42,6 @@ public:
 
 private:
     void ClearedSprites();
+    // Sentences of the current text (not of text NowEventNum).
+    int CurrentCount() const;
 };
