@@ -4,7 +4,9 @@
 # folder $data, the assets $assets, the save helpers, the screenshot probe
 # $probe and $replays;
 # fail MESSAGE, run REPLAY [ARGS...] (a headless run that must end well with a
-# clean log) and mean REGION (the mean colour of a screenshot region).
+# clean log), mean REGION (the mean colour of a screenshot region) and
+# patch_room PYTHON (runs go on with a copy of the assets whose test room
+# scene the Python lines changed; they see the scene as `scene`).
 game=$1
 src=$2
 tmp=$(mktemp -d)
@@ -17,8 +19,8 @@ probe=$(dirname "$game")/tool_shotprobe
 replays=$src/tests/fixtures/replays
 # The title's start opens build index 2, the episode-1 room; these scripts
 # play the test room through the title, so they run on a view of the assets
-# ($assets) whose build list has TestEpisode at index 2 instead.
-assets=$tmp/assets
+# ($assets, a folder of links) whose build list has TestEpisode at index 2 instead.
+assets=$tmp/view
 mkdir -p "$assets/settings"
 for entry in "$src/assets"/*; do
     [[ $(basename "$entry") == settings ]] || ln -s "$entry" "$assets/$(basename "$entry")"
@@ -34,6 +36,7 @@ if scenes[2] != "TestEpisode":
     scenes[2], scenes[at] = "TestEpisode", scenes[2]
 json.dump({"scenes": scenes}, open(sys.argv[2], "w"))
 PY
+room_scene=TestEpisode
 
 fail() { echo "FAIL: $1 (log below)"; cat "$tmp/log.txt"; exit 1; }
 run() {  # replay, then more arguments (screenshots, an end time)
@@ -45,3 +48,18 @@ run() {  # replay, then more arguments (screenshots, an end time)
     if grep -q '^error' "$tmp/log.txt"; then fail "errors in the log"; fi
 }
 mean() { "$probe" "$@" | sed -n 's/^mean //p'; }  # "R G B" of a region
+patch_room() {
+    local copy=$tmp/assets from entry
+    from=$tmp/view
+    mkdir -p "$copy/scenes"
+    for entry in "$from"/*; do [[ ${entry##*/} == scenes ]] || ln -s "$entry" "$copy/"; done
+    for entry in "$from/scenes"/*; do ln -s "$entry" "$copy/scenes/"; done
+    rm "$copy/scenes/$room_scene.json"
+    python3 - "$src/assets/scenes/$room_scene.json" "$copy/scenes/$room_scene.json" "$1" <<'PY'
+import json, sys
+scene = json.load(open(sys.argv[1]))
+exec(sys.argv[3])
+json.dump(scene, open(sys.argv[2], "w"))
+PY
+    assets=$copy
+}
