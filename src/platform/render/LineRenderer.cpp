@@ -50,7 +50,8 @@ std::vector<Rect> LineRenderer::OverlaySquares() const {
         Vector2 a = pts[i], b = pts[i + 1];
         float length = (b - a).Magnitude();
         int steps = std::max(1, static_cast<int>(std::ceil(length / (side * 0.5f))));
-        for (int k = 1; k <= steps; ++k) square(a + (b - a) * (static_cast<float>(k) / static_cast<float>(steps)));
+        for (int k = 1; k <= steps; ++k)
+            square(a + (b - a) * (static_cast<float>(k) / static_cast<float>(steps)));
     }
     return out;
 }
