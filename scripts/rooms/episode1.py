@@ -190,7 +190,7 @@ class Room:
                        trigger=((0.45, -1.6), (0.8, 1.0)), highlight_at=(0, 0), sound="click"),
             # Present only once the lock has opened it; walking in asks to go up.
             self.event("Door", (0, BASE), P + "door_open", [P + "ev_door"], [spot(pic(80, 50), 0, (60, 60), change=False)],
-                       trigger=((-0.3, -0.2), (1.0, 0.8)), highlight="props/highlight_large", highlight_at=(0, 1.4),
+                       trigger=((-0.3, -0.5), (1.0, 0.8)), highlight="props/highlight_large", highlight_at=(0, 1.4),
                        extra=[comp("TestMoveScene", ChangeNum=3)], sound="door"),
             self.event("Blood", (2.6, -4.6), P + "blood", [P + "ev_blood"], [spot(pic(80, 60), 0, (60, 30), change=False)],
                        trigger=((0, 0), (1.4, 0.8)), layer="Background", highlight_at=(0, 0.3)),

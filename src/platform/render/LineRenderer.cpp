@@ -8,6 +8,7 @@
 #include "platform/Registry.h"
 #include "platform/render/Painter.h"
 #include "platform/render/RenderComponents.h"
+#include "platform/ui/RectTransform.h"
 
 namespace engine {
 
@@ -24,7 +25,9 @@ bool LineRenderer::UnderCanvas() const {
 }
 
 void LineRenderer::OnEnable() {
-    if (!overlay_ && UnderCanvas())
+    // Whether the line is on the UI is asked at each frame: a scene load
+    // enables objects before it has put them under their parents.
+    if (!overlay_)
         overlay_ = AddOverlayPass(engine(), kScreenLineOrder, [this](Painter& p) { DrawOverlay(p); });
 }
 
@@ -36,10 +39,17 @@ void LineRenderer::OnDisable() {
 std::vector<Rect> LineRenderer::OverlaySquares() const {
     std::vector<Rect> out;
     if (positions.empty()) return out;
-    float unit = std::fabs(transform().lossyScale().x);
+    // On a canvas the Transform may be in the camera's world (a camera
+    // canvas): its layout frame maps it to screen pixels.
+    auto* rect = GetComponent<RectTransform>();
+    UIFrame frame = rect ? rect->Frame() : UIFrame{};
+    float unit = rect ? std::fabs(frame.scale.x) : std::fabs(transform().lossyScale().x);
     float side = std::max(std::round(width * unit), 1.f);
     std::vector<Vector2> pts;
-    for (auto& p : positions) pts.push_back(transform().TransformPoint(p).xy());
+    for (auto& p : positions) {
+        Vector2 w = transform().TransformPoint(p).xy();
+        pts.push_back(rect ? frame.ToScreen(w) : w);
+    }
     if (loop && pts.size() > 2) pts.push_back(pts.front());
     auto square = [&](Vector2 c) {
         out.push_back({std::round(c.x - side * 0.5f), std::round(c.y - side * 0.5f), side, side});
@@ -57,7 +67,7 @@ std::vector<Rect> LineRenderer::OverlaySquares() const {
 }
 
 void LineRenderer::DrawOverlay(Painter& painter) const {
-    if (!isActiveAndEnabled() || color.a <= 0) return;
+    if (!isActiveAndEnabled() || color.a <= 0 || positions.empty() || !UnderCanvas()) return;
     for (const Rect& r : OverlaySquares()) painter.FillRect(r, color);
 }
 
@@ -74,7 +84,7 @@ Vector3 LineRenderer::GetPosition(int index) const {
 }
 
 void LineRenderer::Collect(DrawList& out, const WorldView& view) const {
-    if (positions.empty() || color.a <= 0 || overlay_) return;  // a line on the UI draws over it
+    if (positions.empty() || color.a <= 0 || UnderCanvas()) return;  // a line on the UI draws over it
     // Never thinner than one target pixel, or thin lines would vanish.
     float half = std::max(width * view.pixelsPerUnit, 1.f) * 0.5f;
     std::vector<Vector2> pts;
