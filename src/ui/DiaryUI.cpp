@@ -58,7 +58,7 @@ void DiaryChild::OpenItem() {
 // DiaryUI ----------------------------------------------------------------------
 
 void DiaryUI::Awake() {
-    engine().DontDestroyOnLoad(gameObject());
+    engine().KeepSingleAcrossLoads(gameObject());
     Instance = this;
     Initialize();
     gameObject()->SetActive(false);
