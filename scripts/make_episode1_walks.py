@@ -18,6 +18,7 @@ from rooms.replay import Replay  # noqa: E402
 from rooms.texts import TextGroup  # noqa: E402
 
 LANE = -1.2  # the walk along the room, clear of every trigger
+AROUND = 1.5  # the way up past the guest table, clear of the stain
 UP = -0.3  # standing in the triggers of the things against the back wall
 
 
@@ -26,6 +27,8 @@ def start(r):
     r.tap(640, 360, after=0.45)
     r.ui("Canvas/TitlePanel/StartButton", after=2.5)
     r.place(*room.SPAWN)
+    r.note("round the guest table, up to the walk along the room")
+    r.walk_to((AROUND, room.SPAWN[1]), (AROUND, LANE))
 
 
 WORDS = TextGroup("Episode1")
@@ -138,7 +141,7 @@ def step_bear_and_box(r):
 
 def step_shovel(r):
     r.note("the tool box: yes, the shovel")
-    r.walk_to((r.pos[0], LANE), (-7.6, LANE), (-7.6, -4.5))
+    r.walk_to((r.pos[0], LANE), (-7.6, LANE), (-7.6, -3.6))
     r.open_panel(after=0.5)
     r.action(after=0.1)
     shows(r, "Box", 0, 0)
@@ -173,7 +176,7 @@ def step_plant(r):
 
 def step_trash(r):
     r.note("the bin: its text, then yes at the search, then its text again to the clue")
-    r.walk_to((r.pos[0], LANE), (6.6, LANE), (6.6, -4.2))
+    r.walk_to((r.pos[0], LANE), (6.6, LANE), (6.6, -3.4))
     r.open_panel(after=0.5)
     r.action(after=0.1)
     shows(r, "Trash", 0, 0)
@@ -198,7 +201,7 @@ STAR = [3, 5, 6, 4, 7, 3]  # the 2nd, 27th, 15th, 12th, 24th, and the 2nd again
 
 def step_calendar(r):
     r.note("the guest table's calendar: the five circled days joined in one stroke, a star")
-    r.walk_to((r.pos[0], -5.6), (-0.4, -5.6), (-0.4, -4.0))
+    r.walk_to((7.6, r.pos[1]), (7.6, -5.6), (-0.4, -5.6), (-0.4, -4.0))
     r.open_panel(after=0.5)
     r.shot("guest_table")
     r.to_spot(112, 46, after=0.8)  # the calendar's change spot
@@ -235,7 +238,7 @@ def step_diary(r):
 
 def step_ship_and_flower(r):
     r.note("the ship seen; the vase's note read, its water poured into the ship; the key from the ship")
-    r.walk_to((r.pos[0], LANE), (5.9, LANE), (5.9, UP))
+    r.walk_to((AROUND, r.pos[1]), (AROUND, LANE), (5.9, LANE), (5.9, UP))
     r.open_panel(after=0.5)
     touch(r, 80, 62)
     shows(r, "Ship", 0, 0)

@@ -135,9 +135,11 @@ class Room:
             self.event("Box", (-7.6, -4.0), P + "shovel_box", [P + "ev_shovel_box", P + "ev_shovel_box_empty"],
                        [spot(pic(80, 50), 0, (60, 40), change=False)],
                        {"shovel": M + "Box/Shovel"},
+                       trigger=((0, 0.3), (1.8, 1.4)),
                        children=[obj("Shovel", [comp("SpriteRenderer", sprite="items/shovel",
                                                      sortingLayerName="BehindPlayer", sortingOrder=2)],
-                                     position=[0.1, 0.7, 0], scale=[0.6, 0.6, 1])] + self.depth("Box", (1.3, 0.8))),
+                                     position=[0.1, 0.7, 0], scale=[0.6, 0.6, 1])] + self.depth("Box", (1.3, 0.8)) +
+                       self.solid((1.2, 0.3))),
             self.event("Plant", (8.8, BASE), P + "plant",
                        [P + "ev_plant", P + "ev_plant_cleared", P + "plant_cleared", P + "plant_cleared_bright",
                         P + "ev_plant_dug"],
@@ -151,7 +153,7 @@ class Room:
             self.event("Trash", (6.6, -3.8), P + "trash", [P + "ev_trash", P + "ev_trash_searched"],
                        [spot(pic(80, 60), 0, (40, 40)), spot(pic(80, 30), 1, (40, 16))],
                        {"changeImg": P + "trash_searched", "NowEventNum": 0, "paperEvent": M + "Paper#Ep1_PaperEvent"},
-                       children=self.depth("Trash", (0.9, 0.7))),
+                       trigger=((0, 0.3), (1.6, 1.4)), children=self.depth("Trash", (0.9, 0.7)) + self.solid((0.8, 0.3))),
             self.event("Ship", (5.9, BASE), P + "ship", [P + "ev_ship", P + "ev_ship_inside", P + "ev_ship_key"],
                        [spot(pic(80, 62), 0, (60, 20)), spot(pic(92, 40), 1)],
                        {"RelateEvent": M + "Flower#Ep1_FlowerEvent"}, highlight_at=(0, 0.9)),
@@ -169,7 +171,7 @@ class Room:
                         "linePoints": [pic(*DATES[k]) + [0] for k in range(3, 8)],
                         "paperEvent": M + "Paper#Ep1_PaperEvent", "passwordUI": "OverlayCanvas/PasswordUI"},
                        trigger=((0, -0.3), (2.2, 1.2)), highlight="props/highlight_large", highlight_at=(0, 0.8),
-                       children=self.depth("GuestTable", (1.9, 1.2)) + [
+                       children=self.depth("GuestTable", (1.9, 1.2)) + self.solid((1.8, 0.4)) + [
                            obj("DiaryMark", [comp("BoxCollider2D", isTrigger=True, offset=[-0.4, 0.7], size=[0.8, 0.6]),
                                              comp("Ep1_CheckType", key=0)], tag="EventClick"),
                            obj("CalendarMark", [comp("BoxCollider2D", isTrigger=True, offset=[0.5, 0.9],
@@ -196,8 +198,25 @@ class Room:
                        trigger=((0, 0), (1.4, 0.8)), layer="Background", highlight_at=(0, 0.3)),
             self.event("Drawer", (8.4, -2.0), P + "drawer", [P + "ev_drawer"],
                        [spot(pic(80, 40), 0, (60, 20), change=False), spot(pic(80, 70), 1, (60, 20))],
-                       children=self.depth("Drawer", (1.5, 1.1))),
+                       children=self.depth("Drawer", (1.5, 1.1)) + self.solid((1.4, 0.4))),
         ]
+
+    @staticmethod
+    def solid(size):
+        """The foot of a floor prop: the child walks round it, not through it."""
+        return [obj("Solid", [comp("BoxCollider2D", isTrigger=False, offset=[0, size[1] / 2], size=list(size))])]
+
+    @staticmethod
+    def walls():
+        """Boxes a unit thick round the floor; the back one keeps the feet on the floor before the wall."""
+        w, top, bottom = ROOM_W / 2, FLOOR_TOP - 1.0, FLOOR_BOTTOM
+        mid, h = (top + bottom) / 2, top - bottom
+
+        def box(name, pos, size):
+            return obj(name, [comp("BoxCollider2D", isTrigger=False, size=list(size))], position=list(pos) + [0])
+        return obj("Walls", children=[box("North", (0, top + 0.5), (ROOM_W + 2, 1)),
+                                      box("South", (0, bottom - 0.5), (ROOM_W + 2, 1)),
+                                      box("West", (-w - 0.5, mid), (1, h)), box("East", (w + 0.5, mid), (1, h))])
 
     @staticmethod
     def depth(name, size):
@@ -215,6 +234,7 @@ class Room:
             sprite_obj("Window", "props/window", (-2.6, FLOOR_TOP + 1.7), order=3),
             sprite_obj("DoorClosed", "props/door_closed", (0, BASE), layer="Background", order=4),
             sprite_obj("Rug", "props/rug_round", (-0.4, -2.7), order=3),
+            self.walls(),
         ])
 
     def event_manager(self):
