@@ -34,10 +34,14 @@ def start(r):
 WORDS = TextGroup("Episode1")
 
 
+# The walkthroughs play with the text speed "instant" (the tests write it to
+# Preferences.json): a sentence shows whole at once. 0.05 is the normal speed.
+LETTER = 0.0
+
+
 def printing(obj, t, s):
-    """Seconds sentence s of text t takes to print in Korean (a letter each
-    0.05 s), with a moment to spare."""
-    return 0.05 * len(WORDS.sentences(obj, t, "ko")[s]) + 1.0
+    """Seconds sentence s of text t takes to print in Korean, with a moment to spare."""
+    return LETTER * len(WORDS.sentences(obj, t, "ko")[s]) + 0.7
 
 
 def shows(r, obj, t, s):
@@ -315,6 +319,43 @@ def walkthrough(upto=None):
     return r
 
 
+def look_at_cabinet(r, name):
+    """Stands at the cabinet, takes the room and then the cabinet's panel."""
+    back_wall(r, -6.6)
+    r.wait(1.5)
+    r.shot("room_" + name, delay=0)
+    r.open_panel(after=1.0)
+    r.shot("cabinet_" + name, delay=0)
+    r.close_panel()
+
+
+HALF = 5  # the steps before the quit: up to the dug plant
+
+
+def until_quit():
+    """The first half, a look at the cabinet, and the game closed (it saves as it quits)."""
+    r = Replay()
+    start(r)
+    for step in STEPS[:HALF]:
+        step(r)
+    look_at_cabinet(r, "before")
+    r.wait(0.5)
+    r.quit()
+    return r
+
+
+def after_restart():
+    """The game started again: the same look at the cabinet, then the rest."""
+    r = Replay()
+    start(r)
+    look_at_cabinet(r, "after")
+    for step in STEPS[HALF:]:
+        step(r)
+    r.wait(1)
+    r.quit()
+    return r
+
+
 def main():
     root = pathlib.Path(__file__).resolve().parent.parent
     ap = argparse.ArgumentParser(description=__doc__.splitlines()[0])
@@ -322,7 +363,8 @@ def main():
     ap.add_argument("--upto", type=int, help="only the first N steps (while making a step)")
     args = ap.parse_args()
     out = pathlib.Path(args.out)
-    for name, r in (("episode1_walk.txt", walkthrough(args.upto)),):
+    for name, r in (("episode1_walk.txt", walkthrough(args.upto)), ("episode1_quit.txt", until_quit()),
+                    ("episode1_restart.txt", after_restart())):
         head = ["# The guest room walked through by a player, written by scripts/make_episode1_walks.py."]
         head += ["# screenshot %.2f %s" % s for s in r.shots]
         (out / name).write_text("\n".join(head) + "\n" + r.text(), encoding="utf-8")

@@ -1,5 +1,6 @@
 # Shared by the guest room's walkthroughs (sourced with the script's own
 # arguments <darkrooms> <source-dir>): a scratch folder, the save helpers,
+# texts printed at the "instant" speed,
 # walk REPLAY [ARGS...] (a headless run from the logo, screenshots taken at
 # the replay's "# screenshot T NAME" lines into $shots/NAME.png, errors in
 # the log fail it except a missing episode-2 scene), and the progress,
@@ -16,6 +17,10 @@ source "$src/tests/e2e/savefiles.bash"
 probe=$(dirname "$game")/tool_shotprobe
 [[ -x $probe ]] || { echo "FAIL: no $probe (build the tool_shotprobe target)"; exit 1; }
 replays=$src/tests/fixtures/replays
+
+# The player's texts print whole at once (the options' text speed "instant").
+mkdir -p "$data"
+printf '{"textSpeed":3,"fullScreen":false}' >"$data/Preferences.json"
 
 fail() { echo "FAIL: $1 (log below)"; tail -40 "$tmp/log.txt"; exit 1; }
 walk() {
@@ -40,5 +45,6 @@ diary() { plain DiaryData.json | grep -o '"MyType":[0-9]*,"isOpen":true' | grep 
 expect() {  # what, got, wanted
     [[ $2 == "$3" ]] || fail "$1: got \"$2\", expected \"$3\""
 }
-# How many pixels of a screenshot region are near a colour.
+# How many pixels of a screenshot region are near a colour; the mean colour of one.
 matches() { "$probe" "$@" | sed -n 's/^match //p'; }
+mean() { "$probe" "$@" | sed -n 's/^mean //p'; }
