@@ -275,7 +275,7 @@ def step_ship_and_flower(r):
 
 def step_lock(r):
     r.note("the lock: the stopped clock's time on the pad, then its text until the door creaks open")
-    r.walk_to((r.pos[0], LANE), (1.0, LANE), (1.0, UP))
+    r.walk_to((r.pos[0], LANE), (0.85, LANE), (0.85, UP))
     r.open_panel(after=0.5)
     r.action(after=0.1)  # spot 0 is still current from the ship: the button prints
     shows(r, "Lock", 0, 0)
@@ -329,7 +329,7 @@ def look_at_cabinet(r, name):
     r.close_panel()
 
 
-HALF = 5  # the steps before the quit: up to the dug plant
+HALF = 9  # the steps before the quit: up to the key from the ship
 
 
 def until_quit():
@@ -345,11 +345,12 @@ def until_quit():
 
 
 def after_restart():
-    """The game started again: the same look at the cabinet, then the rest."""
+    """The game started again: the same look at the cabinet, then the rest
+    up to the door standing open (the first walkthrough goes through it)."""
     r = Replay()
     start(r)
     look_at_cabinet(r, "after")
-    for step in STEPS[HALF:]:
+    for step in STEPS[HALF:-1]:
         step(r)
     r.wait(1)
     r.quit()

@@ -189,7 +189,7 @@ class Room:
                        [spot(pic(80, 55), 0, (50, 50), change=False)],
                        {"door": M + "Door#Ep1_DoorEvent", "passwordUI": "OverlayCanvas/PasswordUI",
                         "checkValue": LOCK_NUMBER},
-                       trigger=((0.45, -1.6), (0.8, 1.0)), highlight_at=(0, 0), sound="click"),
+                       trigger=((0.3, -1.6), (1.4, 1.0)), highlight_at=(0, 0), sound="click"),
             # Present only once the lock has opened it; walking in asks to go up.
             self.event("Door", (0, BASE), P + "door_open", [P + "ev_door"], [spot(pic(80, 50), 0, (60, 60), change=False)],
                        trigger=((-0.3, -0.5), (1.0, 0.8)), highlight="props/highlight_large", highlight_at=(0, 1.4),
