@@ -52,16 +52,18 @@ TEST(Mirror, EachVisitAndWalkAwayMovesItOnUpToItsLastText) {
     Notes t;
     t.Load({Reading("Mirror", "Ep2_MirrorEvent", {{"m0"}, {"m1"}, {"m2"}, {"m3"}, {"m4"}, {"m5"}, {"m6"}})});
     auto* mirror = t.Get<Ep2_MirrorEvent>("Mirror");
-    std::vector<int> seen;
+    std::vector<std::string> seen;
     for (int visit = 0; visit < 9; ++visit) {
         t.Open("Mirror");
-        seen.push_back(mirror->NowTextNum);
+        seen.push_back(t.Shown());
         t.Quit();
         EXPECT_TRUE(mirror->isViewText) << "the visit counts";
         t.WalkAway();
         EXPECT_FALSE(mirror->isViewText);
     }
-    EXPECT_EQ(seen, (std::vector<int>{0, 1, 2, 3, 4, 5, 6, 6, 6}));
+    EXPECT_EQ(seen, (std::vector<std::string>{"m0", "m1", "m2", "m3", "m4", "m5", "m6", "m6", "m6"}));
+    EXPECT_EQ(mirror->NowTextNum, Ep2_MirrorEvent::kLastText);
+    EXPECT_EQ(mirror->NowEventNum, 0) << "its own number does not choose what prints";
     EXPECT_TRUE(t.Known(DiaryType::Ep2_Mirror));
 }
 
