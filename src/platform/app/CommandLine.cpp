@@ -42,6 +42,12 @@ const std::map<std::string, Flag, std::less<>>& Flags() {
               o.help = true;
               return std::string();
           }}},
+        {"--verbose",
+         {false,
+          [](CommandLineOptions& o, const std::string&) {
+              o.verbose = true;
+              return std::string();
+          }}},
         {"--version",
          {false,
           [](CommandLineOptions& o, const std::string&) {
@@ -160,6 +166,8 @@ std::string HelpText(std::string_view program) {
   --seconds S             end the run after S seconds
   --screenshot S:FILE     save the frame shown at S seconds as a PNG (repeatable)
   --log FILE              write the log to FILE; default: <data-dir>/log.txt
+  --verbose               print every log line on the terminal too (warnings and
+                          errors always are)
   --seed N                seed of the game's random numbers (default 0)
   --help                  show this text
   --version               show the game's version
