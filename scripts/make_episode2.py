@@ -41,8 +41,8 @@ def scene():
         episode2.room(),
         episode2.event_manager(words, text_value),
         obj("TestTuto", [comp("TestTutoEvent")]),
-        interface.game_canvas(entry_fields=interface.diary_entry if hasattr(interface, "diary_entry") else None),
-        episode2.add_light_overlay(interface.event_canvas(interface.WIDE_BOX, episode2.SPOT_COUNT)),
+        interface.game_canvas(interface.item_values(), interface.diary_entry),
+        episode2.add_light_overlay(interface.event_canvas(episode2.TEXT_BOX, episode2.SPOT_COUNT)),
         interface.menu_canvas(),
         interface.overlay_canvas([common.overlay(t) for t in range(3)]),
     ]}

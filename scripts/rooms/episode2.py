@@ -8,9 +8,13 @@ The order of ORDER is the order of the objects under the event manager, and
 so the key each one's progress is saved under: never reorder it, only add at
 the end (and raise `_ep2EventCount` in Start.json).
 """
+from rooms.interface import NARROW_BOX
 from rooms.parts import comp, obj, sprite_obj, tiled
 
 TEXT_GROUP = "Episode2"
+# The panel's text box: between the stick and the action button, which stay
+# on screen (they steer the cursor and move the text on).
+TEXT_BOX = NARROW_BOX
 
 # Object name -> script, in the event manager's order (the progress keys).
 ORDER = [
