@@ -2,6 +2,7 @@
 
 #include "data/CDataMgr.h"
 #include "data/COptionMgr.h"
+#include "data/Preferences.h"
 #include "movement/MovePlayer.h"
 #include "movement/TestTutoEvent.h"
 #include "platform/Engine.h"
@@ -117,6 +118,7 @@ void GamePlayer::LoadPlace() {
 }
 
 void GamePlayer::LoadOption() {
+    if (Preferences::Current().fullScreen) engine().SetFullscreen(true);
     if (!g_kDataMgr().LoadMenuData()) {
         // A first start speaks the system's language when the game has it.
         if (auto lan = SystemLanguage())

@@ -74,6 +74,9 @@ void EventManager::Initalize() {
 void EventManager::CollectEvents() {
     nearEvents.clear();
     for (NearEvent* e : gameObject()->GetComponentsInChildren<NearEvent>()) {
+        // The key is known before any restore runs: a restore may store
+        // progress for another object whose own restore comes later.
+        e->MyKey = static_cast<int>(nearEvents.size());
         nearEvents.emplace_back(e);
         e->Upper = this;
         e->Initalize();
