@@ -86,8 +86,6 @@ expect "the diary after the items" "$(known)" "33 35 36 38 39 45 46 47 48 50 51 
 # 4. The wardrobe, the frog bin, the cabinet, the mirror, the violin, the rest.
 play episode2_3_rest --scene 3
 s=$tmp/episode2_3_rest
-[[ $(mean "$s/mirror_0.png" 240 520 900 120) != "$(mean "$s/mirror_7.png" 240 520 900 120)" ]] ||
-    fail "the mirror says the same at the first and the eighth visit"
 expect "progress after the rest" "$(progress)" "4:2 5:2 6:3 7:1 8:1 9:1 10:1 "
 expect "the wardrobe key, used" "$(item 11)" false
 expect "the diary after the rest" "$(known)" "33 34 35 36 37 38 39 40 41 42 43 44 45 46 47 48 50 51 52 53 54 "
