@@ -173,12 +173,12 @@ def the_rest(r):
 
     r.note("the mirror, again and again: something new after each visit")
     go_wall(r, 3.75)
-    for visit in range(8):
+    for visit in range(3):
         if visit:
             r.walk(y=AT_WALL)
         r.open()
         r.read("s")
-        if visit in (0, 7):
+        if visit in (0, 2):
             r.shot("mirror_%d" % visit)
         r.read("end")
         r.close()

@@ -21,7 +21,7 @@ WALK_SPEED = 2.0  # world units per second
 CURSOR_SPEED = 2.5 * 142 / 4  # panel pixels per second
 PICTURE_Y = 20  # the panel picture's centre above the panel's centre
 CURSOR_TIP = (-1, 4)  # the cursor's touch area from its centre
-GAP = 0.15  # between two presses: a sentence still prints after it
+GAP = 0.12  # between two presses: a sentence still prints after it
 
 
 class Walk(Replay):
