@@ -1,7 +1,7 @@
 #include "events/NearEvent.h"
 
 #include "events/EventManager.h"
-#include "framework/EpisodeMainScripts.h"
+#include "framework/PublicMainScript.h"
 #include "platform/Engine.h"
 #include "platform/Physics2D.h"
 #include "platform/Reflect.h"
@@ -77,15 +77,21 @@ void NearEvent::ResetText() {
     NowTextNum = 0;
 }
 
-const TextValue& NearEvent::ReturnText(int _key) const {
+const TextValue& NearEvent::EntryAt(int _key) const {
     // A key outside the list is a fault of the scene; an empty entry keeps the game going.
     static const TextValue empty;
     if (_key < 0 || static_cast<size_t>(_key) >= MyTexts.size()) return empty;
     return MyTexts[static_cast<size_t>(_key)];
 }
 
+const TextValue& NearEvent::ReturnText(int _key) const {
+    return EntryAt(_key);
+}
+
+// Reads the entry itself, not through ReturnText(int): objects that override
+// that one for their own use must not change what the typewriter prints.
 const TextValue& NearEvent::ReturnText() const {
-    return ReturnText(NowTextNum);
+    return EntryAt(NowTextNum);
 }
 
 bool NearEvent::CanGoToNextSen(int _senNum) {
@@ -97,22 +103,15 @@ int NearEvent::GetSenCount() const {
 }
 
 int NearEvent::GetSenCount(int _key) const {
-    return static_cast<int>(SentencesOf(ReturnText(_key)).size());
+    return static_cast<int>(SentencesOf(EntryAt(_key)).size());
 }
 
 void NearEvent::Initalize() {
     if (!Upper) return;
+    if (Upper->NowEp != EPISODE::EPISODE_1 && Upper->NowEp != EPISODE::EPISODE_2) return;
+    // Only the main script of the object's own episode is its switchboard.
     PublicMainScript* main = Upper->MainScript.Get();
-    switch (Upper->NowEp) {
-        case EPISODE::EPISODE_1:
-            MainScript = dynamic_cast<Ep1MainScript*>(main);
-            break;
-        case EPISODE::EPISODE_2:
-            MainScript = dynamic_cast<Ep2MainScript*>(main);
-            break;
-        default:
-            break;
-    }
+    MainScript = (main && main->IsMainScriptOf(Upper->NowEp)) ? main : nullptr;
 }
 
 void NearEvent::OnTriggerEnter2D(engine::Collider2D* other) {
