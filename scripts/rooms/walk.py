@@ -43,8 +43,9 @@ class Walk(Replay):
         return self.key(key, after=after)
 
     def shot(self, name, delay=0.0):
-        """A screenshot now (or `delay` seconds from now)."""
-        self.shots.append((round(self.t + delay, 3), name))
+        """A screenshot just before the next step's input (or `delay` seconds
+        from then): input given at the time of a screenshot is already on it."""
+        self.shots.append((round(self.t - 0.05 + delay, 3), name))
         return self
 
     # ---- the child
