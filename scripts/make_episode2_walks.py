@@ -34,12 +34,18 @@ def arrive(r):
         r.press("Space", 0.3)  # the next one (after the last: the end)
 
 
-def go(r, x, y):
-    """From anywhere in the room to (x, y) by the middle lane."""
+def go(r, x, y, via=None):
+    """From anywhere in the room to (x, y) by the middle lane. Things on the
+    floor are reached from the side (their feet are solid): `via` is the
+    column walked down (or up) beside one, and walked back to on leaving."""
+    if getattr(r, "via", None) is not None:
+        r.walk(x=r.via)
     if abs(r.pos[1] - LANE_MID) > 1e-6:
         r.walk(y=LANE_MID)
-    r.walk(x=x)
+    r.walk(x=x if via is None else via)
     r.walk(y=y)
+    r.walk(x=x)
+    r.via = via
 
 
 def go_wall(r, x):
@@ -84,7 +90,7 @@ def first_visit(r):
     r.close()
 
     r.note("the tea table: the tea set, then the matches")
-    go(r, 3.4, -3.45)
+    go(r, 3.4, -3.45, via=4.6)
     r.open()
     r.read("s", "s", "end")
     spot(r, "Table", 2, first="x")
@@ -100,7 +106,7 @@ def first_visit(r):
 def items(r):
     """The candle with the matches, the lamps in order, the dollhouse's key."""
     r.note("the candle, lit with the matches")
-    go(r, -2.5, -4.15)
+    go(r, -2.5, -4.25, via=-3.2)
     r.open()
     r.read("s", "s", "y", "end")
     r.shot("candle_lit_panel", delay=-0.2)
@@ -112,12 +118,12 @@ def items(r):
 
     r.note("the lamps in the book's order: left, right, left")
     for x in (-1.9, 1.9, -1.9):
-        go(r, x, -1.15)
+        go(r, x, -1.25)
         r.press("Space", 0.3)
     r.shot("lamps")
 
     r.note("the dollhouse: its piano is open; the key inside")
-    go(r, -4.5, -4.65)
+    go(r, -4.5, -4.65, via=-3.2)
     r.open()
     r.shot("dollhouse_piano", delay=0.1)
     r.read("s", "s", "s", "end")
@@ -146,7 +152,7 @@ def the_rest(r):
     r.close()
 
     r.note("the frog bin: left ear, right ear, and what is inside")
-    go(r, -6.2, -4.75)
+    go(r, -6.2, -4.85, via=-3.2)
     r.open()
     r.read("s", "s", "end")
     spot(r, "FrogTrash", 1)
@@ -194,8 +200,8 @@ def the_rest(r):
     r.close()
 
     r.note("the tray, the flowers, the slippers, the shoes: two readings each")
-    for x, y in ((5.6, -4.35), (2.3, -4.85), (0, -3.1), (-4.85, AT_WALL)):
-        go(r, x, y)
+    for x, y, via in ((5.6, -4.6, 6.4), (2.3, -4.85, 1.6), (0, -3.1, None), (-4.85, AT_WALL, None)):
+        go(r, x, y, via)
         r.open()
         r.read("s", "s", "end")
         r.read("s", "end")
@@ -208,7 +214,7 @@ def the_rest(r):
 def ending(r):
     """The table's long text opens the bed's last text; the bed ends the game."""
     r.note("the tea table's long text: the book and the light let it read to its end")
-    go(r, 3.4, -3.45)
+    go(r, 3.4, -3.45, via=4.6)
     r.open()
     spot(r, "Table", 1, first="x")
     r.read("s", started=True)

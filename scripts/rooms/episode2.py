@@ -104,12 +104,30 @@ LAYOUT = {
                 [spot((0, -25), 0, (50, 16), fixed=False)]),
     "Shoes": ("props/shoes", (-4.85, 0.35), (0, 0), (1.1, 0.6), ["props/ev_shoes"],
               [spot((0, -25), 0, (50, 16), fixed=False)]),
-    "Flower": ("props/flower_vase", (2.3, -4.6), (0, -0.1), (0.8, 0.6), ["props/ev_flower_vase"],
+    "Flower": ("props/flower_vase", (2.3, -4.5), (0, -0.1), (0.8, 0.6), ["props/ev_flower_vase"],
                [spot((0, 10), 0, (30, 40), fixed=False)]),
-    "Tea": ("props/tea_tray", (5.6, -4.2), (0, 0), (1.2, 0.6), ["props/ev_tea"],
+    "Tea": ("props/tea_tray", (5.6, -4.2), (0, -0.25), (1.2, 0.6), ["props/ev_tea"],
             [spot((0, -10), 0, (60, 30), fixed=False)]),
 }
 SPOT_COUNT = max(len(v[5]) for v in LAYOUT.values())
+
+# The feet of the things standing on the floor, solid to the child (offset
+# from the foot position, size); what stands against the wall needs none,
+# the wall behind the floor keeps the child off it.
+SOLIDS = {
+    "Bed": ((0, 1.05), (2.6, 2.1)),
+    "LeftLamp": ((0, 0.15), (0.7, 0.3)),
+    "RightLamp": ((0, 0.15), (0.7, 0.3)),
+    "Dollhouse": ((0, 0.25), (2.0, 0.5)),
+    "Table": ((0, 0.2), (1.8, 0.4)),
+    "Candle": ((0, 0.12), (0.5, 0.25)),
+    "FrogTrash": ((0, 0.2), (1.0, 0.4)),
+    "Flower": ((0, 0.15), (0.6, 0.3)),
+    "Tea": ((0, 0.15), (1.0, 0.3)),
+}
+# The walls round the floor: the child's feet stay between x = -7 and 7 and
+# between y = -5 and the wall's foot (WALL_FACE).
+WALL_FACE = 0.5
 
 EM = "EventManager"
 
@@ -183,7 +201,11 @@ def near_event(name, cls, words):
         components.append(comp("TestMoveScene", ChangeNum=DOOR_SCENE))
     highlight = obj("Highlight", [_renderer("props/highlight", order=3)], position=[offset[0], offset[1], 0],
                     active=False)
-    return obj(name, components, [highlight] + _extras(name), tag="Event", position=[foot[0], foot[1], 0])
+    children = [highlight] + _extras(name)
+    if name in SOLIDS:
+        at, size = SOLIDS[name]
+        children.append(obj("Solid", [comp("BoxCollider2D", isTrigger=False, offset=list(at), size=list(size))]))
+    return obj(name, components, children, tag="Event", position=[foot[0], foot[1], 0])
 
 
 def event_manager(group, text_value):
@@ -202,6 +224,22 @@ def event_manager(group, text_value):
     ], children)
 
 
+def walls():
+    half = ROOM_W / 2
+    mid = (WALL_FACE + FLOOR_BOTTOM) / 2
+    tall = WALL_FACE - FLOOR_BOTTOM + 2
+
+    def wall(name, pos, size):
+        return obj(name, [comp("BoxCollider2D", isTrigger=False, size=list(size))], position=[pos[0], pos[1], 0])
+
+    return obj("Walls", children=[
+        wall("North", (0, WALL_FACE + 0.5), (ROOM_W + 2, 1)),
+        wall("South", (0, FLOOR_BOTTOM - 0.5), (ROOM_W + 2, 1)),
+        wall("West", (-half - 0.5, mid), (1, tall)),
+        wall("East", (half + 0.5, mid), (1, tall)),
+    ])
+
+
 def room():
     floor_h = FLOOR_TOP - FLOOR_BOTTOM
     return obj("Room", children=[
@@ -212,6 +250,7 @@ def room():
         sprite_obj("Window", "props/window", (-0.0, FLOOR_TOP + 1.7), order=3),
         sprite_obj("Curtains", "props/curtains", (-0.0, FLOOR_TOP + 1.75), order=4),
         sprite_obj("Rug", "props/rug", (0, -3.6), order=3),
+        walls(),
     ])
 
 

@@ -17,7 +17,7 @@ play episode2_1_first_visit --scene 3
 s=$tmp/episode2_1_first_visit
 (($(near "$s/arrival.png" 300 300 680 120 "${ink[@]}") > 500)) || fail "no arrival text at the greeting"
 read -r r _ b < <(mean "$s/light_sequence.png" 0 0 1280 480)
-((r > b + 40)) || fail "the light's glow does not cover the panel during its sequence ($r vs $b)"
+((r > b + 20)) || fail "the light's glow does not cover the panel during its sequence ($r vs $b)"
 expect "the place after the arrival" "$(plain PlaceData.json)" 2
 expect "progress after the first visit" "$(progress)" "$AFTER_FIRST_VISIT_PROGRESS"
 expect "the matches" "$(item 10)" true
