@@ -222,6 +222,14 @@ protected:
         Frames(1);
         Settle();
     }
+    // Spot i's text: touched, or read again when it is the current spot
+    // already (the cursor resting on it prints nothing; the button does).
+    void Show(int i) {
+        if (box->nowEvent.Get() == SpotView(i))
+            Read();
+        else
+            Touch(i);
+    }
     // The action button with the text box closed: the current spot's text
     // prints again.
     void Read() {
