@@ -53,7 +53,7 @@ inline json Texts(std::vector<int> counts) {
 }
 // A spot layout entry; `byKey` spots print the text numbered by their key.
 inline json Spot(int key, bool byKey = true) {
-    return {{"pos", {key * 20, 0}}, {"_key", key}, {"colliderScale", {10, 10}}, {"changeNum", byKey}};
+    return {{"pos", {100 + key * 30, 60}}, {"_key", key}, {"colliderScale", {10, 10}}, {"changeNum", byKey}};
 }
 inline json Spots(int n) {
     json out = json::array();

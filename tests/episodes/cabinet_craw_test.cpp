@@ -42,7 +42,7 @@ protected:
     // Yes at the craw's question and read text 1 to its end.
     void UseCraw() {
         Open("Craw");
-        Read();
+        Show(0);
         Next();
         ASSERT_TRUE(Asking());
         Answer(true);
@@ -72,7 +72,7 @@ TEST_F(CabinetRoom, ClosingTheClosedCabinetTellsTheCraw) {
 
 TEST_F(CabinetRoom, NoAtTheCrawKeepsTheCabinetShutAndAsksAgain) {
     Open("Cabinet");
-    Read();
+    Show(0);
     EXPECT_TRUE(Knows(DiaryType::Ep1_Cabinet));
     Next();
     Next();
@@ -80,7 +80,7 @@ TEST_F(CabinetRoom, NoAtTheCrawKeepsTheCabinetShutAndAsksAgain) {
     WalkAway();
     Open("Craw");
     EXPECT_TRUE(Knows(DiaryType::Ep1_Craw));
-    Read();
+    Show(0);
     EXPECT_EQ(Shown(), "t1s0");
     Next();
     ASSERT_TRUE(Asking());
@@ -96,7 +96,7 @@ TEST_F(CabinetRoom, YesAtTheCrawAndClosingThePanelEarlyOpensTheCabinet) {
     EXPECT_FALSE(PaperShown());
     craw->OpenCraw();
     Open("Craw");
-    Read();
+    Show(0);
     Next();
     Answer(true);
     EXPECT_EQ(Shown(), "t1s1");

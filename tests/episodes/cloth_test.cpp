@@ -24,7 +24,7 @@ protected:
     // Reads the closed cloth to its question and answers yes: the game runs.
     void StartGame() {
         Open("Cloth");
-        Read();
+        Show(0);
         Next();
         Next();
         Next();
@@ -118,7 +118,7 @@ TEST_F(ClothRoom, LeavingMidGameKeepsTheTapsAndStopsTheGame) {
 
 TEST_F(ClothRoom, NoEndsTheTextAndTheQuestionComesBack) {
     Open("Cloth");
-    Read();
+    Show(0);
     Next();
     Next();
     Next();
