@@ -168,7 +168,7 @@ void MenuUI::ResetData() {
 // OpenMenu ----------------------------------------------------------------------------
 
 void OpenMenu::Awake() {
-    engine().DontDestroyOnLoad(gameObject());
+    engine().KeepSingleAcrossLoads(gameObject());
 }
 
 void OpenMenu::Start() {
@@ -197,7 +197,7 @@ void OpenMenu::changeActive() {
 // OpenCanvas ---------------------------------------------------------------------------
 
 void OpenCanvas::Awake() {
-    engine().DontDestroyOnLoad(gameObject());
+    engine().KeepSingleAcrossLoads(gameObject());
 }
 
 void OpenCanvas::Start() {
@@ -208,7 +208,7 @@ void OpenCanvas::Start() {
 
 void InGameUI::Awake() {
     Instance = this;
-    engine().DontDestroyOnLoad(gameObject());
+    engine().KeepSingleAcrossLoads(gameObject());
 }
 
 // EditSpeed ---------------------------------------------------------------------------
