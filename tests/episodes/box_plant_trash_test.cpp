@@ -317,6 +317,17 @@ TEST_F(TrashRoom, PaperOpensOnTwoDifferentCluesAndCountsEachOnce) {
     EXPECT_EQ(ReadPaper(), "t0s6");
 }
 
+TEST_F(TrashRoom, ARestoreStoresForThePaperUnderThePapersOwnKey) {
+    // The diary's clue is in; the trash's restore comes first in the pass and
+    // reveals the paper before the paper's own restore has handed it its key.
+    paper->OpenRelate(1);
+    paper->MyKey = 0;
+    Store("Trash", 2);
+    Restore();
+    EXPECT_EQ(Stored("Paper"), 1);
+    EXPECT_EQ(Stored("Trash"), 2) << "the trash's record is not overwritten";
+}
+
 TEST_F(TrashRoom, PaperRestoredOpenReadsToTheEnd) {
     Store("Paper", 1);
     Restore();
