@@ -12,7 +12,7 @@ bright() { local r g b; read -r r g b <<<"$(mean "$@")"; echo $((r + g + b)); }
 
 # The stick's brass rim and the tutorial's words (the labels' ink).
 stick=(60 460 200 200)
-words=(160 260 960 200 '#E8DCC0' 12)
+words=(160 60 960 240 '#E8DCC0' 12)
 
 # 1. A first game.
 run tutorial_first_game.txt --screenshot "2:$tmp/fade.png" --screenshot "6:$tmp/walk.png" \
