@@ -1,25 +1,6 @@
-"""The test room's words in its five languages, in LanguageType order:
-the interface labels, the three objects' texts and the tutorial."""
-
-LANGS = ("Korean", "English", "Japanese", "Chinese", "Spanish")
-
-T = {
-    "yes": ("예", "Yes", "はい", "是", "Sí"),
-    "no": ("아니요", "No", "いいえ", "否", "No"),
-    "options": ("설정", "Options", "設定", "设置", "Opciones"),
-    "language": ("언어", "Language", "言語", "语言", "Idioma"),
-    "music": ("배경음", "Music", "音楽", "音乐", "Música"),
-    "effects": ("효과음", "Effects", "効果音", "音效", "Efectos"),
-    "quit": ("게임 종료", "Quit game", "ゲーム終了", "退出游戏", "Salir del juego"),
-    "diary": ("일기", "Diary", "日記", "日记", "Diario"),
-    "close": ("닫기", "Close", "閉じる", "关闭", "Cerrar"),
-    "items": ("소지품", "Items", "持ち物", "物品", "Objetos"),
-    "confirm": ("확인", "OK", "決定", "确认", "Aceptar"),
-    "code": ("번호를 입력하세요", "Enter the code", "番号を入力", "请输入密码", "Introduce el código"),
-}
-
-# The language buttons name each language in itself, whatever language is on.
-LANGUAGE_NAMES = ("한국어", "English", "日本語", "中文", "Español")
+"""The test room's words in its five languages: the three objects' names
+and texts. The interface labels and the tutorial are the episodes' own, in
+assets/texts/common."""
 
 RADIO = {
     "name": ("낡은 라디오", "Old radio", "古いラジオ", "旧收音机", "Radio vieja"),
@@ -79,12 +60,4 @@ CHEST = {
          "Chinese": ["箱子还是刚才的样子。"],
          "Spanish": ["El baúl está tal como lo dejaste."]},
     ],
-}
-
-TUTORIAL = {
-    "Korean": ["조이스틱을 끌면 걸을 수 있어요.", "물건 앞에서 행동 버튼을 누르면$자세히 살펴볼 수 있어요."],
-    "English": ["Drag the joystick to walk.", "In front of an object, press the$action button to take a closer look."],
-    "Japanese": ["ジョイスティックをドラッグすると歩けます。", "物の前でアクションボタンを押すと$よく調べられます。"],
-    "Chinese": ["拖动摇杆就能走动。", "走到物品前按下行动按钮，$就能仔细查看。"],
-    "Spanish": ["Arrastra el joystick para caminar.", "Frente a un objeto, pulsa el botón$de acción para examinarlo."],
 }

@@ -3,8 +3,9 @@
 // it behaves as a mobile SDK does on a phone without a connection: every load
 // fails with a network error once the request has timed out, and nothing is
 // ever shown. The failure comes on a later frame, a realistic while after the
-// load, so a caller that retries at once from the failure handler retries
-// every few seconds, not in a tight loop.
+// load (the half minute a phone's request takes to time out), so a caller
+// that retries at once from the failure handler retries twice a minute, not
+// in a tight loop.
 #include <functional>
 #include <memory>
 #include <optional>
@@ -17,7 +18,7 @@ namespace ads {
 class OfflineAdsProvider : public AdsProvider {
 public:
     using Clock = std::function<double()>;
-    static constexpr double kDefaultFailDelaySeconds = 2.0;
+    static constexpr double kDefaultFailDelaySeconds = 30.0;
     static constexpr double kMinFailDelaySeconds = 1.0;
 
     // `clock` gives the game time a load starts at (the running engine's time

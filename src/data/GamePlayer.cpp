@@ -2,11 +2,13 @@
 
 #include "data/CDataMgr.h"
 #include "data/COptionMgr.h"
+#include "data/Preferences.h"
 #include "movement/MovePlayer.h"
 #include "movement/TestTutoEvent.h"
 #include "platform/Engine.h"
 #include "platform/Log.h"
 #include "platform/Reflect.h"
+#include "text/SystemLanguage.h"
 #include "ui/BlindAnimation.h"
 #include "ui/ItemManager.h"
 
@@ -116,7 +118,13 @@ void GamePlayer::LoadPlace() {
 }
 
 void GamePlayer::LoadOption() {
-    if (!g_kDataMgr().LoadMenuData()) return;
+    if (Preferences::Current().fullScreen) engine().SetFullscreen(true);
+    if (!g_kDataMgr().LoadMenuData()) {
+        // A first start speaks the system's language when the game has it.
+        if (auto lan = SystemLanguage())
+            g_kOptionMgr().SetData(MenuType::LANGUAGE, static_cast<float>(ToInt(*lan)));
+        return;
+    }
     auto& options = g_kOptionMgr();
     options.MyOptions.clear();
     for (const M_Data& m : g_kDataMgr().M_Menu_Data.MyMenus()) options.AddData(m);

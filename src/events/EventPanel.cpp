@@ -11,6 +11,7 @@
 #include "platform/anim/Animator.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/Text.h"
+#include "text/TextMgr.h"
 #include "ui/DiaryUI.h"
 #include "ui/ItemUI.h"
 #include "ui/MenuControls.h"
@@ -73,6 +74,20 @@ void EventPanel::ShowImage(int index) {
         return;
     }
     MyBackImage->sprite = e->MyImage[static_cast<size_t>(index)];
+}
+
+void EventPanel::OnEnable() {
+    TextMgr::AddChangeLan(this, [this](LanguageType) {
+        if (eventName && NowChargeEvent) eventName->text = NowChargeEvent->DisplayName();
+    });
+}
+
+void EventPanel::OnDisable() {
+    TextMgr::RemoveChangeLan(this);
+}
+
+void EventPanel::OnDestroy() {
+    TextMgr::RemoveAllChangeLan(this);
 }
 
 void EventPanel::SetData(NearEvent* _event) {

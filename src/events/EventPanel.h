@@ -69,6 +69,11 @@ public:
     // Index of the picture on show.
     int NowNum() const { return NowNum_; }
 
+    // While shown, the title follows a language change at once.
+    void OnEnable() override;
+    void OnDisable() override;
+    void OnDestroy() override;
+
 private:
     // Both ends of a reset: the object told (EndData) or not (EndEvent).
     void ResetPanel();

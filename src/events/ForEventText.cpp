@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "data/Preferences.h"
 #include "events/EventManager.h"
 #include "events/EventPanel.h"
 #include "events/ForEventView.h"
@@ -56,7 +57,11 @@ std::string WithLineBreaks(std::string s) {
 
 engine::Routine Print(Page page, bool anyText, bool& printing) {
     printing = true;
-    if (anyText) {
+    // The player's text speed; at "instant" a sentence shows whole at once.
+    const double letterSeconds = Preferences::Current().LetterSeconds();
+    if (anyText && letterSeconds <= 0) {
+        page.setLabel(WithLineBreaks(std::string(page.sentence())));
+    } else if (anyText) {
         const size_t n = CodePointCount(page.sentence());
         for (size_t i = 0; i < n; ++i) {
             std::string_view now = page.sentence();
@@ -68,7 +73,7 @@ engine::Routine Print(Page page, bool anyText, bool& printing) {
             std::string label = page.label();
             label += letter;
             page.setLabel(WithLineBreaks(std::move(label)));
-            co_await engine::WaitForSeconds(ForEventText::kLetterSeconds);
+            co_await engine::WaitForSeconds(letterSeconds);
         }
     }
     co_await engine::WaitForSeconds(ForEventText::kTailSeconds);

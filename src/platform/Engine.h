@@ -10,6 +10,7 @@
 #include <random>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include "platform/Component.h"
@@ -156,6 +157,15 @@ public:
     int screenWidth() const { return config_.screenWidth; }
     int screenHeight() const { return config_.screenHeight; }
     void SetScreenSize(int w, int h);
+    // Full screen as the game wants it: the window follows at the backend's
+    // next event pump; `fullscreen()` is the last state asked for or reported.
+    void SetFullscreen(bool on) {
+        fullscreen_ = on;
+        fullscreenRequest_ = on;
+    }
+    std::optional<bool> TakeFullscreenRequest() { return std::exchange(fullscreenRequest_, std::nullopt); }
+    void NoteFullscreen(bool on) { fullscreen_ = on; }
+    bool fullscreen() const { return fullscreen_; }
     void Vibrate();
     std::mt19937& random() { return rng_; }
     int RandomRange(int minInclusive, int maxExclusive);
@@ -211,6 +221,8 @@ private:
     int exitCode_ = 0;
     bool paused_ = false;
     bool shutDown_ = false;
+    bool fullscreen_ = false;
+    std::optional<bool> fullscreenRequest_;
     std::mt19937 rng_;
     std::vector<Component*> scratch_;
 };

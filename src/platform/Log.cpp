@@ -12,6 +12,7 @@ struct State {
     std::unique_ptr<std::ofstream> file;
     std::function<void(std::string_view)> sink;
     bool quiet = false;
+    bool verbose = false;
 };
 State& S() {
     static State s;
@@ -19,9 +20,10 @@ State& S() {
 }
 }  // namespace
 
-void Write(std::string_view line) {
+namespace {
+void Put(std::string_view line, bool toTerminal) {
     auto& s = S();
-    if (!s.quiet) {
+    if (toTerminal && !s.quiet) {
         std::cerr.write(line.data(), static_cast<std::streamsize>(line.size()));
         std::cerr.put('\n');
     }
@@ -32,12 +34,17 @@ void Write(std::string_view line) {
     }
     if (s.sink) s.sink(line);
 }
+}  // namespace
+
+void Write(std::string_view line) {
+    Put(line, S().verbose || !S().file);
+}
 
 void Warning(std::string_view line) {
-    Write("warning: " + std::string(line));
+    Put("warning: " + std::string(line), true);
 }
 void Error(std::string_view line) {
-    Write("error: " + std::string(line));
+    Put("error: " + std::string(line), true);
 }
 
 bool OpenFile(const std::filesystem::path& file) {
@@ -54,6 +61,9 @@ void CloseFile() {
 }
 void SetQuiet(bool quiet) {
     S().quiet = quiet;
+}
+void SetVerbose(bool verbose) {
+    S().verbose = verbose;
 }
 void SetSink(std::function<void(std::string_view)> sink) {
     S().sink = std::move(sink);

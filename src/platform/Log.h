@@ -1,6 +1,8 @@
 #pragma once
-// The log: every line goes to stderr and, once opened, to the log file.
-// Lines the game quotes (e.g. save markers) are written exactly as given.
+// The log: every line goes to the log file once it is opened; warnings and
+// errors also go to stderr, and so do plain lines while no file is open or
+// when the run is verbose. Lines the game quotes (e.g. save markers) are
+// written exactly as given.
 #include <filesystem>
 #include <functional>
 #include <string>
@@ -16,6 +18,8 @@ bool OpenFile(const std::filesystem::path& file);
 void CloseFile();
 // Silences stderr (the file still gets every line); tests use it for noisy fixtures.
 void SetQuiet(bool quiet);
+// Plain lines on stderr as well as in the file (--verbose).
+void SetVerbose(bool verbose);
 // Every line written, for tests; nullptr to remove.
 void SetSink(std::function<void(std::string_view)> sink);
 

@@ -69,3 +69,13 @@ ENGINE_REGISTER(TextMgr, GameFramework,
                     .Field("NowFontKey", &TextMgr::NowFontKey)
                     .Method("ChangeLanguage", &TextMgr::ChangeLanguage)
                     .Method("Initialize", &TextMgr::Initialize))
+
+LanguageType TextMgr::Current() {
+    return Instance ? Instance->MyType : LanguageType::KOREAN;
+}
+
+const std::string& TextMgr::InLanguage(const std::vector<std::string>& perLanguage,
+                                       const std::string& fallback) {
+    auto lan = static_cast<size_t>(Current());
+    return lan < perLanguage.size() && !perLanguage[lan].empty() ? perLanguage[lan] : fallback;
+}

@@ -2,6 +2,7 @@
 // The language manager: the current language, the labels to tell when it
 // changes, and its way to and from the stored options.
 #include <functional>
+#include <string>
 #include <vector>
 
 #include "framework/GameFramework.h"
@@ -35,6 +36,13 @@ public:
     static void RemoveChangeLan(engine::Component* owner);
     static void RemoveAllChangeLan(engine::Component* owner);
     static size_t ChangeLanCount();
+
+    // The current language: the manager's, or Korean while the scene has none.
+    static LanguageType Current();
+    // The entry of the current language in a per-language list (LanguageType
+    // order), or `fallback` when that entry is missing or empty.
+    static const std::string& InLanguage(const std::vector<std::string>& perLanguage,
+                                         const std::string& fallback);
 
 private:
     struct Registration {

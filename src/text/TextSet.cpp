@@ -17,6 +17,9 @@ void TextSet::Awake() {
 
 void TextSet::OnEnable() {
     Register();
+    // A label that was hidden when the language last changed (a question box,
+    // a window not yet opened) shows the current language as it appears.
+    if (TextMgr::Instance && MyText) ChangeLanguage(TextMgr::Instance->MyType);
 }
 
 void TextSet::OnDisable() {

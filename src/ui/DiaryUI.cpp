@@ -1,5 +1,7 @@
 #include "ui/DiaryUI.h"
 
+#include <algorithm>
+
 #include "data/GamePlayer.h"
 #include "framework/CFramework.h"
 #include "platform/Engine.h"
@@ -7,11 +9,14 @@
 #include "platform/Reflect.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/Text.h"
+#include "text/TextMgr.h"
 
 ENGINE_REGISTER(DiaryChild, GameFramework,
                 .Field("MyImg", &DiaryChild::MyImg)
                     .Field("MyBackImg", &DiaryChild::MyBackImg)
                     .Field("MyTxt", &DiaryChild::MyTxt)
+                    .Field("MyTxts", &DiaryChild::MyTxts)
+                    .Field("MyNames", &DiaryChild::MyNames)
                     .Method("Click", &DiaryChild::Click))
 ENGINE_REGISTER(DiaryUI, GameFramework,
                 .Field("NoticeImg", &DiaryUI::NoticeImg)
@@ -28,7 +33,16 @@ ENGINE_REGISTER(GameRecorder, GameFramework, .Field("knowThings", &GameRecorder:
 
 void DiaryChild::Click() {
     if (!isOpen || !ExplainUI::Instance) return;
-    ExplainUI::Instance->OpenExplain(MyTxt, MyImg ? MyImg->sprite : engine::Sprite());
+    ExplainUI::Instance->OpenExplain(DisplayText(), MyImg ? MyImg->sprite : engine::Sprite());
+}
+
+std::string DiaryChild::DisplayText() const {
+    static const std::string none;
+    const std::string& name = TextMgr::InLanguage(MyNames, none);
+    const std::string& text = TextMgr::InLanguage(MyTxts, MyTxt);
+    std::string out = name.empty() ? text : name + "\n" + text;
+    std::replace(out.begin(), out.end(), '$', '\n');  // a line break, as in every text of the game
+    return out;
 }
 
 void DiaryChild::OpenItem() {

@@ -16,8 +16,16 @@ class DiaryChild : public GameFramework {
 public:
     engine::Ref<engine::Image> MyImg;
     engine::Ref<engine::Image> MyBackImg;
+    // The explanation: `MyTxts` and the entry's title `MyNames` in the five
+    // languages; `MyTxt` when the current language has no explanation.
     std::string MyTxt;
+    std::vector<std::string> MyTxts;
+    std::vector<std::string> MyNames;
     bool isOpen = false;
+
+    // What the explanation view shows: the title on its own line, then the
+    // text, "$" a line break.
+    std::string DisplayText() const;
 
     // The entry's button: opens the explanation of a known entry.
     void Click();

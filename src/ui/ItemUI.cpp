@@ -4,9 +4,12 @@
 
 #include "platform/Reflect.h"
 #include "platform/ui/Image.h"
+#include "text/TextMgr.h"
 
-ENGINE_REGISTER_RECORD(ItemUIValue,
-                       .Field("_key", &ItemUIValue::_key).Field("MySprite", &ItemUIValue::MySprite))
+ENGINE_REGISTER_RECORD(ItemUIValue, .Field("_key", &ItemUIValue::_key)
+                                        .Field("MySprite", &ItemUIValue::MySprite)
+                                        .Field("MyName", &ItemUIValue::MyName)
+                                        .Field("MyNames", &ItemUIValue::MyNames))
 ENGINE_REGISTER_RECORD(Inventory, .Field("ItemKey", &Inventory::ItemKey))
 ENGINE_REGISTER(ItemUI, GameFramework,
                 .Field("blankeImg", &ItemUI::blankeImg)
@@ -69,5 +72,11 @@ void ItemUI::ChangeImg(ItemType _type) {
 engine::Sprite ItemUI::returnSprite(ItemType _type) const {
     for (auto& v : InfoValues)
         if (v._key == static_cast<int>(_type)) return v.MySprite;
+    return {};
+}
+
+std::string ItemUI::returnName(ItemType _type) const {
+    for (auto& v : InfoValues)
+        if (v._key == static_cast<int>(_type)) return TextMgr::InLanguage(v.MyNames, v.MyName);
     return {};
 }

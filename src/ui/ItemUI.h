@@ -1,6 +1,7 @@
 #pragma once
 // The item window: a row of slots showing owned items in the order they were
 // gained; a used item leaves a blank slot that the next gained item fills.
+#include <string>
 #include <vector>
 
 #include "framework/GameFramework.h"
@@ -10,10 +11,13 @@ namespace engine {
 class Image;
 }
 
-// The picture of one item kind.
+// The picture of one item kind, and its name: `MyNames` in the five
+// languages, `MyName` when the current language has none.
 struct ItemUIValue {
     int _key = 0;
     engine::Sprite MySprite;
+    std::string MyName;
+    std::vector<std::string> MyNames;
 };
 
 class ItemUI : public GameFramework {
@@ -32,6 +36,8 @@ public:
     void UseImg(ItemType _type);
     void ChangeImg(ItemType _type);
     engine::Sprite returnSprite(ItemType _type) const;
+    // The item's name in the current language; empty for a kind without an entry.
+    std::string returnName(ItemType _type) const;
 
 private:
     void Show(size_t slot, const engine::Sprite& sprite);

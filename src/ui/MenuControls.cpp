@@ -3,12 +3,14 @@
 #include <cmath>
 
 #include "data/GamePlayer.h"
+#include "data/Preferences.h"
 #include "framework/CFramework.h"
 #include "framework/PublicMainScript.h"
 #include "platform/Engine.h"
 #include "platform/Log.h"
 #include "platform/Reflect.h"
 #include "platform/ui/Button.h"
+#include "platform/ui/Image.h"
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/Text.h"
 #include "text/TextMgr.h"
@@ -20,7 +22,11 @@ ENGINE_REGISTER(MenuUI, GameFramework,
                 .Field("MyEditors", &MenuUI::MyEditors)
                     .Field("LanguageButtons", &MenuUI::LanguageButtons)
                     .Field("ExitButton", &MenuUI::ExitButton)
+                    .Field("SpeedButtons", &MenuUI::SpeedButtons)
+                    .Field("FullScreenButtons", &MenuUI::FullScreenButtons)
                     .Method("ChangeLan", &MenuUI::ChangeLan)
+                    .Method("ChangeTextSpeed", &MenuUI::ChangeTextSpeed)
+                    .Method("ChangeFullScreen", &MenuUI::ChangeFullScreen)
                     .Method("ExitGame", &MenuUI::ExitGame)
                     .Method("ResetData", &MenuUI::ResetData))
 ENGINE_REGISTER(OpenMenu, GameFramework,
@@ -72,6 +78,37 @@ void MenuUI::EnterGame() {
 
 void MenuUI::ChangeLan(int _key) {
     if (TextMgr::Instance) TextMgr::Instance->ChangeLanguage(_key);
+    MarkChoices();
+}
+
+void MenuUI::ChangeTextSpeed(int _speed) {
+    if (_speed < 0 || _speed > static_cast<int>(TextSpeed::INSTANT)) return;
+    Preferences::Current().textSpeed = static_cast<TextSpeed>(_speed);
+    Preferences::Save();
+    MarkChoices();
+}
+
+void MenuUI::ChangeFullScreen(int _on) {
+    Preferences::Current().fullScreen = _on != 0;
+    Preferences::Save();
+    engine().SetFullscreen(_on != 0);
+    MarkChoices();
+}
+
+void MenuUI::MarkChoices() {
+    auto mark = [](engine::Graphic* g, bool chosen) {
+        if (g)
+            g->color = chosen ? engine::Color{1.f, 0.85f, 0.45f, 1.f} : engine::Color{0.6f, 0.6f, 0.65f, 1.f};
+    };
+    int language = TextMgr::Instance ? ToInt(TextMgr::Instance->MyType) : 0;
+    for (size_t i = 0; i < LanguageButtons.size(); ++i)
+        if (LanguageButtons[i])
+            mark(LanguageButtons[i]->GetComponent<engine::Image>(), static_cast<int>(i) == language);
+    int speed = static_cast<int>(Preferences::Current().textSpeed);
+    for (size_t i = 0; i < SpeedButtons.size(); ++i)
+        mark(SpeedButtons[i].Get(), static_cast<int>(i) == speed);
+    size_t full = Preferences::Current().fullScreen ? 1 : 0;
+    for (size_t i = 0; i < FullScreenButtons.size(); ++i) mark(FullScreenButtons[i].Get(), i == full);
 }
 
 void MenuUI::ExitGame() {

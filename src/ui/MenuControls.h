@@ -26,8 +26,17 @@ public:
     std::vector<engine::Ref<SoundEdit>> MyEditors;  // music slider, then effect slider
     std::vector<engine::Ref<engine::Button>> LanguageButtons;
     engine::Ref<engine::Button> ExitButton;
+    // The text speed's buttons (slow, normal, fast, instant) and full screen's
+    // (off, on); the current choice of each row, and the language, is marked.
+    std::vector<engine::Ref<engine::Image>> SpeedButtons;
+    std::vector<engine::Ref<engine::Image>> FullScreenButtons;
 
     void Awake() override { Instance = this; }
+    void OnEnable() override { MarkChoices(); }
+    void ChangeTextSpeed(int _speed);
+    void ChangeFullScreen(int _on);
+    // Marks the current language, text speed and full screen.
+    void MarkChoices();
     void Initialize() {}
     // Hands the sliders to the volume holder, applies the stored volumes and language.
     void EnterGame();

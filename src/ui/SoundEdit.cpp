@@ -1,11 +1,16 @@
 #include "ui/SoundEdit.h"
 
+#include <cmath>
+#include <string>
+
 #include "platform/Reflect.h"
 #include "platform/ui/Slider.h"
+#include "platform/ui/Text.h"
 #include "ui/ChangeSound.h"
 
 ENGINE_REGISTER(SoundEdit, engine::Component,
                 .Field("isBGM", &SoundEdit::isBGM)
+                    .Field("valueText", &SoundEdit::valueText)
                     .Method("Initialize", &SoundEdit::Initialize)
                     .Method("ChangeValue", &SoundEdit::ChangeValue))
 
@@ -42,4 +47,5 @@ void SoundEdit::ChangeValue() {
     if (!slider || !holder) return;
     (isBGM ? holder->BGMValue : holder->EffectSoundValue) = slider->Value();
     holder->ChangeUpper();
+    if (valueText) valueText->text = std::to_string(std::lround(slider->Value() * 100)) + "%";
 }

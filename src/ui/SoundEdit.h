@@ -9,12 +9,15 @@
 
 namespace engine {
 class Slider;
-}
+class Text;
+}  // namespace engine
 
 class SoundEdit : public engine::Component {
 public:
     bool isBGM = false;  // the music slider; otherwise the effect slider
     engine::Ref<engine::Slider> slider;
+    // Shows the value as a percentage, when the scene gives one.
+    engine::Ref<engine::Text> valueText;
 
     void Awake() override;
     void OnDestroy() override;

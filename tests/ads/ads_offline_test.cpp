@@ -75,21 +75,22 @@ TEST(OfflineAds, DelaysUnderASecondAreRaisedToOne) {
         EXPECT_DOUBLE_EQ(ads::OfflineAdsProvider(c.asked).failDelaySeconds(), c.used) << c.asked;
 }
 
-TEST(OfflineAds, TheControllerRetriesAboutEveryTwoSecondsOfGameTime) {
+TEST(OfflineAds, TheControllerRetriesTwiceAMinuteOfGameTime) {
     ScopedProvider<ads::OfflineAdsProvider> offline;  // the desktop default, timed by the engine
     TempAssets assets;
     AdScene scene(assets);
     auto& engine = scene.engine;
     auto& log = scene.log;
     ASSERT_TRUE(engine.LoadSceneNow(0));
-    while (engine.time() < 21) engine.Frame(1.0 / 60);
+    const double delay = ads::OfflineAdsProvider::kDefaultFailDelaySeconds;
+    while (engine.time() < 3 * delay + 1) engine.Frame(1.0 / 60);
 
     auto times = log.TimesOf("OnAdFailedToLoad");
-    ASSERT_EQ(times.size(), 10u);
-    EXPECT_GE(times[0], 2.0);
+    ASSERT_EQ(times.size(), 3u);
+    EXPECT_GE(times[0], delay);
     for (size_t i = 1; i < times.size(); ++i) {
-        EXPECT_GE(times[i] - times[i - 1], 2.0 - 1e-9);
-        EXPECT_LT(times[i] - times[i - 1], 2.0 + 2.0 / 60);
+        EXPECT_GE(times[i] - times[i - 1], delay - 1e-9);
+        EXPECT_LT(times[i] - times[i - 1], delay + 2.0 / 60);
     }
     EXPECT_EQ(log.Count("ads: offline provider, rewarded videos will not load"), 1u);
 }

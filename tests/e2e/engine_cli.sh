@@ -41,4 +41,9 @@ expect 0 "" -- --headless --scene 4 --replay "$src/tests/fixtures/replays/engine
 expect 0 "" -- --headless --scene 4 --replay "$tmp/rec.txt" --data-dir "$tmp/b"
 diff <(grep '^demo: ' "$tmp/a/log.txt") <(grep '^demo: ' "$tmp/b/log.txt") ||
     fail "the recording did not replay the same"
+# The terminal gets warnings and errors only; --verbose prints every log line there too.
+expect 0 "" -- --headless --scene 4 --frames 3 --data-dir "$tmp/q"
+grep -q '^engine: quit' "$tmp/q/log.txt" || fail "the log file lacks the quit line"
+if grep -q '^engine: quit' "$tmp/err" "$tmp/out"; then fail "plain log lines reach the terminal without --verbose"; fi
+expect 0 "engine: quit" -- --headless --scene 4 --frames 3 --data-dir "$tmp/q" --verbose
 echo "ok: command line"

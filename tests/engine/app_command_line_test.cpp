@@ -19,6 +19,8 @@ TEST(AppCommandLine, ReadsEveryOption) {
          [](auto& o) { return !o.headless && !o.scene && o.seed == 0 && o.screenshots.empty(); },
          "defaults"},
         {{"--headless"}, [](auto& o) { return o.headless; }, "headless"},
+        {{}, [](auto& o) { return !o.verbose; }, "quiet terminal by default"},
+        {{"--verbose"}, [](auto& o) { return o.verbose; }, "verbose"},
         {{"--data-dir", "/tmp/d"},
          [](auto& o) { return o.dataDir == std::filesystem::path("/tmp/d"); },
          "data dir"},

@@ -11,9 +11,9 @@ using namespace engine;
 
 namespace {
 
-// Latin 8 px per character, CJK 16 px: like Unifont at 16.
+// Latin 8 px per character, Hangul and CJK 16 px: like Unifont at 16.
 float Mono(char32_t c) {
-    return BreaksAnywhere(c) ? 16.f : 8.f;
+    return c >= 0x1100 && c != 0xFFFD ? 16.f : 8.f;
 }
 
 std::vector<std::string> Lines(std::string_view text, float wrap) {
@@ -42,11 +42,21 @@ TEST(TextLayout, BreaksLinesAtLineFeedsSpacesAndBetweenCjkCharacters) {
         {"runs of spaces at a wrap", "aaaa   bbbb", 40, {"aaaa", "bbbb"}},
         {"an overlong word is cut", "abcdefghij", 32, {"abcd", "efgh", "ij"}},
         {"Spanish keeps its words", "¿Dónde está la llave?", 96, {"¿Dónde está", "la llave?"}},
-        {"Korean per character", "열쇠는어디에있을까", 64, {"열쇠는어", "디에있을", "까"}},
+        {"Korean breaks at spaces", "열쇠는 어디에 있을까", 64, {"열쇠는", "어디에", "있을까"}},
+        {"Korean keeps the full stop with its word", "문이 잠겼다.", 80, {"문이", "잠겼다."}},
+        {"a Korean word longer than the line is cut",
+         "열쇠는어디에있을까",
+         64,
+         {"열쇠는어", "디에있을", "까"}},
         {"Japanese per character", "かぎはどこ", 48, {"かぎは", "どこ"}},
         {"Chinese per character", "钥匙在哪里", 32, {"钥匙", "在哪", "里"}},
         {"Korean with spaces", "열쇠 찾기", 48, {"열쇠", "찾기"}},
         {"Latin after CJK breaks between them", "鍵key", 32, {"鍵", "key"}},
+        {"no full stop at a Japanese line start", "かぎはない。", 80, {"かぎはな", "い。"}},
+        {"no comma at a Chinese line start", "钥匙在，哪里", 48, {"钥匙", "在，哪", "里"}},
+        {"no question mark at a line start", "どこ？ここ", 32, {"ど", "こ？", "ここ"}},
+        {"no opening bracket at a line end", "鍵は「箱」", 48, {"鍵は", "「箱」"}},
+        {"no closing bracket at a line start", "「鍵箱」だ", 48, {"「鍵", "箱」だ"}},
         {"wrap width smaller than one character", "ab", 4, {"a", "b"}},
     };
     for (const Case& c : cases) EXPECT_EQ(Lines(c.text, c.wrap), c.lines) << c.what;
@@ -168,6 +178,24 @@ TEST_F(RealText, UnifontGlyphsAreSixteenPixelsAndCrisp) {
             int r = render_test::At(surface.get(), x, y).r;
             ASSERT_TRUE(r == 0 || r == 255) << "a blurred pixel at " << x << "," << y << ": " << r;
         }
+}
+
+TEST_F(RealText, LinesHaveAGapAndNeverHangBelowTheBox) {
+    TextStyle style;
+    style.size = 16;
+    style.wrap = true;
+    style.color = Color::White();
+    EXPECT_GE(text->LineHeight(style), 19) << "lines of full-height glyphs would touch";
+    SDL_SetRenderDrawColor(renderer, 0, 0, 0, 255);
+    SDL_RenderClear(renderer);
+    // Six lines of Chinese in a box that holds two: nothing is drawn under it.
+    text->Draw("钥匙在哪里钥匙在哪里钥匙在哪里钥匙在哪里钥匙在哪里钥匙在哪里", {0, 0, 80, 40}, style);
+    int inside = 0, below = 0;
+    for (int y = 0; y < surface->h; ++y)
+        for (int x = 0; x < 100; ++x)
+            if (render_test::At(surface.get(), x, y).r > 128) ++(y < 40 ? inside : below);
+    EXPECT_GT(inside, 100);
+    EXPECT_EQ(below, 0);
 }
 
 TEST_F(RealText, AlignmentPlacesTheBlockInsideTheBox) {

@@ -168,6 +168,20 @@ TEST_F(EventRoom, TheTitleIsTheNameInTheCurrentLanguage) {
     }
 }
 
+// A language chosen from the menu while a panel is open retitles it at once.
+TEST_F(EventRoom, AnOpenPanelsTitleFollowsALanguageChange) {
+    Load();
+    auto* texts = Obj("Events")->AddComponent<TextMgr>();
+    auto* title = Obj("EventUI/Panel/Name")->GetComponent<engine::Text>();
+    a->Names = {"장", "Cabinet (en)", "棚", "柜子", "Armario"};
+    WalkTo(kAtA);
+    Press();
+    EXPECT_EQ(title->text, "장");
+    texts->ChangeLanguage(4);
+    EXPECT_EQ(title->text, "Armario");
+    Quit();
+}
+
 TEST_F(EventRoom, TextOnlyPanelsHaveAClearBackdropAndOnePictureNoBrowseButton) {
     Load();
     auto* back = Obj("EventUI/Panel/Back")->GetComponent<engine::Image>();

@@ -1,5 +1,6 @@
 // The typewriter's letters, its tail, the press that completes or advances,
 // and how it survives texts that are empty or change under it.
+#include "data/Preferences.h"
 #include "typewriter_fixture.h"
 
 namespace typewriter_test {
@@ -28,6 +29,31 @@ TEST_F(Panel, LettersComeEveryTwentiethSecondWithDollarAsLineBreakThenHalfSecond
     EXPECT_FALSE(box->NowPrinting);
     EXPECT_TRUE(box->NowView);
     EXPECT_GE(engine.time() - t0, 5 * 0.05 + 0.5 - kEps);
+}
+
+// The player's text speed sets the time between letters; "instant" shows the
+// sentence whole at once, and the tail still follows.
+TEST_F(Panel, TheTextSpeedSetsTheLetterTime) {
+    struct Case {
+        TextSpeed speed;
+        double step;
+    };
+    for (Case c : {Case{TextSpeed::SLOW, 0.08}, Case{TextSpeed::FAST, 0.025}, Case{TextSpeed::INSTANT, 0}}) {
+        SCOPED_TRACE(static_cast<int>(c.speed));
+        Preferences::Current().textSpeed = c.speed;
+        Open({Entry({"abc"})});
+        box->ResetNowEvent();
+        Touch(spots[0]);
+        const double t0 = engine.time();
+        if (c.step == 0) {
+            EXPECT_EQ(label->text, "abc");
+        }
+        auto trace = Trace();
+        EXPECT_EQ(trace.back().second, "abc");
+        EXPECT_NEAR(trace.back().first - t0, 2 * c.step, kFrame + kEps);
+        EXPECT_FALSE(box->NowPrinting);
+    }
+    Preferences::Forget();
 }
 
 // Letters are code points: every step adds one whole character.

@@ -68,6 +68,13 @@ TEST_F(Labels, AHiddenLabelFollowsTheLanguageAndShowsItWhenBack) {
     EXPECT_EQ(TextOf(shown), "开始");
 }
 
+TEST_F(Labels, ALabelWakingAfterAChangeShowsTheCurrentLanguage) {
+    // The question box and the diary's title first wake long after the room set its language.
+    mgr->ChangeLanguage(4);
+    hidden->SetActive(true);
+    EXPECT_EQ(TextOf(hidden), "Empezar");
+}
+
 TEST_F(Labels, DestroyedLabelsAreDropped) {
     hidden->SetActive(true);
     env.engine->Destroy(shown);

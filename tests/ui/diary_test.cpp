@@ -6,6 +6,7 @@
 #include "platform/Engine.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/Text.h"
+#include "text/TextMgr.h"
 #include "ui/DiaryUI.h"
 
 using engine::Color;
@@ -117,6 +118,30 @@ TEST_F(DiaryFixture, OnlyKnownEntriesOpenTheExplanation) {
     EXPECT_FALSE(explain->gameObject()->activeSelf());
     diary->CloseActive();
     EXPECT_FALSE(diary->gameObject()->activeSelf());
+}
+
+TEST_F(DiaryFixture, TheExplanationFollowsTheLanguageWithTheFixedTextAsFallback) {
+    auto* lan = engine.CreateObject("Managers")->AddComponent<TextMgr>();
+    DiaryChild* e = Entry(0);  // the trash
+    e->MyTxts = {"설명$둘째 줄", "The text", "", "说明"};
+    e->MyNames = {"이름", "Name", "名前", ""};
+    struct Case {
+        LanguageType lan;
+        const char* shown;
+    } cases[] = {
+        {LanguageType::KOREAN, "이름\n설명\n둘째 줄"},
+        {LanguageType::ENGLISH, "Name\nThe text"},
+        {LanguageType::JAPAN, "名前\nentry 0"},  // no Japanese text: the fixed one
+        {LanguageType::CHINA, "说明"},           // no Chinese title: the text alone
+        {LanguageType::SPAIN, "entry 0"},        // neither
+    };
+    diary->KnowObject(DiaryType::Ep1_Trash);
+    for (const auto& c : cases) {
+        lan->MyType = c.lan;
+        e->Click();
+        EXPECT_EQ(explain->MyTxt->text, c.shown) << static_cast<int>(c.lan);
+        explain->QuitExplain();
+    }
 }
 
 }  // namespace

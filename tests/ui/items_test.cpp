@@ -3,6 +3,7 @@
 
 #include "platform/Engine.h"
 #include "platform/ui/Image.h"
+#include "text/TextMgr.h"
 #include "ui/ItemManager.h"
 #include "ui/ItemUI.h"
 
@@ -26,7 +27,7 @@ protected:
         blank = MakeSprite("blank");
         ui->blankeImg = blank;
         for (int t : {8, 10, 11, 12, 13, 14})
-            ui->InfoValues.push_back({t, MakeSprite("item" + std::to_string(t))});
+            ui->InfoValues.push_back({t, MakeSprite("item" + std::to_string(t)), {}, {}});
         mgr->g_kItemUI = ui;
     }
     // Sprites here only need to be told apart.
@@ -109,6 +110,19 @@ TEST_F(Items, ChangeImgAppendsUpToSixAndToggles) {
     EXPECT_TRUE(ui->gameObject()->activeSelf());
     ui->CloseThis();
     EXPECT_FALSE(ui->gameObject()->activeSelf());
+}
+
+TEST_F(Items, NamesFollowTheLanguageWithTheFixedNameAsFallback) {
+    auto* lan = engine.CreateObject("Managers")->AddComponent<TextMgr>();
+    ui->InfoValues[0].MyName = "scissors";
+    ui->InfoValues[0].MyNames = {"가위", "Scissors", ""};
+    lan->MyType = LanguageType::ENGLISH;
+    EXPECT_EQ(ui->returnName(ItemType::SCISSORS), "Scissors");
+    lan->MyType = LanguageType::JAPAN;  // empty
+    EXPECT_EQ(ui->returnName(ItemType::SCISSORS), "scissors");
+    lan->MyType = LanguageType::SPAIN;  // not in the list
+    EXPECT_EQ(ui->returnName(ItemType::SCISSORS), "scissors");
+    EXPECT_EQ(ui->returnName(ItemType::GLOVES), "");  // no entry
 }
 
 }  // namespace

@@ -78,6 +78,7 @@ int RunApp(const CommandLineOptions& options, const BackendFactory& makeBackend)
         return Refuse("cannot create the data folder " + data.string() + ": " + err, kExitFailure);
 
     auto logFile = options.logFile ? *options.logFile : data / "log.txt";
+    Log::SetVerbose(options.verbose);
     if (!Log::OpenFile(logFile)) return Refuse("cannot write the log " + logFile.string(), kExitFailure);
     struct LogCloser {
         ~LogCloser() { Log::CloseFile(); }

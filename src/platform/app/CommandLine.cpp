@@ -42,6 +42,12 @@ const std::map<std::string, Flag, std::less<>>& Flags() {
               o.help = true;
               return std::string();
           }}},
+        {"--verbose",
+         {false,
+          [](CommandLineOptions& o, const std::string&) {
+              o.verbose = true;
+              return std::string();
+          }}},
         {"--version",
          {false,
           [](CommandLineOptions& o, const std::string&) {
@@ -174,6 +180,8 @@ std::string HelpText(std::string_view program) {
                           card where there is one, software where OpenGL is itself
                           software
   --frame-stats FILE      write each frame's CPU and wall time to FILE
+  --verbose               print every log line on the terminal too (warnings and
+                          errors always are)
   --seed N                seed of the game's random numbers (default 0)
   --help                  show this text
   --version               show the game's version

@@ -21,6 +21,7 @@ struct CommandLineOptions {
     bool headless = false;
     bool help = false;
     bool version = false;
+    bool verbose = false;  // every log line on stderr, not only warnings and errors
     std::optional<std::filesystem::path> dataDir;
     std::optional<std::filesystem::path> assetsDir;
     std::optional<int> scene;  // opened after the start scene's first frame

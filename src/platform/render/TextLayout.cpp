@@ -19,14 +19,25 @@ char32_t NextCodepoint(std::string_view s, size_t& pos) {
 }
 
 bool BreaksAnywhere(char32_t c) {
-    return (c >= 0x1100 && c <= 0x11FF) ||  // Hangul jamo
-           (c >= 0x2E80 && c <= 0x303F) ||  // CJK radicals, punctuation
-           (c >= 0x3040 && c <= 0x30FF) ||  // kana
-           (c >= 0x3100 && c <= 0x31FF) ||  // bopomofo, Hangul compatibility jamo
+    // Hangul is left out: Korean is written with spaces and breaks at them.
+    return (c >= 0x2E80 && c <= 0x303F) ||                                  // CJK radicals, punctuation
+           (c >= 0x3040 && c <= 0x30FF) ||                                  // kana
+           (c >= 0x3100 && c <= 0x312F) ||                                  // bopomofo
            (c >= 0x3400 && c <= 0x4DBF) || (c >= 0x4E00 && c <= 0x9FFF) ||  // CJK ideographs
-           (c >= 0xAC00 && c <= 0xD7AF) ||                                  // Hangul syllables
            (c >= 0xF900 && c <= 0xFAFF) ||                                  // compatibility ideographs
            (c >= 0xFF00 && c <= 0xFFEF);                                    // full-width forms
+}
+
+bool NoLineStart(char32_t c) {
+    static constexpr std::u32string_view kClosing =
+        U"、。，．・：；？！ー）」』】〉》〕］｝〙〗～…‥ゝゞ々ぁぃぅぇぉっゃゅょゎァィゥェォッャュョヮヵヶ"
+        U".,!?:;)]}%";
+    return kClosing.find(c) != std::u32string_view::npos;
+}
+
+bool NoLineEnd(char32_t c) {
+    static constexpr std::u32string_view kOpening = U"（「『【〈《〔［｛〘〖([{¿¡";
+    return kOpening.find(c) != std::u32string_view::npos;
 }
 
 TextLayoutResult LayoutText(std::string_view s, float wrapWidth, float lineHeight,
@@ -46,6 +57,7 @@ TextLayoutResult LayoutText(std::string_view s, float wrapWidth, float lineHeigh
         bool ended = false, hardEnd = false;
         size_t i = pos;
         float width = 0;
+        char32_t prev = 0;  // the character before this one on the line
         while (i < s.size()) {
             size_t at = i;
             char32_t c = NextCodepoint(s, i);
@@ -58,14 +70,19 @@ TextLayoutResult LayoutText(std::string_view s, float wrapWidth, float lineHeigh
             }
             if (c == U'\r') continue;
             float a = advance(c);
-            bool anywhere = BreaksAnywhere(c);
+            // Between two characters of a script without spaces the line may
+            // break, unless the break would start a line with closing
+            // punctuation or end one with an opening bracket.
+            bool canBreakBefore = prev != 0 && prev != U' ' && c != U' ' &&
+                                  (BreaksAnywhere(prev) || BreaksAnywhere(c)) && !NoLineEnd(prev) &&
+                                  !NoLineStart(c);
             if (wrapWidth > 0 && width + a > wrapWidth && at > line.begin) {
                 if (c == U' ') {
                     line.end = at;
                     line.width = width;
                     pos = i;
-                } else if (anywhere || !haveBreak) {
-                    // Before this character: CJK allows it, and an overlong word needs it.
+                } else if (canBreakBefore || !haveBreak) {
+                    // Before this character: the script allows it, or an overlong word needs it.
                     line.end = at;
                     line.width = width;
                     pos = at;
@@ -82,19 +99,14 @@ TextLayoutResult LayoutText(std::string_view s, float wrapWidth, float lineHeigh
                 breakEnd = at;
                 breakWidth = width;
                 breakNext = i;
-            } else if (anywhere) {
+            } else if (canBreakBefore) {
                 haveBreak = true;
                 breakEnd = at;
                 breakWidth = width;
                 breakNext = at;
             }
             width += a;
-            if (anywhere) {
-                haveBreak = true;
-                breakEnd = i;
-                breakWidth = width;
-                breakNext = i;
-            }
+            prev = c;
         }
         if (!ended) {
             line.end = s.size();

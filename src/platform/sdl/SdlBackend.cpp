@@ -110,6 +110,7 @@ public:
                     if (window_) {
                         bool full = SDL_GetWindowFlags(window_) & SDL_WINDOW_FULLSCREEN_DESKTOP;
                         SDL_SetWindowFullscreen(window_, full ? 0 : SDL_WINDOW_FULLSCREEN_DESKTOP);
+                        engine.NoteFullscreen(!full);
                     }
                     break;
                 case SdlInput::Request::Relayout:
@@ -119,6 +120,10 @@ public:
                 case SdlInput::Request::None:
                     break;
             }
+        }
+        if (auto want = engine.TakeFullscreenRequest(); want && window_) {
+            SDL_SetWindowFullscreen(window_, *want ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0);
+            UpdateArea(engine);
         }
     }
 

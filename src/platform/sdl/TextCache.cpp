@@ -17,7 +17,13 @@ std::string FontKey(const TextStyle& style) {
 float TextCache::LineHeight(const TextStyle& style) {
     TTF_Font* font = fonts_.Get(style.font, style.size);
     float skip = font ? static_cast<float>(TTF_FontLineSkip(font)) : static_cast<float>(style.size);
-    return std::round(skip * (style.lineSpacing > 0 ? style.lineSpacing : 1.f));
+    return std::round(skip * (style.lineSpacing > 0 ? style.lineSpacing : 1.f)) + LineGap(style);
+}
+
+float TextCache::LineGap(const TextStyle& style) {
+    // Unifont's glyphs fill their whole height, so lines of Chinese or Japanese
+    // would touch: every script gets a quarter of the size between lines.
+    return std::round(static_cast<float>(style.size) * 0.25f);
 }
 
 const TextLayoutResult& TextCache::Layout(std::string_view utf8, const TextStyle& style, float wrapWidth) {
@@ -68,22 +74,28 @@ void TextCache::Draw(std::string_view utf8, SDL_FRect box, const TextStyle& styl
     float lineHeight = LineHeight(style);
     int row = static_cast<int>(style.alignment) / 3;  // upper, middle, lower
     int col = static_cast<int>(style.alignment) % 3;  // left, centre, right
+    // The gap under the last line is not part of the block that is aligned.
+    float blockHeight = layout.lines.empty() ? 0 : layout.height - LineGap(style);
     float top = box.y;
-    if (row == 1) top = box.y + (box.h - layout.height) * 0.5f;
-    if (row == 2) top = box.y + box.h - layout.height;
+    if (row == 1) top = box.y + (box.h - blockHeight) * 0.5f;
+    if (row == 2) top = box.y + box.h - blockHeight;
     std::string prefix = FontKey(style);
     auto channel = [](float v) { return static_cast<Uint8>(std::lround(std::clamp(v, 0.f, 1.f) * 255)); };
     for (size_t i = 0; i < layout.lines.size(); ++i) {
         const TextLine& line = layout.lines[i];
         if (line.end <= line.begin) continue;
+        float lineTop = top + static_cast<float>(i) * lineHeight;
         std::string_view text = utf8.substr(line.begin, line.end - line.begin);
         LineTexture* lt = Line(font, prefix + std::string(text), text);
         if (!lt) continue;
+        // Lines that would hang below the box are not drawn (the first always is,
+        // so a label in a tight box still shows).
+        if (i > 0 && lineTop + static_cast<float>(lt->height) > box.y + box.h + 0.5f) break;
         float left = box.x;
         if (col == 1) left = box.x + (box.w - static_cast<float>(lt->width)) * 0.5f;
         if (col == 2) left = box.x + box.w - static_cast<float>(lt->width);
-        SDL_FRect dst{std::round(left), std::round(top + static_cast<float>(i) * lineHeight),
-                      static_cast<float>(lt->width), static_cast<float>(lt->height)};
+        SDL_FRect dst{std::round(left), std::round(lineTop), static_cast<float>(lt->width),
+                      static_cast<float>(lt->height)};
         SDL_SetTextureColorMod(lt->texture.get(), channel(style.color.r), channel(style.color.g),
                                channel(style.color.b));
         SDL_SetTextureAlphaMod(lt->texture.get(), channel(style.color.a));

@@ -20,8 +20,10 @@ class TextCache {
 public:
     TextCache(SDL_Renderer* renderer, Fonts& fonts) : renderer_(renderer), fonts_(fonts) {}
 
-    // Line height in pixels of the style's font and size, with its spacing.
+    // Line height in pixels of the style's font and size, with its spacing
+    // and the gap between lines.
     float LineHeight(const TextStyle& style);
+    float LineGap(const TextStyle& style);
     const TextLayoutResult& Layout(std::string_view utf8, const TextStyle& style, float wrapWidth);
     // Draws into `box` (output pixels, origin top-left), aligned by the style.
     void Draw(std::string_view utf8, SDL_FRect box, const TextStyle& style);

@@ -3,10 +3,12 @@ images, labels with their translations, buttons and their calls; and the
 scene's writer (one line per component) and its preview filters."""
 import json
 
-from test_episode.words import LANGS
-
+# The five languages in LanguageType order; each is also the name of its font.
+LANGS = ("Korean", "English", "Japanese", "Chinese", "Spanish")
+CODES = ("ko", "en", "ja", "zh", "es")
 FONTS = list(LANGS)
 INK = "#E8DCC0"
+
 
 def obj(name, components=(), children=(), **extra):
     o = {"name": name}

@@ -1,0 +1,133 @@
+#!/usr/bin/env python3
+"""Checks the translators' text files (assets/texts/<group>/<code>.csv):
+every language has the keys Korean has and no others (a text entry's
+sentence count may differ), no text entry has a gap, every object has the
+sentences its script needs in every language, and, with --fit, every text
+stays inside the box it is printed in at the game's font. Prints one line
+per fault, naming the file, and exits 1 when there is any.
+
+    python3 scripts/check_texts.py --fit build/debug/tool_textfit
+"""
+import argparse
+import importlib
+import json
+import pathlib
+import subprocess
+import sys
+
+sys.dont_write_bytecode = True
+sys.path.insert(0, str(pathlib.Path(__file__).resolve().parent))
+
+from rooms import interface  # noqa: E402
+from rooms.gates import GATES  # noqa: E402
+from rooms.parts import CODES, LANGS  # noqa: E402
+from rooms.texts import ROOT, TextError, TextGroup, _OVERLAY, _SENTENCE  # noqa: E402
+
+# Room modules that name their objects' classes (OBJECT_CLASSES) for a text group (TEXT_GROUP).
+ROOM_MODULES = ("rooms.episode1", "rooms.episode2")
+
+
+def room_gates():
+    """{group: {object: {text: sentences}}} from the rooms' object lists."""
+    out = {}
+    for name in ROOM_MODULES:
+        try:
+            mod = importlib.import_module(name)
+        except ModuleNotFoundError as e:
+            if e.name == name:
+                continue
+            raise
+        group = out.setdefault(mod.TEXT_GROUP, {})
+        for obj, cls in mod.OBJECT_CLASSES.items():
+            if cls in GATES:
+                group[obj] = GATES[cls]
+    return out
+
+
+def box_of(key):
+    """(width, height, font size) of the box a key's text is printed in, or None."""
+    if _SENTENCE.match(key) and not key.startswith("overlay."):
+        b = interface.WIDE_BOX
+        return b.label_size + (b.font_size,)
+    if _OVERLAY.match(key):
+        return interface.OVERLAY_BOX
+    if key.endswith(".name") and not key.startswith(("diary.", "item.")):
+        return interface.NAME_BOX
+    if key.startswith("item.") and key.endswith(".name"):
+        return interface.NAME_BOX
+    return None
+
+
+def measured(group):
+    """(file, key, font, box, text) of every text with a box: diary names
+    are measured with their explanation, as the diary shows them."""
+    out = []
+    for code, lang in zip(CODES, LANGS):
+        rows = group.lang[code]
+        for key, text in rows.items():
+            if key.startswith("diary.") and key.endswith(".explain"):
+                name = rows.get(key[:-len("explain")] + "name", "")
+                out.append((group.file(code), key, lang, interface.EXPLAIN_BOX, name + "$" + text))
+                continue
+            box = box_of(key)
+            if box:
+                out.append((group.file(code), key, lang, box, text))
+    return out
+
+
+def fit_problems(tool, assets, items):
+    if not items:
+        return []
+    lines = "".join("%s\t%g\t%g\t%g\t%s\n" % (font, box[2], box[0], box[1], text.replace("\t", " "))
+                    for _, _, font, box, text in items)
+    run = subprocess.run([tool, str(assets)], input=lines, capture_output=True, text=True, encoding="utf-8")
+    if run.returncode != 0:
+        return ["%s failed: %s" % (tool, run.stderr.strip())]
+    out = []
+    for (file, key, _, box, text), result in zip(items, run.stdout.splitlines()):
+        count, widest, fits = result.split()
+        if fits != "1":
+            out.append("%s: \"%s\" runs out of its %gx%g box: %s lines at font size %g (\"%s\")"
+                       % (file, key, box[0], box[1], count, box[2], text))
+    return out
+
+
+def main():
+    ap = argparse.ArgumentParser(description=__doc__.splitlines()[0])
+    ap.add_argument("--texts", default=str(ROOT / "assets" / "texts"), help="the folder of text groups")
+    ap.add_argument("--assets", default=str(ROOT / "assets"), help="assets folder (for the fonts)")
+    ap.add_argument("--fit", metavar="TOOL", help="tool_textfit, to measure every text in its box")
+    ap.add_argument("--gates", metavar="FILE", help="JSON {group: {object: {text: sentences}}} instead of the rooms'")
+    args = ap.parse_args()
+    gates = room_gates()
+    if args.gates:
+        gates = {g: {o: {int(t): n for t, n in need.items()} for o, need in objs.items()}
+                 for g, objs in json.loads(pathlib.Path(args.gates).read_text()).items()}
+    problems = []
+    folder = pathlib.Path(args.texts)
+    count = 0
+    for sub in sorted(p for p in folder.iterdir() if p.is_dir()):
+        try:
+            group = TextGroup(sub.name, sub)
+        except TextError as e:
+            problems.append(str(e))
+            continue
+        for obj in gates.get(sub.name, {}):
+            if not group.has(obj + ".name"):
+                problems.append("%s: the room's object %s has no \"%s.name\"" % (group.file("ko"), obj, obj))
+        problems += group.problems(gates.get(sub.name))
+        if args.fit:
+            items = measured(group)
+            count += len(items)
+            problems += fit_problems(args.fit, args.assets, items)
+    for p in problems:
+        print(p)
+    if problems:
+        print("%d problems in the text files" % len(problems))
+        return 1
+    print("ok: the text files are complete%s" % (" and %d texts fit their boxes" % count if args.fit else ""))
+    return 0
+
+
+if __name__ == "__main__":
+    sys.exit(main())

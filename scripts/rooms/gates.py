@@ -1,0 +1,39 @@
+"""Sentences an object's script needs in every language, by class: text t
+must have at least n sentences where the script lets a sentence through
+without counting (a reward, a picture change) or puts a question or a
+reward at it. A room checks its objects' texts against this table; the
+objects' documents (docs/episode1-objects.md, docs/episode2-objects.md)
+say which sentence does what."""
+
+GATES = {
+    # the shovel is taken as sentence 3 starts; the question stands before it
+    "Ep1_BoxEvent": {0: 4},
+    # the box opens at sentence 2, the bear at 3; the open bear reads sentence 4
+    "Ep1_CabinetEvent": {0: 1, 1: 1, 2: 3, 3: 5},
+    # the question before sentence 3; the doll and the scissors
+    "Ep1_ClothEvent": {0: 3, 1: 1, 2: 2},
+    # the question before sentence 1 of text 1
+    "Ep1_CrawEvent": {0: 1, 1: 2, 2: 1},
+    # the question before sentence 1
+    "Ep1_DoorEvent": {0: 2},
+    # the question before sentence 2; the memo hands the water over at sentence 1
+    "Ep1_FlowerEvent": {0: 3, 1: 2},
+    # the diary's pages change picture at sentences 3, 6, 8 and 11; once the
+    # date figure is closed every calendar text starts at its sentence 1
+    "Ep1_GuestTableEvent": {0: 1, 1: 12, 2: 2, 3: 2, 4: 2, 5: 2, 6: 2, 7: 2, 8: 1},
+    # the unlocked lock opens the door as sentence 3 starts
+    "Ep1_LockEvent": {0: 1, 1: 4},
+    "Ep1_NoticeEvent": {0: 1},
+    # the first five sentences read at once, the rest after two discoveries
+    "Ep1_PaperEvent": {0: 6},
+    "Ep1_PhotoEvent": {0: 1, 1: 1, 2: 1},
+    # after each question the text goes on at sentence 3 (of the same text
+    # after a no, of the next one after a yes)
+    "Ep1_PlantEvent": {0: 4, 1: 4, 2: 4},
+    # the key comes with sentence 2; the look inside after the question at 1
+    "Ep1_ShipEvent": {0: 3, 1: 2},
+    # the child's picture and the death paper, each after its question at 1
+    "Ep1_TableEvent": {0: 1, 1: 2, 2: 2},
+    # the clue is sentence 4 of text 0; the search after the question at 1
+    "Ep1_TrashEvent": {0: 5, 1: 2},
+}

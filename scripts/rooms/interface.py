@@ -1,0 +1,316 @@
+"""The interface every episode room carries, the same in each: the action UI
+(stick, action button, tap panel), the upper bar, the item bar, the diary,
+the event panel with its typewriter and cursor, the options menu, the
+text-only overlay, the password pad and the fades; and the scene's fixed
+objects (camera, managers, music). Labels come from the common text group
+(assets/texts/common, keys ui.*)."""
+from rooms.parts import (INK, LANGS, button, calls, comp, image, label_obj, obj, rect, stretch, text_value)
+from rooms.texts import TextGroup
+
+PAGE_INK = "#3B3350"  # on the diary's paper
+
+# The pictures of the fifteen item kinds, in ItemType order.
+ITEM_SPRITES = ["gloves", "trowel", "bookmark", "vase_piece_1", "vase_piece_2", "vase_piece_3", "vase_piece_4",
+                "vase", "scissors", "craw", "match", "closet_key", "shovel", "box_key", "key"]
+DIARY_ENTRIES = 56
+
+# The language buttons name each language in itself, whatever language is on.
+LANGUAGE_NAMES = ("한국어", "English", "日本語", "中文", "Español")
+
+_common = None
+
+
+def common():
+    global _common
+    if _common is None:
+        _common = TextGroup("common")
+    return _common
+
+
+def T(key):
+    """An interface label in the five languages."""
+    return common().label("ui." + key)
+
+
+class TextBox:
+    """The event panel's text box: its picture and size, and the label inside."""
+
+    def __init__(self, sprite, size, label_size, font_size=8, y=29):
+        self.sprite, self.size, self.label_size, self.font_size, self.y = sprite, size, label_size, font_size, y
+
+
+# The narrow box of the test room, and the wide one of the episode rooms.
+NARROW_BOX = TextBox("ui/test_panel_text", (196, 46), (184, 38))
+WIDE_BOX = TextBox("ui/panel_text", (300, 50), (288, 40), y=27)
+
+# Boxes of the other texts, (width, height, font size) in canvas units: the
+# checks measure every text against the box it is printed in.
+NAME_BOX = (112, 12, 8)
+OVERLAY_BOX = (280, 60, 8)
+EXPLAIN_BOX = (150, 44, 4)
+
+def act_ui():
+    return obj("ActUI", [stretch(), comp("ActUI", txtButton="GameCanvas/ActUI/ActButton",
+                                         myStick="GameCanvas/ActUI/Stick#JoyStick",
+                                         myTouchPanel="GameCanvas/ActUI/TouchPanel#MoveTouchPanel")], [
+        obj("TouchPanel", [stretch(), image(color=[0, 0, 0, 0]), comp("MoveTouchPanel")]),
+        obj("Stick", [rect((40, 40), (47, 47), (0, 0)), image("ui/joystick_base"),
+                      comp("JoyStick", MyCursor="EventCanvas/CursorHolder/Cursor#CursorMove",
+                           TestPanel="GameCanvas/ActUI/TouchPanel#MoveTouchPanel")], [
+            obj("Knob", [rect((0, 0), (21, 21)), image("ui/joystick_knob", raycast=False),
+                         comp("JoyPadKnob", isJoyStick=True)]),
+        ]),
+        obj("ActButton", [rect((-40, 40), (32, 32), (1, 0)), image("ui/button_action"),
+                          comp("Button", onClick=calls(("GameCanvas/ActUI/ActButton#TextButton", "SetText")),
+                               shortcut="Space"),
+                          comp("TextButton", MyButton="GameCanvas/ActUI/ActButton#Button")]),
+    ])
+
+
+def upper_bar():
+    return obj("UpUtill", [rect((0, -14), (320, 28), (0.5, 1)), image("ui/upper_bar", raycast=False),
+                           comp("UpUtillUI")], [
+        button("ItemButton", "ui/button_items", (-40, 0), (24, 24), [("GameCanvas/ItemUI#ItemUI", "ChangeActive")],
+               anchor=(1, 0.5)),
+        button("DiaryButton", "ui/button_diary", (-68, 0), (24, 24), [("GameCanvas/DiaryUI#DiaryUI", "ChangeActive")],
+               anchor=(1, 0.5), children=[
+                   obj("Notice", [rect((9, 9), (10, 10)), image("ui/notice", raycast=False)], active=False)]),
+        button("MenuButton", "ui/button_menu", (-12, 0), (24, 24), [("MenuCanvas#OpenMenu", "changeActive")],
+               anchor=(1, 0.5)),
+    ])
+
+
+def item_ui(info_values=None):
+    """`info_values`: the InfoValues entries; by default a picture per item kind."""
+    if info_values is None:
+        info_values = [{"_key": i, "MySprite": "items/" + s} for i, s in enumerate(ITEM_SPRITES)]
+    slots = []
+    for i in range(7):
+        x = -66 + i * 22
+        slots.append(obj("Slot%d" % i, [rect((x, 0), (22, 22)), image("ui/item_slot", raycast=False)], [
+            obj("Icon", [rect((0, 0), (16, 16)), image("ui/test_clear", raycast=False)])]))
+    return obj("ItemUI", [
+        rect((0, -44), (180, 28), (0.5, 1)), image("ui/item_bar"),
+        comp("ItemUI", blankeImg="ui/test_clear",
+             ItemImgs=["GameCanvas/ItemUI/Slot%d/Icon#Image" % i for i in range(7)],
+             InfoValues=info_values),
+    ], slots)
+
+
+def diary_ui(entry_fields=None):
+    """`entry_fields(i)`: the icon's picture and the DiaryChild's text fields of
+    entry i; by default an item picture and no text, as the test room has."""
+    entries = []
+    cols = 8
+    for i in range(DIARY_ENTRIES):
+        x = -56 + (i % cols) * 16
+        y = 40 - (i // cols) * 16
+        path = "GameCanvas/DiaryUI/Page/Entry%d" % i
+        icon, texts = ("items/" + ITEM_SPRITES[i % len(ITEM_SPRITES)], {"MyTxt": ""})
+        if entry_fields:
+            icon, texts = entry_fields(i)
+        entries.append(obj("Entry%d" % i, [
+            rect((x, y), (14, 14)), image("ui/item_slot", color=[0.35, 0.32, 0.45, 1]),
+            comp("Button", onClick=calls((path + "#DiaryChild", "Click"))),
+            comp("DiaryChild", MyImg=path + "/Icon#Image", MyBackImg=path + "/Veil#Image", **texts),
+        ], [
+            obj("Icon", [rect((0, 0), (10, 10)), image(icon, color=[0, 0, 0, 1], raycast=False)]),
+            obj("Veil", [rect((0, 0), (14, 14)), image(color=[0.05, 0.04, 0.08, 0.7], raycast=False)]),
+        ]))
+    return obj("DiaryUI", [stretch(), comp("DiaryUI", NoticeImg="GameCanvas/UpUtill/DiaryButton/Notice#Image")], [
+        obj("Page", [rect((0, -8), (240, 150)), image("ui/diary_page")], [
+            label_obj("Title", T("diary"), (0, 62), (100, 12), color=PAGE_INK),
+            button("Close", "ui/button_quit", (108, 62), (18, 18), [("GameCanvas/DiaryUI#DiaryUI", "CloseActive")]),
+        ] + entries),
+        obj("Explain", [stretch(), image(color=[0.05, 0.04, 0.08, 0.6]),
+                        comp("ExplainUI", DiaryPanel="GameCanvas/DiaryUI/Page",
+                             MyImg="GameCanvas/DiaryUI/Explain/Panel/Picture#Image",
+                             MyTxt="GameCanvas/DiaryUI/Explain/Panel/Text#Text")], [
+            obj("Panel", [rect((0, 0), (200, 60)), image("ui/panel_explain")], [
+                obj("Picture", [rect((-78, 0), (32, 32)), image("ui/test_clear", raycast=False)]),
+                obj("Text", [rect((18, 4), (150, 44)), comp("Text", text="", font="Korean", fontSize=4,
+                                                             alignment="UpperLeft", wrap=True, color=INK,
+                                                             raycastTarget=False)]),
+                button("Close", "ui/button_blank", (70, -20), (44, 18),
+                       [("GameCanvas/DiaryUI/Explain#ExplainUI", "QuitExplain")],
+                       children=[label_obj("Label", T("close"), size=(44, 18))]),
+            ]),
+        ]),
+    ])
+
+
+def game_canvas(info_values=None, entry_fields=None):
+    # Above the event panel: the stick and the action button drive the panel too.
+    return obj("GameCanvas", [comp("Canvas", sortingOrder=5), comp("RectTransform")],
+               [act_ui(), upper_bar(), item_ui(info_values), diary_ui(entry_fields)])
+
+
+def event_panel(box=NARROW_BOX, spot_count=3):
+    p = "EventCanvas/EventPanel"
+    spots = []
+    for i in range(spot_count):
+        sp = p + "/Picture/Spot%d" % i
+        spots.append(obj("Spot%d" % i, [
+            rect((0, 0), (12, 12)), image("ui/spot", color=[1, 1, 1, 0.55], raycast=False),
+            comp("BoxCollider2D", isTrigger=True, size=[22, 18]),
+            comp("ForEventView", ChargeText=p + "/TextBox", MyText=p + "/Typewriter#ForEventText",
+                 MyParticle=sp + "/Sparkle#ParticleEmitter"),
+        ], [
+            obj("Sparkle", [comp("ParticleEmitter", emissionRate=10, lifetime=0.8, startSpeed=6, startSize=2,
+                                 endSize=0.5, startColor="#FFF2A0FF", endColor="#FFD06000",
+                                 shapeScale=[4, 4, 0])]),
+        ], active=False))
+    return obj("EventPanel", [
+        stretch(),
+        comp("EventPanel", QuestionPanel=p + "/Question", LeftButton=p + "/Left", RightButton=p + "/Right",
+             MyBackImage=p + "/Picture#Image", BackGround=p + "/BackGround#Image", eventName=p + "/Name/Label#Text",
+             _Eventtexts=p + "/Typewriter#ForEventText", Item_ui="GameCanvas/ItemUI#ItemUI",
+             Diary_ui="GameCanvas/DiaryUI#DiaryUI", Up_ui="GameCanvas/UpUtill#UpUtillUI",
+             _blackColor=[0.05, 0.04, 0.08, 0.92], YesImg=p + "/Question/Yes/Label#Text",
+             NoImg=p + "/Question/No/Label#Text", LightEvent=None),
+    ], [
+        obj("BackGround", [stretch(), image(color=[0.05, 0.04, 0.08, 0.92])]),
+        obj("Frame", [rect((0, 20), (164, 104)), image("ui/picture_frame", raycast=False)]),
+        obj("Picture", [rect((0, 20), (160, 100)), image("props/ev_test_radio", raycast=False),
+                        comp("EventImage")], spots),
+        obj("Name", [rect((-22, -9), (120, 16), (0.5, 1)), image("ui/panel_name", raycast=False)], [
+            obj("Label", [rect((0, 0), (112, 12)), comp("Text", text="", font="Korean", fontSize=8,
+                                                        alignment="MiddleCenter", color=INK, raycastTarget=False)]),
+        ]),
+        obj("Typewriter", [comp("ForEventText", viewEvent=[p + "/Picture/Spot%d#ForEventView" % i
+                                                      for i in range(spot_count)],
+                                g_kTxt=p + "/TextBox/Label#Text", Upper=p + "#EventPanel")]),
+        obj("TextBox", [rect((0, box.y), box.size, (0.5, 0)), image(box.sprite, raycast=False)], [
+            obj("Label", [rect((0, 0), box.label_size), comp("Text", text="", font="Korean", fontSize=box.font_size,
+                                                        alignment="UpperLeft", wrap=True, color=INK,
+                                                        raycastTarget=False)]),
+        ], active=False),
+        button("Left", "ui/arrow_left", (-96, 20), (16, 16), [(p + "#EventPanel", "ChangeImg", True)], active=False,
+               key="Q"),
+        button("Right", "ui/arrow_right", (96, 20), (16, 16), [(p + "#EventPanel", "ChangeImg", False)],
+               active=False, key="E"),
+        button("Quit", "ui/button_quit", (-14, -14), (18, 18), [(p + "/Quit#QuitButton", "ExitEvent")],
+               anchor=(1, 1), extra=[comp("QuitButton")], key="Escape"),
+        obj("Question", [rect((0, -24), (110, 34)), image("ui/panel_question")], [
+            button("Yes", "ui/button_blank", (-27, 0), (44, 18), [(p + "#EventPanel", "YesButton")],
+                   children=[label_obj("Label", T("yes"), size=(44, 18))], key="Y"),
+            button("No", "ui/button_blank", (27, 0), (44, 18), [(p + "#EventPanel", "NoButton")],
+                   children=[label_obj("Label", T("no"), size=(44, 18))], key="N"),
+        ], active=False),
+    ], active=False)
+
+
+def event_canvas(box=NARROW_BOX, spot_count=3):
+    return obj("EventCanvas", [
+        comp("Canvas", sortingOrder=0, worldCamera="Main Camera"), comp("RectTransform"),
+        comp("EventUI", MyCursor="EventCanvas/CursorHolder/Cursor#CursorMove", myPanel="EventCanvas/EventPanel#EventPanel",
+             _startEvent="EventCanvas/Starter#StartEvent"),
+    ], [
+        obj("Starter", [comp("StartEvent", _eventPanel="EventCanvas/EventPanel")], active=False),
+        event_panel(box, spot_count),
+        # Drawn last so the hand stays over the picture; its collider meets the spots.
+        obj("CursorHolder", [stretch()], [
+            obj("Cursor", [rect((0, 0), (12, 13)), image("ui/cursor", raycast=False),
+                           comp("BoxCollider2D", isTrigger=True, offset=[-1, 4], size=[4, 4]),
+                           comp("CursorMove", HandImg="ui/cursor", CursorImg="ui/cursor_tap", MoveSpeed=2.5,
+                                MyStick="GameCanvas/ActUI/Stick#JoyStick", _renderCamera="Main Camera")],
+                tag="Cursor"),
+        ], active=False),
+    ])
+
+
+def slider(name, y, is_bgm):
+    base = "MenuCanvas/MenuPanel/" + name
+    return obj(name, [rect((24, y), (96, 8)), image("ui/slider_track"),
+                      comp("Slider", minValue=0, maxValue=1, value=0.5, fillRect=base + "/Fill#RectTransform",
+                           handleRect=base + "/Handle#RectTransform"),
+                      comp("SoundEdit", isBGM=is_bgm)], [
+        obj("Fill", [rect((0, 0), (0, 0), (0, 0), (0.5, 1), pivot=(0, 0.5)), image("ui/slider_fill", raycast=False)]),
+        obj("Handle", [rect((0, 0), (10, 12), (0.5, 0.5)), image("ui/slider_handle", raycast=False)]),
+    ])
+
+
+def menu_canvas():
+    m = "MenuCanvas/MenuPanel"
+    langs = []
+    for i, lname in enumerate(LANGUAGE_NAMES):
+        x = -60 + (i % 3) * 60 if i < 3 else -30 + (i - 3) * 60
+        y = 0 if i < 3 else -22
+        langs.append(button("Lan%d" % i, "ui/button_blank", (x, y), (44, 18), [(m + "#MenuUI", "ChangeLan", i)],
+                            children=[obj("Label", [rect((0, 0), (44, 18)),
+                                                    comp("Text", text=lname, font=LANGS[i], fontSize=4,
+                                                         alignment="MiddleCenter", color=INK,
+                                                         raycastTarget=False)])]))
+    return obj("MenuCanvas", [comp("Canvas", sortingOrder=20), comp("RectTransform"),
+                              comp("OpenMenu", ChildPanel=m)], [
+        obj("MenuPanel", [stretch(), image(color=[0.05, 0.04, 0.08, 0.6]),
+                          comp("MenuUI", MyEditors=[m + "/Music#SoundEdit", m + "/Effects#SoundEdit"],
+                               ExitButton=m + "/Exit#Button")], [
+            obj("Panel", [rect((0, 0), (180, 140)), image("ui/panel_menu")]),
+            label_obj("Title", T("options"), (0, 56), (120, 12)),
+            label_obj("MusicLabel", T("music"), (-56, 40), (56, 10), font=4, align="MiddleLeft"),
+            slider("Music", 40, True),
+            label_obj("EffectsLabel", T("effects"), (-56, 28), (56, 10), font=4, align="MiddleLeft"),
+            slider("Effects", 28, False),
+            label_obj("LanguageLabel", T("language"), (-56, 14), (56, 10), font=4, align="MiddleLeft"),
+        ] + langs + [
+            button("Exit", "ui/button_wide", (0, -50), (80, 20), [(m + "#MenuUI", "ExitGame")],
+                   children=[label_obj("Label", T("quit"), size=(80, 20), font=4)]),
+            button("Close", "ui/button_quit", (80, 60), (18, 18), [("MenuCanvas#OpenMenu", "changeActive")]),
+        ]),
+    ])
+
+
+def overlay_canvas(overlay_texts):
+    """`overlay_texts`: the overlay's entries, each {language: [sentences]}."""
+    o = "OverlayCanvas"
+    keys = []
+    for d in range(10):
+        col, row = (d - 1) % 3, (d - 1) // 3
+        if d == 0:
+            col, row = 1, 3
+        keys.append(button("Key%d" % d, "ui/keypad_key", (-24 + col * 24, 10 - row * 22), (22, 20),
+                           [(o + "/PasswordUI/Pad/Key%d#PasswordKey" % d, "Press")],
+                           extra=[comp("PasswordKey", digit=d)],
+                           children=[obj("Label", [rect((0, 0), (22, 20)),
+                                                   comp("Text", text=str(d), font="English", fontSize=8,
+                                                        alignment="MiddleCenter", color=INK,
+                                                        raycastTarget=False)])]))
+    return obj("OverlayCanvas", [comp("Canvas", sortingOrder=30), comp("RectTransform")], [
+        obj("OnlyTxtUI", [stretch(), image(color=[0.05, 0.04, 0.08, 0.85]),
+                          comp("Button", onClick=calls((o + "/OnlyTxtUI#OnlyTxtUI", "GoToNext")), shortcut="Space"),
+                          comp("OnlyTxtUI", MyTxt=o + "/OnlyTxtUI/Label#Text",
+                               MyTexts=[text_value(t) for t in overlay_texts],
+                               OtherUIs=["GameCanvas/ActUI", "GameCanvas/UpUtill"])], [
+            obj("Label", [rect((0, 0), (280, 60)), comp("Text", text="", font="Korean", fontSize=8,
+                                                        alignment="MiddleCenter", wrap=True, color=INK,
+                                                        raycastTarget=False)]),
+        ]),
+        obj("PasswordUI", [stretch(), image(color=[0.05, 0.04, 0.08, 0.6]), comp("PasswordUI")], [
+            obj("Pad", [rect((0, -4), (90, 150)), image("ui/panel_menu"),
+                        comp("UIShaker", ShakeDuration=0.3, ShakeAmount=3)], [
+                label_obj("Title", T("code"), (0, 62), (86, 10), font=4),
+                obj("Display", [rect((0, 44), (70, 18)), image("ui/keypad_display"),
+                                comp("InputField", characterLimit=6, contentType="Digits",
+                                     textComponent=o + "/PasswordUI/Pad/Display/Text#Text")], [
+                    obj("Text", [rect((0, 0), (64, 14)), comp("Text", text="", font="English", fontSize=8,
+                                                              alignment="MiddleCenter", color="#FFE08A",
+                                                              raycastTarget=False)]),
+                ]),
+            ] + keys + [
+                button("Back", "ui/keypad_key", (-24, -56), (22, 20),
+                       [(o + "/PasswordUI/Pad/Back#PasswordKey", "Back")], extra=[comp("PasswordKey")],
+                       children=[label_obj("Label", ("←",) * 5, size=(22, 20))]),
+                button("Confirm", "ui/keypad_key", (24, -56), (22, 20), [(o + "/PasswordUI#PasswordUI", "CheckPass")],
+                       children=[label_obj("Label", T("confirm"), size=(22, 20), font=4)]),
+            ]),
+        ]),
+        obj("Blind", [stretch(), comp("BlindAnimation", MyUpper=o + "/Blind/Upper",
+                                       MyAnim=o + "/Blind/Upper#Animator",
+                                       MyUIS=["GameCanvas/ActUI", "GameCanvas/UpUtill"])], [
+            obj("Upper", [stretch(), image(color=[0, 0, 0, 1], raycast=False),
+                          comp("Animator", controller="blind")], active=False),
+        ]),
+    ])
+
+

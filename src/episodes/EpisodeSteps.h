@@ -1,0 +1,55 @@
+#pragma once
+// The small steps every episode object is made of: storing its progress
+// number, recording a diary entry, owning and using items, and working the
+// open panel (its picture, its touch spots, the typewriter's sentence index,
+// the text box, the standard "no"). Each step quietly does nothing when the
+// piece it needs (the main player, the diary, the panel) is not in the room,
+// so an object also runs in a small test room.
+#include "framework/Enums.h"
+
+class EventPanel;
+class ForEventText;
+class GamePlayer;
+class ItemManager;
+class NearEvent;
+
+namespace steps {
+
+GamePlayer* MainPlayer();
+ItemManager* Items();
+
+// The object's progress number under its key for the given episode.
+void StoreProgress(const NearEvent& e, EPISODE ep, int n);
+// The number stored for the object now (0 when nothing is stored).
+int StoredProgress(const NearEvent& e, EPISODE ep);
+
+// Recording an entry already known does nothing.
+void RecordDiary(DiaryType entry);
+
+bool HasItem(ItemType item);
+// Gaining an item already owned, or using one not owned, changes nothing.
+void GainItem(ItemType item);
+void UseItem(ItemType item);
+
+// The panel the object's event starter shows, and its typewriter box.
+EventPanel* Panel(const NearEvent& e);
+ForEventText* TextBox(const NearEvent& e);
+
+void ShowPicture(const NearEvent& e, int k);
+void EnableSpot(const NearEvent& e, int k);
+void DisableSpot(const NearEvent& e, int k);
+void EnableAllSpots(const NearEvent& e);
+void DisableAllSpots(const NearEvent& e);
+
+// The typewriter's sentence index: the next advance asks for r + 1.
+void SetSentence(const NearEvent& e, int r);
+int Sentence(const NearEvent& e);
+// Hides the text box (through spot 0); the panel itself stays open.
+void CloseTextBox(const NearEvent& e);
+
+// The usual answer "no": the base answer, the object's own end of text (which
+// moves a base object on to its next text), then the text box closes. The
+// advance that follows finds the box closed and does nothing.
+void StandardNo(NearEvent& e);
+
+}  // namespace steps
