@@ -99,7 +99,7 @@ TEST_F(Copy, AScaledPictureAcrossTheEdgeShowsTheRightPixelsInside) {
     EXPECT_EQ(At(0, 10), Sheet(3, 0));
     EXPECT_EQ(At(2, 11), Sheet(3, 0));
     EXPECT_EQ(At(0, 11), Sheet(3, 0));
-    EXPECT_EQ(At(3, 10), Pixel(255, 255, 255, 255));  // beside it, the background
+    EXPECT_EQ(At(3, 10), (Pixel{255, 255, 255, 255}));  // beside it, the background
 }
 
 TEST(ClipScaledCopy, CutsOnlyScaledCopiesThatCrossTheEdge) {
