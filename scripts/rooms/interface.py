@@ -221,42 +221,79 @@ def event_canvas(box=NARROW_BOX, spot_count=3):
 
 def slider(name, y, is_bgm):
     base = "MenuCanvas/MenuPanel/" + name
-    return obj(name, [rect((24, y), (96, 8)), image("ui/slider_track"),
+    return obj(name, [rect((16, y), (96, 8)), image("ui/slider_track"),
                       comp("Slider", minValue=0, maxValue=1, value=0.5, fillRect=base + "/Fill#RectTransform",
                            handleRect=base + "/Handle#RectTransform"),
-                      comp("SoundEdit", isBGM=is_bgm)], [
+                      comp("SoundEdit", isBGM=is_bgm, valueText=base + "Value#Text")], [
         obj("Fill", [rect((0, 0), (0, 0), (0, 0), (0.5, 1), pivot=(0, 0.5)), image("ui/slider_fill", raycast=False)]),
         obj("Handle", [rect((0, 0), (10, 12), (0.5, 0.5)), image("ui/slider_handle", raycast=False)]),
     ])
 
 
+def _choice(name, text_labels, pos, method, arg, m, width=44, font=None):
+    """A button of a row of choices; `text_labels` its five labels (or one for all)."""
+    if isinstance(text_labels, str):
+        child = obj("Label", [rect((0, 0), (width, 16)),
+                              comp("Text", text=text_labels, font=font or LANGS[0], fontSize=8,
+                                   alignment="MiddleCenter", color=INK, raycastTarget=False)])
+    else:
+        child = label_obj("Label", text_labels, size=(width, 16))
+    return button(name, "ui/button_blank", pos, (width, 16), [(m + "#MenuUI", method, arg)], children=[child])
+
+
 def menu_canvas():
+    """The options page, at the interface's one text size: the volumes with
+    their values, the language, the text speed, full screen, and the reset and
+    quit buttons, each asking yes or no first."""
     m = "MenuCanvas/MenuPanel"
-    langs = []
-    for i, lname in enumerate(LANGUAGE_NAMES):
-        x = -60 + (i % 3) * 60 if i < 3 else -30 + (i - 3) * 60
-        y = 0 if i < 3 else -22
-        langs.append(button("Lan%d" % i, "ui/button_blank", (x, y), (44, 18), [(m + "#MenuUI", "ChangeLan", i)],
-                            children=[obj("Label", [rect((0, 0), (44, 18)),
-                                                    comp("Text", text=lname, font=LANGS[i], fontSize=4,
-                                                         alignment="MiddleCenter", color=INK,
-                                                         raycastTarget=False)])]))
+    row = lambda name, key, y: label_obj(name, T(key), (-72, y), (104, 12), align="MiddleLeft")
+    langs = [_choice("Lan%d" % i, lname, (-92 + 46 * i, 8), "ChangeLan", i, m, font=LANGS[i])
+             for i, lname in enumerate(LANGUAGE_NAMES)]
+    speeds = [_choice("Speed%d" % i, T(key), (-69 + 46 * i, -24), "ChangeTextSpeed", i, m)
+              for i, key in enumerate(("speed_slow", "speed_normal", "speed_fast", "speed_instant"))]
+    screens = [_choice("Screen%d" % i, T(key), (46 + 46 * i, -42), "ChangeFullScreen", i, m)
+               for i, key in enumerate(("off", "on"))]
+    value = lambda name, y: obj(name, [rect((92, y), (32, 12)),
+                                       comp("Text", text="50%", font=LANGS[1], fontSize=8, alignment="MiddleRight",
+                                            color=INK, raycastTarget=False)])
+    confirm = m + "/Confirm"
     return obj("MenuCanvas", [comp("Canvas", sortingOrder=20), comp("RectTransform"),
                               comp("OpenMenu", ChildPanel=m)], [
         obj("MenuPanel", [stretch(), image(color=[0.05, 0.04, 0.08, 0.6]),
                           comp("MenuUI", MyEditors=[m + "/Music#SoundEdit", m + "/Effects#SoundEdit"],
-                               ExitButton=m + "/Exit#Button")], [
-            obj("Panel", [rect((0, 0), (180, 140)), image("ui/panel_menu")]),
-            label_obj("Title", T("options"), (0, 56), (120, 12)),
-            label_obj("MusicLabel", T("music"), (-56, 40), (56, 10), font=4, align="MiddleLeft"),
-            slider("Music", 40, True),
-            label_obj("EffectsLabel", T("effects"), (-56, 28), (56, 10), font=4, align="MiddleLeft"),
-            slider("Effects", 28, False),
-            label_obj("LanguageLabel", T("language"), (-56, 14), (56, 10), font=4, align="MiddleLeft"),
+                               ExitButton=m + "/Exit#Button",
+                               LanguageButtons=[m + "/Lan%d#Button" % i for i in range(5)],
+                               SpeedButtons=[m + "/Speed%d#Image" % i for i in range(4)],
+                               FullScreenButtons=[m + "/Screen%d#Image" % i for i in range(2)],
+                               ConfirmPanel=confirm, ResetQuestion=confirm + "/ResetQuestion",
+                               QuitQuestion=confirm + "/QuitQuestion")], [
+            obj("Panel", [rect((0, 0), (264, 172)), image("ui/panel_menu_large")]),
+            label_obj("Title", T("options"), (0, 73), (160, 12)),
+            row("MusicLabel", "music", 54),
+            slider("Music", 54, True),
+            value("MusicValue", 54),
+            row("EffectsLabel", "effects", 40),
+            slider("Effects", 40, False),
+            value("EffectsValue", 40),
+            label_obj("LanguageLabel", T("language"), (-64, 24), (120, 12), align="MiddleLeft"),
         ] + langs + [
-            button("Exit", "ui/button_wide", (0, -50), (80, 20), [(m + "#MenuUI", "ExitGame")],
-                   children=[label_obj("Label", T("quit"), size=(80, 20), font=4)]),
-            button("Close", "ui/button_quit", (80, 60), (18, 18), [("MenuCanvas#OpenMenu", "changeActive")]),
+            label_obj("SpeedLabel", T("text_speed"), (-64, -8), (120, 12), align="MiddleLeft"),
+        ] + speeds + [
+            label_obj("ScreenLabel", T("full_screen"), (-64, -42), (120, 12), align="MiddleLeft"),
+        ] + screens + [
+            button("Reset", "ui/button_wide", (-50, -66), (80, 20), [(m + "#MenuUI", "AskReset")],
+                   children=[label_obj("Label", T("reset"), size=(80, 20))]),
+            button("Exit", "ui/button_wide", (50, -66), (80, 20), [(m + "#MenuUI", "AskQuit")],
+                   children=[label_obj("Label", T("quit"), size=(80, 20))]),
+            button("Close", "ui/button_quit", (120, 74), (18, 18), [("MenuCanvas#OpenMenu", "changeActive")]),
+            obj("Confirm", [rect((0, 0), (200, 64)), image("ui/panel_confirm"), comp("ChildPanel")], [
+                label_obj("ResetQuestion", T("reset_question"), (0, 12), (184, 32), wrap=True),
+                label_obj("QuitQuestion", T("quit_question"), (0, 12), (184, 32), wrap=True),
+                button("Yes", "ui/button_blank", (-30, -18), (44, 16), [(m + "#MenuUI", "ConfirmYes")],
+                       children=[label_obj("Label", T("yes"), size=(44, 16))], key="Y"),
+                button("No", "ui/button_blank", (30, -18), (44, 16), [(m + "#MenuUI", "ConfirmNo")],
+                       children=[label_obj("Label", T("no"), size=(44, 16))], key="N"),
+            ], active=False),
         ]),
     ])
 

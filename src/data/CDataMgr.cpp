@@ -179,9 +179,10 @@ void CDataMgr::SaveAll() {
 // Loading --------------------------------------------------------------------------
 
 void CDataMgr::SetAside(const std::string& path, const std::string& fault) {
+    // Every damaged copy is kept: an older one is never replaced.
     std::string aside = path + ".unreadable";
+    for (int n = 1; engine::Files::Exists(aside); ++n) aside = path + ".unreadable." + std::to_string(n);
     std::string error;
-    engine::Files::DeleteFile(aside);
     bool moved = engine::Files::Rename(path, aside, &error);
     engine::Log::Warning(path + " cannot be read (" + fault + "); " +
                          (moved ? "kept as " + aside : "could not be moved aside: " + error) +

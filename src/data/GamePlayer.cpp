@@ -110,7 +110,17 @@ void GamePlayer::LoadEp1() {
     if (!g_kDataMgr().LoadEventData()) return;
     const auto& stored = g_kDataMgr().M_Event_Data.MyEvents();
     NoteExtras(SAVE_EVENT_NAME, stored.size(), eventDatas.size(), "object records");
-    for (size_t i = 0; i < stored.size() && i < eventDatas.size(); ++i) eventDatas[i] = stored[i];
+    // A record's place says whose it is: its stored episode and key are only
+    // checked, so that a damaged key cannot send an object's saves elsewhere.
+    for (size_t i = 0; i < stored.size() && i < eventDatas.size(); ++i) {
+        E_Data& held = eventDatas[i];
+        if (stored[i].MyEp != held.MyEp || stored[i].MyKey != held.MyKey)
+            engine::Log::Warning(SAVE_EVENT_NAME + ": record " + std::to_string(i) + " says episode " +
+                                 EnumName(stored[i].MyEp) + " key " + std::to_string(stored[i].MyKey) +
+                                 "; its place makes it episode " + EnumName(held.MyEp) + " key " +
+                                 std::to_string(held.MyKey) + ", and its progress stays there");
+        held.openNum = stored[i].openNum;
+    }
 }
 
 void GamePlayer::LoadPlace() {
@@ -144,9 +154,13 @@ int GamePlayer::IndexOfEvent(EPISODE _ep, int _key) const {
     return _ep == EPISODE::EPISODE_1 ? _key : _ep1EventCount + _key;
 }
 
+int GamePlayer::EventCount(EPISODE _ep) const {
+    return _ep == EPISODE::EPISODE_1 ? _ep1EventCount : _ep2EventCount;
+}
+
 E_Data* GamePlayer::FindEvent(EPISODE _ep, int _key) {
     int i = IndexOfEvent(_ep, _key);
-    if (i < 0 || static_cast<size_t>(i) >= eventDatas.size()) {
+    if (_key < 0 || _key >= EventCount(_ep) || static_cast<size_t>(i) >= eventDatas.size()) {
         engine::Log::Error("no event record for episode " + EnumName(_ep) + " key " + std::to_string(_key));
         return nullptr;
     }

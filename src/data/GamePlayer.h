@@ -45,8 +45,11 @@ public:
     void LoadOption();
 
     // The record of (episode, key): episode 1 at `key`, any other episode at
-    // _ep1EventCount + key. Nullptr for a position outside the list.
+    // _ep1EventCount + key. Nullptr (and an error in the log) for a key the
+    // episode has no record for, so that no object reaches another's record.
     E_Data* FindEvent(EPISODE _ep, int _key);
+    // How many object records the episode keeps (episode 2's for any other value).
+    int EventCount(EPISODE _ep) const;
     // Memory only; the file is written at pause or quit.
     void SaveEvent(int _key, EPISODE _ep, int _num);
     int IndexOfEvent(EPISODE _ep, int _key) const;

@@ -6,8 +6,10 @@
 #include "events/ForEventText.h"
 #include "events/ForEventView.h"
 #include "events/NearEvent.h"
+#include "events/PasswordUI.h"
 #include "events/StartEvent.h"
 #include "framework/CFramework.h"
+#include "platform/GameObject.h"
 #include "ui/DiaryUI.h"
 #include "ui/ItemManager.h"
 
@@ -22,13 +24,24 @@ ItemManager* Items() {
     return player ? player->ItemMgr.Get() : nullptr;
 }
 
+int KeyOf(const NearEvent& e) {
+    // The key is the object's place in the manager's list. During the restore
+    // pass an object may store another one's progress before that one's own
+    // restore has handed it its key, so the list decides.
+    if (const EventManager* mgr = e.Upper.Get()) {
+        for (size_t i = 0; i < mgr->nearEvents.size(); ++i)
+            if (mgr->nearEvents[i].Get() == &e) return static_cast<int>(i);
+    }
+    return e.MyKey;
+}
+
 void StoreProgress(const NearEvent& e, EPISODE ep, int n) {
-    if (GamePlayer* player = MainPlayer()) player->SaveEvent(e.MyKey, ep, n);
+    if (GamePlayer* player = MainPlayer()) player->SaveEvent(KeyOf(e), ep, n);
 }
 
 int StoredProgress(const NearEvent& e, EPISODE ep) {
     GamePlayer* player = MainPlayer();
-    const E_Data* record = player ? player->FindEvent(ep, e.MyKey) : nullptr;
+    const E_Data* record = player ? player->FindEvent(ep, KeyOf(e)) : nullptr;
     return record ? static_cast<int>(record->openNum) : 0;
 }
 
@@ -99,6 +112,21 @@ void StandardNo(NearEvent& e) {
     e.NearEvent::SelectNo();
     e.EndText();
     CloseTextBox(e);
+}
+
+PasswordUI* Pad(engine::GameObject* padObject) {
+    if (padObject)
+        if (auto* pad = padObject->GetComponentInChildren<PasswordUI>(true)) return pad;
+    return PasswordUI::Instance.Get();
+}
+
+std::optional<std::string> DigitsValue(std::string_view typed) {
+    if (typed.empty()) return std::nullopt;
+    for (char c : typed)
+        if (c < '0' || c > '9') return std::nullopt;
+    size_t first = typed.find_first_not_of('0');
+    if (first == std::string_view::npos) return std::string("0");
+    return std::string(typed.substr(first));
 }
 
 }  // namespace steps

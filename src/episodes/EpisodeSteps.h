@@ -5,19 +5,30 @@
 // the text box, the standard "no"). Each step quietly does nothing when the
 // piece it needs (the main player, the diary, the panel) is not in the room,
 // so an object also runs in a small test room.
+#include <optional>
+#include <string>
+#include <string_view>
+
 #include "framework/Enums.h"
+
+namespace engine {
+class GameObject;
+}
 
 class EventPanel;
 class ForEventText;
 class GamePlayer;
 class ItemManager;
 class NearEvent;
+class PasswordUI;
 
 namespace steps {
 
 GamePlayer* MainPlayer();
 ItemManager* Items();
 
+// The object's key: its place in the event manager's list, else its MyKey.
+int KeyOf(const NearEvent& e);
 // The object's progress number under its key for the given episode.
 void StoreProgress(const NearEvent& e, EPISODE ep, int n);
 // The number stored for the object now (0 when nothing is stored).
@@ -51,5 +62,11 @@ void CloseTextBox(const NearEvent& e);
 // moves a base object on to its next text), then the text box closes. The
 // advance that follows finds the box closed and does nothing.
 void StandardNo(NearEvent& e);
+
+// The password pad on the given object (or below it), else the room's pad.
+PasswordUI* Pad(engine::GameObject* padObject);
+// A whole number as typed on the pad, without its leading zeros ("0" for
+// zeros only); nothing for an empty or non-numeric entry.
+std::optional<std::string> DigitsValue(std::string_view typed);
 
 }  // namespace steps

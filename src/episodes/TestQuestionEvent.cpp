@@ -7,10 +7,12 @@
 #include "events/StartEvent.h"
 #include "framework/CFramework.h"
 #include "platform/Reflect.h"
+#include "ui/ItemManager.h"
 
-ENGINE_REGISTER(
-    TestQuestionEvent, NearEvent,
-    .Field("QuestionSen", &TestQuestionEvent::QuestionSen).Field("MyTextBox", &TestQuestionEvent::MyTextBox))
+ENGINE_REGISTER(TestQuestionEvent, NearEvent,
+                .Field("QuestionSen", &TestQuestionEvent::QuestionSen)
+                    .Field("MyTextBox", &TestQuestionEvent::MyTextBox)
+                    .Field("GainOnOpen", &TestQuestionEvent::GainOnOpen))
 
 void TestQuestionEvent::EnterGame(int _num, int _key) {
     NearEvent::EnterGame(_num, _key);
@@ -52,6 +54,7 @@ void TestQuestionEvent::SelectYes() {
     isOpened = true;
     StoreProgress(kOpened);
     ShowOpened();
+    GainFound();
     if (MyTextBox) MyTextBox->NowSenNum = QuestionSen - 1;
 }
 
@@ -70,6 +73,12 @@ EventPanel* TestQuestionEvent::Panel() const {
 void TestQuestionEvent::ShowOpened() {
     EventPanel* panel = Panel();
     if (panel && MyImage.size() > 1) panel->ChangeImg(1);
+}
+
+void TestQuestionEvent::GainFound() {
+    if (GainOnOpen < 0 || GainOnOpen >= static_cast<int>(ItemType::MAX)) return;
+    GamePlayer* player = g_kFramework().GetMainPlayer();
+    if (player && player->ItemMgr) player->ItemMgr->GainItem(static_cast<ItemType>(GainOnOpen));
 }
 
 void TestQuestionEvent::StoreProgress(int _num) {

@@ -19,6 +19,9 @@ public:
     int QuestionSen = 2;
     // The event panel's text box, whose sentence index the "no" answer moves.
     engine::Ref<ForEventText> MyTextBox;
+    // The item (an ItemType value) the player finds in the chest when it is
+    // opened; -1, as in the test room, for none. Lets a run check the item bar.
+    int GainOnOpen = -1;
 
     bool asked = false;
     bool saidYes = false;
@@ -35,5 +38,6 @@ public:
 private:
     void StoreProgress(int _num);
     void ShowOpened();
+    void GainFound();
     EventPanel* Panel() const;
 };

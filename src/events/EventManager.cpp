@@ -1,5 +1,6 @@
 #include "events/EventManager.h"
 
+#include <algorithm>
 #include <optional>
 
 #include "data/GamePlayer.h"
@@ -74,6 +75,9 @@ void EventManager::Initalize() {
 void EventManager::CollectEvents() {
     nearEvents.clear();
     for (NearEvent* e : gameObject()->GetComponentsInChildren<NearEvent>()) {
+        // The key is known before any restore runs: a restore may store
+        // progress for another object whose own restore comes later.
+        e->MyKey = static_cast<int>(nearEvents.size());
         nearEvents.emplace_back(e);
         e->Upper = this;
         e->Initalize();
@@ -84,9 +88,21 @@ void EventManager::EnterGame() {
     if (NowEp != EPISODE::EPISODE_1 && NowEp != EPISODE::EPISODE_2) return;
     GamePlayer* player = g_kFramework().GetMainPlayer();
     if (!player) return;
+    const size_t records = static_cast<size_t>(std::max(0, player->EventCount(NowEp)));
     for (size_t i = 0; i < nearEvents.size(); ++i) {
+        if (!nearEvents[i]) continue;
+        if (i >= records) {
+            // It would read and write another episode's record: it gets none,
+            // and its saves go nowhere.
+            engine::Log::Error("event manager " + gameObject()->Path() + ": " +
+                               nearEvents[i]->gameObject()->Path() + " is object " + std::to_string(i + 1) +
+                               " but " + EnumName(NowEp) + " keeps " + std::to_string(records) +
+                               " object records; it is left without saved progress");
+            nearEvents[i]->MyKey = -1;
+            continue;
+        }
         E_Data* record = player->FindEvent(NowEp, static_cast<int>(i));
-        if (!record || !nearEvents[i]) continue;
+        if (!record) continue;
         nearEvents[i]->EnterGame(static_cast<int>(record->openNum), static_cast<int>(record->MyKey));
     }
 }

@@ -77,15 +77,21 @@ void NearEvent::ResetText() {
     NowTextNum = 0;
 }
 
-const TextValue& NearEvent::ReturnText(int _key) const {
+const TextValue& NearEvent::EntryAt(int _key) const {
     // A key outside the list is a fault of the scene; an empty entry keeps the game going.
     static const TextValue empty;
     if (_key < 0 || static_cast<size_t>(_key) >= MyTexts.size()) return empty;
     return MyTexts[static_cast<size_t>(_key)];
 }
 
+const TextValue& NearEvent::ReturnText(int _key) const {
+    return EntryAt(_key);
+}
+
+// Reads the entry itself, not through ReturnText(int): objects that override
+// that one for their own use must not change what the typewriter prints.
 const TextValue& NearEvent::ReturnText() const {
-    return ReturnText(NowTextNum);
+    return EntryAt(NowTextNum);
 }
 
 bool NearEvent::CanGoToNextSen(int _senNum) {
@@ -97,7 +103,7 @@ int NearEvent::GetSenCount() const {
 }
 
 int NearEvent::GetSenCount(int _key) const {
-    return static_cast<int>(SentencesOf(ReturnText(_key)).size());
+    return static_cast<int>(SentencesOf(EntryAt(_key)).size());
 }
 
 void NearEvent::Initalize() {

@@ -92,4 +92,8 @@ public:
     // The sentence list of an entry in the current language; empty when the
     // entry has no list for it.
     static const std::vector<std::string>& SentencesOf(const TextValue& entry);
+
+private:
+    // Entry `_key` of MyTexts, or an empty entry for a key the list lacks.
+    const TextValue& EntryAt(int _key) const;
 };

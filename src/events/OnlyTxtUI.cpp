@@ -29,7 +29,7 @@ int SentenceCount(const std::vector<TextValue>& texts, int entry, int language) 
 
 void OnlyTxtUI::Awake() {
     Instance = this;
-    engine().DontDestroyOnLoad(gameObject());
+    engine().KeepSingleAcrossLoads(gameObject());
     gameObject()->SetActive(false);
 }
 

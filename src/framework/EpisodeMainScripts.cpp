@@ -18,6 +18,7 @@
 #include "ui/BlindAnimation.h"
 #include "ui/DiaryUI.h"
 #include "ui/ItemManager.h"
+#include "ui/ItemUI.h"
 #include "ui/MenuControls.h"
 
 ENGINE_REGISTER(EpisodeMainScript, PublicMainScript,
@@ -87,10 +88,17 @@ void EpisodeMainScript::Initialize() {
     }
 
     if (player) {
-        if (player->ItemMgr)
-            player->ItemMgr->EnterScene();
-        else
+        if (ItemManager* items = player->ItemMgr.Get()) {
+            // The item manager travels with the player from the start scene; the
+            // window it keeps in step lives in the episode's interface.
+            if (ItemUI* window = engine().FindObjectOfType<ItemUI>(true))
+                items->g_kItemUI = window;
+            else
+                missing.push_back("the item window");
+            items->EnterScene();
+        } else {
             missing.push_back("the item manager");
+        }
     }
     if (DiaryUI* diary = DiaryUI::Instance.Get())
         diary->EnterGame();

@@ -99,6 +99,23 @@ void Engine::DontDestroyOnLoad(GameObject* obj) {
     mark(obj);
 }
 
+void Engine::KeepSingleAcrossLoads(GameObject* obj) {
+    if (!obj) return;
+    while (obj->parent_) obj = obj->parent_;
+    DontDestroyOnLoad(obj);
+    for (auto& kept : singleKept_)
+        if (kept.Get() == obj) return;
+    singleKept_.emplace_back(obj);
+}
+
+std::vector<GameObject*> Engine::SingleKeptRoots() const {
+    std::vector<GameObject*> out;
+    for (auto& kept : singleKept_)
+        if (GameObject* o = kept.Get(); o && !o->pendingDestroy_ && o->scene_ == &persistent_)
+            out.push_back(o);
+    return out;
+}
+
 bool Engine::IsPersistent(const GameObject* obj) const {
     return obj && obj->scene_ == &persistent_;
 }
@@ -468,7 +485,7 @@ void Engine::AdoptStaged(std::vector<std::unique_ptr<GameObject>> roots, Scene& 
 bool Engine::LoadSceneFile(const std::filesystem::path& file, int buildIndex, std::string* error) {
     std::vector<std::unique_ptr<GameObject>> staged;
     try {
-        staged = BuildSceneFile(*this, file);
+        staged = BuildSceneFile(*this, file, SingleKeptRoots());
     } catch (const LoadError& e) {
         if (error) *error = e.what();
         return false;

@@ -68,6 +68,14 @@ public:
     // Moves a root object (or the root of the object's tree) to the persistent
     // set that survives scene loads.
     void DontDestroyOnLoad(GameObject* obj);
+    // The same, and the kept root stays the only one of its name: a root of
+    // that name which a later scene brings is never created, the scene's
+    // references into it are bound to the kept one, and the kept one's
+    // references out of itself take the new scene's objects. For the pieces
+    // every scene carries but that must exist once (the interface canvases).
+    void KeepSingleAcrossLoads(GameObject* obj);
+    // The live roots kept by KeepSingleAcrossLoads.
+    std::vector<GameObject*> SingleKeptRoots() const;
     bool IsPersistent(const GameObject* obj) const;
 
     // By name among active objects, or by "A/B/C" path from a root (which may be inactive at the end).
@@ -194,6 +202,7 @@ private:
     EngineConfig config_;
     Engine* previousCurrent_ = nullptr;
     Scene persistent_;
+    std::vector<Ref<GameObject>> singleKept_;
     std::unique_ptr<Scene> active_;
     InputState input_;
     std::unique_ptr<RoutineScheduler> routines_;

@@ -242,6 +242,25 @@ struct Codec<Sprite> {
     }
 };
 
+// Whether a field of type T can hold object references: references and records
+// can, plain values cannot, lists and arrays as their elements.
+template <class T>
+struct MayReference : std::bool_constant<std::is_class_v<T>> {};
+template <>
+struct MayReference<std::string> : std::false_type {};
+template <>
+struct MayReference<Sprite> : std::false_type {};
+template <>
+struct MayReference<Color> : std::false_type {};
+template <>
+struct MayReference<Vector2> : std::false_type {};
+template <>
+struct MayReference<Vector3> : std::false_type {};
+template <class T>
+struct MayReference<std::vector<T>> : MayReference<T> {};
+template <class T, size_t N>
+struct MayReference<std::array<T, N>> : MayReference<T> {};
+
 // Builder returned by Registry helpers.
 template <class T>
 class TypeBuilder {
@@ -254,6 +273,7 @@ public:
         FieldInfo f;
         f.name = std::move(name);
         f.typeName = Codec<V>::name;
+        f.mayReference = MayReference<V>::value;
         f.read = [member](void* obj, const nlohmann::json& j, LoadContext& ctx) {
             T* self;
             if constexpr (std::is_base_of_v<Component, T>)

@@ -34,6 +34,8 @@ struct MethodArg {
 struct FieldInfo {
     std::string name;
     std::string typeName;
+    // The value may hold references to objects (a reference, a list of them, a record).
+    bool mayReference = false;
     std::function<void(void* object, const nlohmann::json& value, LoadContext& ctx)> read;
 };
 

@@ -204,26 +204,90 @@ json ParseFile(const std::filesystem::path& file) {
 
 }  // namespace
 
+namespace {
+
+// Sets the reference fields of a kept object (and of its children) again from
+// the scene file's description of its copy. Components pair up by type and
+// order; parts the kept object lacks are left out.
+void RereadReferences(GameObject& kept, const json& j, const std::string& path, LoadContext& ctx) {
+    if (j.contains("components") && j["components"].is_array()) {
+        const json& comps = j["components"];
+        for (size_t i = 0; i < comps.size(); ++i) {
+            const json& cj = comps[i];
+            if (!cj.contains("fields")) continue;
+            std::string typeName = cj["type"].get<std::string>();
+            size_t nth = 0;
+            for (size_t k = 0; k < i; ++k)
+                if (comps[k]["type"] == cj["type"]) ++nth;
+            Component* match = nullptr;
+            for (auto& c : kept.components())
+                if (c->Type() && c->Type()->name == typeName && nth-- == 0) {
+                    match = c.get();
+                    break;
+                }
+            if (!match) continue;
+            const TypeInfo& type = *match->Type();
+            json refs = json::object();
+            for (auto& [key, value] : cj["fields"].items())
+                if (const FieldInfo* f = type.FindField(key); f && f->mayReference) refs[key] = value;
+            ctx.SetObject(path);
+            auto s = ctx.Field("components");
+            auto si = ctx.Index(i);
+            auto sf = ctx.Field(typeName);
+            ctx.ReadFields(type, static_cast<void*>(match), refs);
+        }
+    }
+    if (!j.contains("children")) return;
+    for (auto& kj : j["children"]) {
+        std::string name = kj["name"].get<std::string>();
+        for (auto& child : kept.children())
+            if (child->name == name) {
+                RereadReferences(*child, kj, path + "/" + name, ctx);
+                break;
+            }
+    }
+}
+
+}  // namespace
+
 std::vector<std::unique_ptr<GameObject>> BuildObjects(Engine& engine, const json& objects,
-                                                      const std::string& label) {
+                                                      const std::string& label,
+                                                      const std::vector<GameObject*>& kept) {
     LoadContext ctx(label);
     if (!objects.is_array()) ctx.Fail("expected a list of objects");
     std::vector<std::unique_ptr<GameObject>> roots;
     for (auto& oj : objects) roots.push_back(BuildObject(engine, oj, "", ctx));
+    // References resolve among the file's roots, with a kept root standing in
+    // for its copy.
     std::vector<GameObject*> raw;
-    for (auto& r : roots) raw.push_back(r.get());
+    std::vector<std::pair<size_t, GameObject*>> givesWay;
+    for (size_t i = 0; i < roots.size(); ++i) {
+        GameObject* keeper = nullptr;
+        for (auto* k : kept)
+            if (k->name == roots[i]->name) keeper = k;
+        if (keeper) givesWay.emplace_back(i, keeper);
+        raw.push_back(keeper ? keeper : roots[i].get());
+    }
     ctx.ResolveReferences(raw);
+    if (givesWay.empty()) return roots;
+    // Every path read here already resolved above (the copies hold the same
+    // ones), so the kept roots change only once the load can no longer fail.
+    for (auto& [index, keeper] : givesWay) RereadReferences(*keeper, objects[index], keeper->name, ctx);
+    ctx.ResolveReferences(raw);
+    for (auto it = givesWay.rbegin(); it != givesWay.rend(); ++it)
+        roots.erase(roots.begin() + static_cast<std::ptrdiff_t>(it->first));
     return roots;
 }
 
-std::vector<std::unique_ptr<GameObject>> BuildSceneFile(Engine& engine, const std::filesystem::path& file) {
+std::vector<std::unique_ptr<GameObject>> BuildSceneFile(Engine& engine, const std::filesystem::path& file,
+                                                        const std::vector<GameObject*>& kept) {
     json doc = ParseFile(file);
     LoadContext ctx(file.string());
     if (!doc.is_object()) ctx.Fail("a scene file holds an object with \"objects\"");
     for (auto& [key, _] : doc.items())
         if (key != "objects" && key != "name") ctx.Fail("unknown scene key \"" + key + "\"");
     if (!doc.contains("objects")) ctx.Fail("a scene file needs \"objects\"");
-    return BuildObjects(engine, doc["objects"], file.string());
+    return BuildObjects(engine, doc["objects"], file.string(), kept);
 }
 
 std::unique_ptr<GameObject> BuildTemplateFile(Engine& engine, const std::filesystem::path& file) {

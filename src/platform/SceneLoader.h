@@ -78,12 +78,18 @@ private:
     std::vector<Deferred> deferred_;
 };
 
-// Parses a scene file ({"objects": [...]}) into dormant root objects.
-std::vector<std::unique_ptr<GameObject>> BuildSceneFile(Engine& engine, const std::filesystem::path& file);
+// Parses a scene file ({"objects": [...]}) into dormant root objects. A root
+// named like one of `kept` (live roots kept from earlier scenes as the only
+// copy) gives way to it: it is not returned, the file's references into it
+// resolve into the kept root, and the kept root's own references are set again
+// from the file, so that they reach this scene's objects.
+std::vector<std::unique_ptr<GameObject>> BuildSceneFile(Engine& engine, const std::filesystem::path& file,
+                                                        const std::vector<GameObject*>& kept = {});
 // Parses a template file (one object) into a dormant object.
 std::unique_ptr<GameObject> BuildTemplateFile(Engine& engine, const std::filesystem::path& file);
 // The same from already parsed JSON (tests build fixtures in code this way).
 std::vector<std::unique_ptr<GameObject>> BuildObjects(Engine& engine, const nlohmann::json& objects,
-                                                      const std::string& fileLabel);
+                                                      const std::string& fileLabel,
+                                                      const std::vector<GameObject*>& kept = {});
 
 }  // namespace engine

@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <charconv>
 #include <cmath>
-#include <regex>
+#include <string_view>
 
 #include "framework/GameFramework.h"
 #include "platform/Engine.h"
@@ -15,27 +15,31 @@ const std::array<char, 1> GameFramework::TRIM_CHARS = {'"'};
 
 namespace {
 
-// Splits like a regex split that keeps empty pieces at both ends: "a," gives
-// "a" and "", and an empty text gives one empty piece.
-std::vector<std::string> Split(const std::string& text, const std::regex& re) {
+// The two splits below apply LINE_SPLIT_RE and SPLIT_RE in one pass each, with
+// the same results as a regex split that keeps empty pieces at both ends ("a,"
+// gives "a" and "", an empty text one empty piece). The field pattern's
+// lookahead rescans the rest of the line at every comma, which costs the
+// square of the line's length; counting quotes once gives the same answer.
+
+// CR LF and LF CR are one break each; a lone CR or LF is one too.
+std::vector<std::string> SplitLines(std::string_view text) {
     std::vector<std::string> out;
-    auto begin = text.cbegin();
-    for (std::sregex_iterator it(text.begin(), text.end(), re), end; it != end; ++it) {
-        if (it->length(0) == 0) continue;
-        out.emplace_back(begin, text.cbegin() + it->position(0));
-        begin = text.cbegin() + it->position(0) + it->length(0);
+    size_t start = 0;
+    for (size_t i = 0; i < text.size(); ++i) {
+        char c = text[i];
+        if (c != '\r' && c != '\n') continue;
+        out.emplace_back(text.substr(start, i - start));
+        char next = i + 1 < text.size() ? text[i + 1] : '\0';
+        if ((c == '\r' && next == '\n') || (c == '\n' && next == '\r')) ++i;
+        start = i + 1;
     }
-    out.emplace_back(begin, text.cend());
+    out.emplace_back(text.substr(start));
     return out;
 }
 
-// The field pattern splits at a comma that has an even number of quotes after
-// it on its line. The regex engine checks that by recursion, one level per
-// character, which overflows the stack on very long lines; past this length the
-// same rule is applied by counting quotes instead.
-constexpr size_t kRegexFieldLineLimit = 1024;
-
-std::vector<std::string> SplitFieldsByQuoteCount(const std::string& line) {
+// A comma splits when an even number of quotes follows it on its line, that is
+// when it stands outside any quoted section.
+std::vector<std::string> SplitFields(const std::string& line) {
     std::vector<std::string> out;
     size_t quotesAfter = static_cast<size_t>(std::count(line.begin(), line.end(), '"'));
     size_t start = 0;
@@ -51,9 +55,12 @@ std::vector<std::string> SplitFieldsByQuoteCount(const std::string& line) {
     return out;
 }
 
-std::vector<std::string> SplitFields(const std::string& line, const std::regex& fieldRe) {
-    if (line.size() > kRegexFieldLineLimit) return SplitFieldsByQuoteCount(line);
-    return Split(line, fieldRe);
+// Spreadsheet programs begin a UTF-8 file with a byte-order mark; it is not
+// part of the first column's name.
+std::string_view WithoutByteOrderMark(std::string_view text) {
+    constexpr std::string_view kBom = "\xEF\xBB\xBF";
+    if (text.substr(0, kBom.size()) == kBom) text.remove_prefix(kBom.size());
+    return text;
 }
 
 bool IsBlank(char c) {
@@ -106,14 +113,12 @@ GameFramework::CsvValue Convert(std::string field) {
 }  // namespace
 
 std::vector<GameFramework::CsvRow> GameFramework::ParseCsv(const std::string& text) {
-    static const std::regex lineRe(LINE_SPLIT_RE, std::regex::ECMAScript | std::regex::optimize);
-    static const std::regex fieldRe(SPLIT_RE, std::regex::ECMAScript | std::regex::optimize);
     std::vector<CsvRow> rows;
-    auto lines = Split(text, lineRe);
+    auto lines = SplitLines(WithoutByteOrderMark(text));
     if (lines.size() <= 1) return rows;
-    auto header = SplitFields(lines[0], fieldRe);
+    auto header = SplitFields(lines[0]);
     for (size_t n = 1; n < lines.size(); ++n) {
-        auto values = SplitFields(lines[n], fieldRe);
+        auto values = SplitFields(lines[n]);
         if (values.empty() || values[0].empty()) continue;
         CsvRow row;
         for (size_t j = 0; j < header.size() && j < values.size(); ++j) row[header[j]] = Convert(values[j]);

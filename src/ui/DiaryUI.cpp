@@ -52,7 +52,7 @@ void DiaryChild::OpenItem() {
 // DiaryUI ----------------------------------------------------------------------
 
 void DiaryUI::Awake() {
-    engine().DontDestroyOnLoad(gameObject());
+    engine().KeepSingleAcrossLoads(gameObject());
     Instance = this;
     Initialize();
     gameObject()->SetActive(false);

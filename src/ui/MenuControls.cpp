@@ -1,6 +1,7 @@
 #include "ui/MenuControls.h"
 
 #include <cmath>
+#include <utility>
 
 #include "data/GamePlayer.h"
 #include "data/Preferences.h"
@@ -24,6 +25,13 @@ ENGINE_REGISTER(MenuUI, GameFramework,
                     .Field("ExitButton", &MenuUI::ExitButton)
                     .Field("SpeedButtons", &MenuUI::SpeedButtons)
                     .Field("FullScreenButtons", &MenuUI::FullScreenButtons)
+                    .Field("ConfirmPanel", &MenuUI::ConfirmPanel)
+                    .Field("ResetQuestion", &MenuUI::ResetQuestion)
+                    .Field("QuitQuestion", &MenuUI::QuitQuestion)
+                    .Method("AskReset", &MenuUI::AskReset)
+                    .Method("AskQuit", &MenuUI::AskQuit)
+                    .Method("ConfirmYes", &MenuUI::ConfirmYes)
+                    .Method("ConfirmNo", &MenuUI::ConfirmNo)
                     .Method("ChangeLan", &MenuUI::ChangeLan)
                     .Method("ChangeTextSpeed", &MenuUI::ChangeTextSpeed)
                     .Method("ChangeFullScreen", &MenuUI::ChangeFullScreen)
@@ -81,6 +89,38 @@ void MenuUI::ChangeLan(int _key) {
     MarkChoices();
 }
 
+void MenuUI::Ask(Pending what) {
+    if (!ConfirmPanel) {
+        // A menu without the box acts at once, as a plain menu would.
+        what == Pending::RESET ? ResetData() : ExitGame();
+        return;
+    }
+    pending_ = what;
+    if (ResetQuestion) ResetQuestion->SetActive(what == Pending::RESET);
+    if (QuitQuestion) QuitQuestion->SetActive(what == Pending::QUIT);
+    ConfirmPanel->SetActive(true);
+}
+
+void MenuUI::AskReset() {
+    Ask(Pending::RESET);
+}
+
+void MenuUI::AskQuit() {
+    Ask(Pending::QUIT);
+}
+
+void MenuUI::ConfirmYes() {
+    Pending what = std::exchange(pending_, Pending::NONE);
+    if (ConfirmPanel) ConfirmPanel->SetActive(false);
+    if (what == Pending::RESET) ResetData();
+    if (what == Pending::QUIT) ExitGame();
+}
+
+void MenuUI::ConfirmNo() {
+    pending_ = Pending::NONE;
+    if (ConfirmPanel) ConfirmPanel->SetActive(false);
+}
+
 void MenuUI::ChangeTextSpeed(int _speed) {
     if (_speed < 0 || _speed > static_cast<int>(TextSpeed::INSTANT)) return;
     Preferences::Current().textSpeed = static_cast<TextSpeed>(_speed);
@@ -128,7 +168,7 @@ void MenuUI::ResetData() {
 // OpenMenu ----------------------------------------------------------------------------
 
 void OpenMenu::Awake() {
-    engine().DontDestroyOnLoad(gameObject());
+    engine().KeepSingleAcrossLoads(gameObject());
 }
 
 void OpenMenu::Start() {
@@ -157,7 +197,7 @@ void OpenMenu::changeActive() {
 // OpenCanvas ---------------------------------------------------------------------------
 
 void OpenCanvas::Awake() {
-    engine().DontDestroyOnLoad(gameObject());
+    engine().KeepSingleAcrossLoads(gameObject());
 }
 
 void OpenCanvas::Start() {
@@ -168,7 +208,7 @@ void OpenCanvas::Start() {
 
 void InGameUI::Awake() {
     Instance = this;
-    engine().DontDestroyOnLoad(gameObject());
+    engine().KeepSingleAcrossLoads(gameObject());
 }
 
 // EditSpeed ---------------------------------------------------------------------------

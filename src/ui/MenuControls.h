@@ -31,18 +31,35 @@ public:
     std::vector<engine::Ref<engine::Image>> SpeedButtons;
     std::vector<engine::Ref<engine::Image>> FullScreenButtons;
 
+    // The yes/no box the reset and the quit buttons ask first, with the two
+    // questions it can show.
+    engine::Ref<engine::GameObject> ConfirmPanel;
+    engine::Ref<engine::GameObject> ResetQuestion;
+    engine::Ref<engine::GameObject> QuitQuestion;
+
     void Awake() override { Instance = this; }
     void OnEnable() override { MarkChoices(); }
+    // Show the question; the reset or the quit happens only on yes.
+    void AskReset();
+    void AskQuit();
+    void ConfirmYes();
+    void ConfirmNo();
     void ChangeTextSpeed(int _speed);
     void ChangeFullScreen(int _on);
     // Marks the current language, text speed and full screen.
     void MarkChoices();
+
     void Initialize() {}
     // Hands the sliders to the volume holder, applies the stored volumes and language.
     void EnterGame();
     void ChangeLan(int _key);
     void ExitGame();
     void ResetData();
+
+private:
+    enum class Pending { NONE, RESET, QUIT };
+    void Ask(Pending what);
+    Pending pending_ = Pending::NONE;
 };
 
 // Opens and closes the menu panel; the back key (P on desktop) closes open sub-panels first.

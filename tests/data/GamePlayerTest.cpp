@@ -70,6 +70,10 @@ TEST(GamePlayer, KeysOutsideTheListAreRefused) {
     GamePlayer* p = Started(env, 2, 1);
     EXPECT_EQ(p->FindEvent(EPISODE::EPISODE_2, 1), nullptr);
     EXPECT_EQ(p->FindEvent(EPISODE::EPISODE_1, -1), nullptr);
+    // Episode 1 has two records: its key 2 would be episode 2's record 0.
+    EXPECT_EQ(p->FindEvent(EPISODE::EPISODE_1, 2), nullptr);
+    p->SaveEvent(2, EPISODE::EPISODE_1, 5);
+    EXPECT_EQ(p->eventDatas[2].openNum, 0u);
     p->SaveEvent(7, EPISODE::EPISODE_2, 1);
     EXPECT_TRUE(env.LogMentions("no event record", "key 7"));
 }

@@ -108,6 +108,25 @@ TEST(SaveFiles, RestoredItemsFollowPositionNotMyType) {
         EXPECT_EQ(p->ItemMgr->MyItems[i], i == static_cast<size_t>(ItemType::CRAW)) << i;
 }
 
+TEST(SaveFiles, RestoredObjectRecordsTakeTheirKeyFromTheirPlace) {
+    GameTestEnv env;
+    // Record 1's key and record 2's episode are damaged; record 0 is sound.
+    env.WritePlain(GF::SAVE_EVENT_NAME,
+                   R"({"Items":[{"MyEp":0,"MyKey":0,"openNum":4},{"MyEp":0,"MyKey":4000000000,"openNum":5},)"
+                   R"({"MyEp":0,"MyKey":0,"openNum":6}]})");
+    GamePlayer* p = StartPlayer(env, 2, 1);
+    ASSERT_EQ(p->eventDatas.size(), 3u);
+    EXPECT_EQ(p->eventDatas[0], (E_Data{EPISODE::EPISODE_1, 0, 4}));
+    EXPECT_EQ(p->eventDatas[1], (E_Data{EPISODE::EPISODE_1, 1, 5}));
+    EXPECT_EQ(p->eventDatas[2], (E_Data{EPISODE::EPISODE_2, 0, 6}));
+    EXPECT_TRUE(env.LogMentions("EventData.json: record 1 says episode EPISODE_1 key 4000000000"));
+    EXPECT_TRUE(env.LogMentions("EventData.json: record 2 says episode EPISODE_1 key 0"));
+    EXPECT_FALSE(env.LogMentions("record 0 says"));
+    // The object at place 1 saves into its own record.
+    p->SaveEvent(1, EPISODE::EPISODE_1, 7);
+    EXPECT_EQ(p->eventDatas[1].openNum, 7u);
+}
+
 TEST(SaveFiles, LongerStoredListsApplyWhatFitsAndSaySo) {
     GameTestEnv env;
     env.WritePlain(GF::SAVE_JSON_NAME, "{\"Items\":[" + Repeat(20, [](int i) {

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <memory>
 
 #include "data/COptionMgr.h"
 #include "data/GamePlayer.h"
@@ -73,6 +74,24 @@ INSTANTIATE_TEST_SUITE_P(
         Damaged{"PlaceNotNumber", GF::SAVE_PLACE_NAME, Form::Plain, "two", "not a decimal integer"},
         Damaged{"PlaceWithSpace", GF::SAVE_PLACE_NAME, Form::Plain, "2 ", "not a decimal integer"}),
     [](const testing::TestParamInfo<Damaged>& i) { return i.param.name; });
+
+TEST(SaveFiles, EachDamagedStartKeepsItsOwnCopy) {
+    GameTestEnv env;
+    const std::string file = GF::SAVE_JSON_NAME;
+    const std::string damaged[] = {"first damage", "second damage", "third damage"};
+    for (const std::string& content : damaged) {
+        env.WriteRaw(file, content);
+        env.Build({PlayerObject()});
+        env.Frames(1);
+        env.engine->Shutdown();  // writes a good file in its place
+        GF::ReleaseManagers();
+        env.engine = std::make_unique<engine::Engine>(engine::EngineConfig{DR_SOURCE_ASSETS, env.dir});
+    }
+    EXPECT_EQ(env.Raw(file + ".unreadable"), damaged[0]);
+    EXPECT_EQ(env.Raw(file + ".unreadable.1"), damaged[1]);
+    EXPECT_EQ(env.Raw(file + ".unreadable.2"), damaged[2]);
+    EXPECT_TRUE(env.LogMentions("kept as", file + ".unreadable.2"));
+}
 
 TEST(SaveFiles, ADamagedFileDoesNotSpoilTheOthers) {
     GameTestEnv env;

@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # The options menu through real input: P opens it in the test room, the
 # Spanish button switches every label, the two sliders are dragged, the exit
-# button quits. The stored options (decrypted MenuData.json) hold the choice,
+# button asks and quits on yes. The reset button asks too, and on yes the
+# saves are gone. The stored options (decrypted MenuData.json) hold the choice,
 # and the next start shows the menu in Spanish with the sliders where they
 # were left.
 # Usage: bash menu_options.sh <darkrooms> <source-dir>
@@ -10,9 +11,9 @@ set -euo pipefail
 source "$(dirname "$0")/testroom.bash" "$@"
 
 # The menu's title and its two sliders, in screen pixels from the top-left.
-title=(440 110 400 50)
-music=(540 185 390 30)
-effects=(540 233 390 30)
+title=(440 45 400 46)
+music=(512 129 384 30)
+effects=(512 185 384 30)
 
 # The tutorial is behind us, so the room opens with the interface.
 seal TutoData.json '{"Items":[{"MyKey":1,"isClear":true}]}'
@@ -39,4 +40,15 @@ for s in music effects; do
         fail "the next start does not show the $s slider where it was left"
 done
 [[ $(plain MenuData.json) == "$menu" ]] || fail "the next start changed the stored options"
-echo "ok: Spanish and both volumes chosen, stored and shown again"
+# Starting over asks first: "no" keeps everything, "yes" deletes the saves and quits.
+run menu_reset.txt --screenshot "4.2:$tmp/asked.png" --screenshot "4.8:$tmp/kept.png"
+question=(440 280 400 60)
+[[ $(mean "$tmp/asked.png" "${question[@]}") != "$(mean "$tmp/kept.png" "${question[@]}")" ]] ||
+    fail "the reset button did not ask before starting over"
+grep -qx '찾음' "$tmp/log.txt" || fail "yes to starting over did not find the saves"
+grep -qx '종료' "$tmp/log.txt" || fail "yes to starting over did not quit"
+[[ ! -e $data/Data ]] || fail "the saves are still there after starting over: $(ls "$data/Data")"
+# The device's preferences are not part of a game: they survive starting over.
+[[ $(cat "$data/Preferences.json") == '{"fullScreen":true,"textSpeed":3}' ]] ||
+    fail "Preferences.json holds $(cat "$data/Preferences.json" 2>&1)"
+echo "ok: Spanish and both volumes chosen, stored and shown again; starting over asks first"

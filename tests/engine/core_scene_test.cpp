@@ -46,6 +46,10 @@ struct Keeper : Component {
     void Awake() override { engine().DontDestroyOnLoad(gameObject()); }
 };
 
+struct SingleKeeper : Component {
+    void Awake() override { engine().KeepSingleAcrossLoads(gameObject()); }
+};
+
 }  // namespace
 
 ENGINE_REGISTER_RECORD(Spot, .Field("pos", &Spot::pos).Field("radius", &Spot::radius))
@@ -64,6 +68,7 @@ ENGINE_REGISTER(Fixture, Component,
                     .Field("items", &Fixture::items))
 ENGINE_REGISTER(DerivedFixture, Fixture, .Field("extra", &DerivedFixture::extra))
 ENGINE_REGISTER(Keeper, Component)
+ENGINE_REGISTER(SingleKeeper, Component)
 
 namespace {
 
@@ -225,6 +230,47 @@ TEST_F(Scenes, PersistentObjectsSurviveLoadsAndSceneRefsGoEmpty) {
     EXPECT_EQ(player->GetComponent<Fixture>()->awakeCount, 1);
     EXPECT_TRUE(engine->Find("Episode"));
     EXPECT_EQ(engine->activeScene().buildIndex, 1);
+}
+
+// An interface every room carries: the room and the interface point at each
+// other, and the interface is kept as the only copy.
+constexpr const char* kRoomWithInterface = R"({"objects": [
+    {"name": "Room", "components": [{"type": "Fixture", "fields": {"partner": "Interface/Stick#Fixture"}}]},
+    {"name": "Interface", "components": [{"type": "SingleKeeper"}], "children": [
+        {"name": "Stick", "components": [{"type": "Fixture", "fields": {"count": 1, "target": "Room",
+                                                                       "partner": "Interface/Stick#Fixture"}}]}]}]})";
+
+TEST_F(Scenes, AKeptInterfaceStaysTheOnlyCopyAndMeetsEachNewRoom) {
+    Write("scenes/Zero.json", kRoomWithInterface);
+    Write("scenes/One.json", R"({"objects": [{"name": "Elsewhere"}]})");
+    ASSERT_TRUE(engine->LoadSceneNow(0));
+    Ref<Fixture> stick(engine->FindByPath("Interface/Stick")->GetComponent<Fixture>());
+    ASSERT_TRUE(stick);
+    stick->count = 5;  // state the interface gathered in play
+    for (int scene : {1, 0, 1, 0}) ASSERT_TRUE(engine->LoadSceneNow(scene)) << scene;
+
+    size_t copies = 0;
+    for (auto* r : engine->Roots()) copies += r->name == "Interface";
+    EXPECT_EQ(copies, 1u);
+    ASSERT_TRUE(stick) << "the first copy survives";
+    EXPECT_EQ(stick->awakeCount, 1);
+    EXPECT_EQ(stick->count, 5) << "only references are set again";
+    auto* room = engine->FindByPath("Room")->GetComponent<Fixture>();
+    EXPECT_EQ(room->partner.Get(), stick.Get()) << "the room's reference reaches the kept copy";
+    EXPECT_EQ(stick->target.Get(), room->gameObject()) << "the kept copy reaches the new room";
+    EXPECT_EQ(stick->partner.Get(), stick.Get());
+}
+
+TEST_F(Scenes, ARoomReferringToWhatTheKeptInterfaceLacksIsRefused) {
+    Write("scenes/Zero.json", kRoomWithInterface);
+    ASSERT_TRUE(engine->LoadSceneNow(0));
+    Ref<GameObject> kept(engine->FindByPath("Interface"));
+    std::string error = LoadError(R"({"objects": [
+        {"name": "Room", "components": [{"type": "Fixture", "fields": {"target": "Interface/Extra"}}]},
+        {"name": "Interface", "children": [{"name": "Extra"}]}]})");
+    EXPECT_NE(error.find("no object at \"Interface/Extra\""), std::string::npos) << error;
+    EXPECT_TRUE(kept);
+    EXPECT_NE(engine->FindByPath("Room"), nullptr) << "the open scene stays";
 }
 
 TEST_F(Scenes, AsyncLoadReportsDone) {

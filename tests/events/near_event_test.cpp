@@ -171,6 +171,23 @@ TEST_F(Room, SentenceCountsFollowTheCurrentLanguage) {
     EXPECT_EQ(a->GetSenCount(5), 0);  // no such entry: nothing to print
 }
 
+// An object that answers ReturnText(int) with an entry of its own choosing,
+// as some room objects do for their own puzzles.
+struct OwnTextEvent : NearEvent {
+    const TextValue& ReturnText(int) const override { return MyTexts.back(); }
+};
+
+TEST_F(Room, OverridingReturnTextByKeyLeavesPrintingAndCountingAlone) {
+    auto* e = engine.CreateObject("Own")->AddComponent<OwnTextEvent>();
+    e->MyTexts = {Entry({{"zero"}, {"zero"}}), Entry({{"one", "two", "three"}, {"one", "two", "three"}})};
+    const NearEvent& base = *e;
+    EXPECT_EQ(NearEvent::SentencesOf(base.ReturnText()).front(), "zero");
+    EXPECT_EQ(e->GetSenCount(), 1);
+    EXPECT_EQ(e->GetSenCount(0), 1);
+    EXPECT_EQ(e->GetSenCount(1), 3);
+    EXPECT_FALSE(e->CanGoToNextSen(1));
+}
+
 TEST_F(Room, EnterGameTakesTheSavedKeyAndFlagsFollowTheirOperations) {
     a->EnterGame(4, 7);
     EXPECT_EQ(a->MyKey, 7);

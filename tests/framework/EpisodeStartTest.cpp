@@ -23,6 +23,8 @@
 #include "platform/ui/Image.h"
 #include "platform/ui/RectTransform.h"
 #include "ui/BlindAnimation.h"
+#include "ui/ItemManager.h"
+#include "ui/ItemUI.h"
 
 namespace {
 
@@ -105,8 +107,9 @@ std::vector<json> EpisodeScene(const std::string& script, int episode) {
               {"fields", {{"MyUpper", "Canvas/Blind/Upper"}, {"MyAnim", "Canvas/Blind/Upper#Animator"}}}}},
             json::array({upper}));
     json menu = Obj("Menu", {{{"type", "MenuUI"}}});
+    json items = Obj("Items", {{{"type", "ItemUI"}}});
     json canvas = Obj("Canvas", {{{"type", "Canvas"}}, {{"type", "RectTransform"}}},
-                      json::array({eventUI, actUI, stick, blind, menu}));
+                      json::array({eventUI, actUI, stick, blind, menu, items}));
     return {main, rig, events, canvas};
 }
 
@@ -302,6 +305,40 @@ TEST_F(EpisodeHandOver, APlayerWhoReachedEpisodeTwoSeesEpisodeOneForATenthOfASec
         EXPECT_EQ(At("MarkerEpisode2") != nullptr, c.handsOver);
         EXPECT_EQ(At("Main") == nullptr, c.handsOver);
     }
+}
+
+TEST_F(EpisodeStart, TheItemsThePlayerCarriesShowInEachRoomsItemBar) {
+    ItemManager* items = player->ItemMgr.Get();
+    ASSERT_NE(items, nullptr);
+    items->GainItem(ItemType::KEY);
+    items->GainItem(ItemType::SCISSORS);
+    for (const Episode& ep : kEpisodes) {
+        SCOPED_TRACE(ep.script);
+        Open(ep.script, ep.episode);
+        auto* bar = At("Canvas/Items")->GetComponent<ItemUI>();
+        EXPECT_EQ(items->g_kItemUI.Get(), bar);
+        EXPECT_EQ(bar->itemKeys, (std::vector<int>{8, 14})) << "owned items in type order";
+    }
+    // Gaining and using in the room reach the bar too.
+    auto* bar = At("Canvas/Items")->GetComponent<ItemUI>();
+    items->GainItem(ItemType::MATCH);
+    items->UseItem(static_cast<int>(ItemType::SCISSORS));
+    EXPECT_EQ(bar->itemKeys, (std::vector<int>{0, 14, 10}));
+}
+
+TEST_F(EpisodeStart, ARoomWithMoreObjectsThanItsEpisodesRecordsLeavesTheRestWithoutProgress) {
+    // Episode 1 keeps two records here; its third object would take episode 2's first.
+    player->SaveEvent(0, EPISODE::EPISODE_2, 9);
+    std::vector<json> room = EpisodeScene("Ep1MainScript", 0);
+    for (const char* name : {"Second", "Third"})
+        room[2]["children"].push_back(Obj(name, {{{"type", "StartOrderProbe"}}}));
+    Open("Ep1MainScript", 0, room);
+    EXPECT_EQ(StartOrderProbe::notes.size(), 2u) << "only the first two get a record";
+    auto* third = At("Events/Third")->GetComponent<NearEvent>();
+    EXPECT_EQ(third->MyKey, -1);
+    EXPECT_TRUE(env.LogMentions("Events/Third is object 3 but EPISODE_1 keeps 2 object records"));
+    player->SaveEvent(third->MyKey, EPISODE::EPISODE_1, 4);
+    EXPECT_EQ(player->FindEvent(EPISODE::EPISODE_2, 0)->openNum, 9u);
 }
 
 }  // namespace

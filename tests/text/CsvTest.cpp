@@ -56,6 +56,14 @@ INSTANTIATE_TEST_SUITE_P(
                     CsvCase{"RepeatedColumnLastWins", "a,a\n1,2", {{{"a", V(2)}}}},
                     CsvCase{"HeaderKeptUntouched", "\"a\",b\n1,2", {{{"\"a\"", V(1)}, {"b", V(2)}}}},
                     CsvCase{"EmptyFieldIsText", "a,b\n1,", {{{"a", V(1)}, {"b", V(std::string())}}}},
+                    CsvCase{"ByteOrderMarkBeforeTheHeader",
+                            "\xEF\xBB\xBFIndex,Text\n3,x",
+                            {{{"Index", V(3)}, {"Text", V(std::string("x"))}}}},
+                    CsvCase{"ByteOrderMarkOnlyAtTheStart",
+                            "a\n\xEF\xBB\xBF"
+                            "1",
+                            {{{"a", V(std::string("\xEF\xBB\xBF"
+                                                  "1"))}}}},
                     CsvCase{"Unicode",
                             "Index,Text\n0,\"낡은 상자다, 닫혀 있다.\"",
                             {{{"Index", V(0)}, {"Text", V(std::string("낡은 상자다, 닫혀 있다."))}}}}),

@@ -1,0 +1,174 @@
+#include "episodes/Ep1_ClothEvent.h"
+
+#include "data/GamePlayer.h"
+#include "episodes/EpisodeSteps.h"
+#include "events/EventManager.h"
+#include "events/EventPanel.h"
+#include "events/ForEventText.h"
+#include "events/ForEventView.h"
+#include "framework/PublicMainScript.h"
+#include "movement/CursorMove.h"
+#include "platform/Engine.h"
+#include "platform/GameObject.h"
+#include "platform/Reflect.h"
+#include "platform/render/SpriteRenderer.h"
+#include "platform/ui/Button.h"
+#include "ui/ActUI.h"
+#include "ui/UIShaker.h"
+
+ENGINE_REGISTER(Ep1_ClothEvent, NearEvent,
+                .Field("MaxClickCount", &Ep1_ClothEvent::MaxClickCount)
+                    .Field("MyRender", &Ep1_ClothEvent::MyRender)
+                    .Field("holdTaps", &Ep1_ClothEvent::holdTaps))
+
+namespace {
+constexpr EPISODE kEp = EPISODE::EPISODE_1;
+}
+
+CursorMove* Ep1_ClothEvent::Cursor() const {
+    GamePlayer* player = steps::MainPlayer();
+    PublicMainScript* main = player ? player->NowMainScript.Get() : nullptr;
+    if (!main || !main->CursorObj) return nullptr;
+    return main->CursorObj->GetComponentInChildren<CursorMove>(true);
+}
+
+void Ep1_ClothEvent::CursorPicture(int k) {
+    if (CursorMove* cursor = Cursor()) cursor->ChangeImg(k);
+}
+
+void Ep1_ClothEvent::RoomShowsOpen() {
+    if (MyRender && MyImage.size() > 3) MyRender->sprite = MyImage[3];
+}
+
+void Ep1_ClothEvent::EnterGame(int _num, int _key) {
+    NearEvent::EnterGame(_num, _key);
+    if (_num != 1 && _num != 2) return;
+    isClothOpen = true;
+    RoomShowsOpen();
+    if (_num == 2) isGetScissors = true;
+}
+
+void Ep1_ClothEvent::OpenEvent() {
+    NearEvent::OpenEvent();
+    if (!isClothOpen) steps::RecordDiary(DiaryType::Ep1_Cloth);
+    isOpeningCloth = false;
+    if (isClothOpen) {
+        steps::ShowPicture(*this, 1);
+        steps::DisableSpot(*this, 0);
+        steps::EnableSpot(*this, 1);
+        NowTextNum = 1;
+        if (ForEventText* box = steps::TextBox(*this)) {
+            box->ResetNowEvent();
+            if (box->viewEvent.size() > 1) box->SetNowEvent(box->viewEvent[1].Get());
+        }
+        if (isGetScissors)
+            steps::DisableSpot(*this, 2);
+        else
+            steps::EnableSpot(*this, 2);
+    } else {
+        steps::ShowPicture(*this, 0);
+        steps::EnableSpot(*this, 0);
+        steps::DisableSpot(*this, 1);
+        steps::DisableSpot(*this, 2);
+    }
+}
+
+void Ep1_ClothEvent::StartTxt() {
+    NearEvent::StartTxt();
+    if (NowTextNum != 1) return;
+    steps::RecordDiary(DiaryType::Ep1_ClothDoll);
+    steps::ShowPicture(*this, 2);
+}
+
+bool Ep1_ClothEvent::CanGoToNextSen(int _senNum) {
+    if (isClothOpen) {
+        if (NowTextNum == 2 && !isGetScissors) {
+            isGetScissors = true;
+            steps::GainItem(ItemType::SCISSORS);
+            steps::DisableSpot(*this, 2);
+            steps::RecordDiary(DiaryType::Ep1_Scissor);
+            steps::StoreProgress(*this, kEp, 2);
+        }
+        return NearEvent::CanGoToNextSen(_senNum);
+    }
+    if (_senNum == 3) {
+        if (!isPanelOpen) CallYesOrNo();
+        return false;
+    }
+    return NearEvent::CanGoToNextSen(_senNum);
+}
+
+void Ep1_ClothEvent::EscapeText() {
+    NearEvent::EscapeText();
+    isOpeningCloth = false;
+}
+
+void Ep1_ClothEvent::PlayGame() {
+    NearEvent::PlayGame();
+    if (!isOpeningCloth || !readyClick) return;
+    ++nowClickCount;
+    StartRoutine(DelayOpening(), "DelayOpening");
+    readyClick = false;
+    if (EventPanel* panel = steps::Panel(*this))
+        if (auto* shaker = panel->GetComponentInParent<UIShaker>()) shaker->StartShake();
+    if (EventManager* mgr = Upper ? Upper.Get() : EventManager::Instance.Get()) mgr->PlayEffectSound();
+    if (nowClickCount >= MaxClickCount) EndOpenCloth();
+}
+
+engine::Routine Ep1_ClothEvent::DelayOpening() {
+    co_await engine::WaitForSeconds(kTapCooldown);
+    readyClick = true;
+}
+
+void Ep1_ClothEvent::SelectYes() {
+    NearEvent::SelectYes();
+    isPanelOpen = true;
+    StartOpenCloth();
+}
+
+void Ep1_ClothEvent::SelectNo() {
+    steps::StandardNo(*this);
+}
+
+void Ep1_ClothEvent::EndText() {
+    isPanelOpen = false;
+    if (NowTextNum == 1) steps::ShowPicture(*this, 1);
+    CursorPicture(0);
+}
+
+void Ep1_ClothEvent::StartOpenCloth() {
+    isOpeningCloth = true;
+    PauseTxt();
+    readyClick = true;
+    CursorPicture(1);
+}
+
+void Ep1_ClothEvent::EndOpenCloth() {
+    CursorPicture(0);
+    isClothOpen = true;
+    isOpeningCloth = false;
+    UnPauseTxt();
+    NowTextNum = 1;
+    steps::ShowPicture(*this, 1);
+    steps::DisableSpot(*this, 0);
+    steps::EnableSpot(*this, 1);
+    steps::EnableSpot(*this, 2);
+    RoomShowsOpen();
+    steps::RecordDiary(DiaryType::Ep1_OpenCloth);
+    steps::StoreProgress(*this, kEp, 1);
+}
+
+bool Ep1_ClothEvent::ActionHeld() const {
+    ActUI* act = ActUI::Instance.Get();
+    engine::GameObject* button = act && act->txtButton ? act->txtButton.Get() : nullptr;
+    auto* b = button ? button->GetComponent<engine::Button>() : nullptr;
+    if (!b || !button->activeInHierarchy()) return false;
+    if (b->pressed()) return true;
+    return b->shortcut != engine::Key::None && engine().input().GetKey(b->shortcut);
+}
+
+void Ep1_ClothEvent::Update() {
+    // Only while this cloth's game runs in the open panel.
+    if (!holdTaps || !isOpeningCloth || !readyClick || !isTxtStop) return;
+    if (ActionHeld()) PlayGame();
+}

@@ -1,0 +1,71 @@
+#include "episodes/Ep1_FlowerEvent.h"
+
+#include "episodes/Ep1_ShipEvent.h"
+#include "episodes/EpisodeSteps.h"
+#include "platform/GameObject.h"
+#include "platform/Reflect.h"
+
+ENGINE_REGISTER(Ep1_FlowerEvent, NearEvent, .Field("eventClick", &Ep1_FlowerEvent::eventClick))
+
+namespace {
+constexpr EPISODE kEp = EPISODE::EPISODE_1;
+}
+
+Ep1_ShipEvent* Ep1_FlowerEvent::Ship() const {
+    return RelateEvent ? RelateEvent->gameObject()->GetComponent<Ep1_ShipEvent>() : nullptr;
+}
+
+void Ep1_FlowerEvent::EnterGame(int _num, int _key) {
+    NearEvent::EnterGame(_num, _key);
+    if (_num == 1) {
+        isDetectShip = true;
+    } else if (_num == 2) {
+        isDetectShip = false;
+        nowEventCount = 1;
+    }
+}
+
+void Ep1_FlowerEvent::EndText() {
+    NearEvent::EndText();
+    isPanelOpen = false;
+    if (NowTextNum == 1) steps::RecordDiary(DiaryType::Ep1_FlowerMemo);
+}
+
+bool Ep1_FlowerEvent::CanGoToNextSen(int _senNum) {
+    if (NowTextNum != 0 && _senNum == 1) {
+        if (!isDetectShip) return false;
+        if (nowEventCount != 0) return true;
+        if (Ep1_ShipEvent* ship = Ship()) ship->GetWater();
+        isDetectShip = false;
+        ++nowEventCount;
+        steps::StoreProgress(*this, kEp, 2);
+        return true;
+    }
+    if (NowTextNum == 0 && _senNum == 2) {
+        if (isPanelOpen) return GetSenCount(0) > 2;
+        CallYesOrNo();
+        return false;
+    }
+    return NearEvent::CanGoToNextSen(_senNum);
+}
+
+void Ep1_FlowerEvent::OpenEvent() {
+    NearEvent::OpenEvent();
+    isOpened = true;
+    steps::RecordDiary(DiaryType::Ep1_Flower);
+}
+
+void Ep1_FlowerEvent::SelectYes() {
+    NearEvent::SelectYes();
+    steps::SetSentence(*this, 1);
+    isPanelOpen = true;
+}
+
+void Ep1_FlowerEvent::SelectNo() {
+    steps::StandardNo(*this);
+}
+
+void Ep1_FlowerEvent::ContectShip() {
+    isDetectShip = true;
+    steps::StoreProgress(*this, kEp, 1);
+}

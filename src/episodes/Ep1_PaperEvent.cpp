@@ -1,0 +1,50 @@
+#include "episodes/Ep1_PaperEvent.h"
+
+#include "episodes/EpisodeSteps.h"
+#include "platform/GameObject.h"
+#include "platform/Log.h"
+#include "platform/Reflect.h"
+
+ENGINE_REGISTER(
+    Ep1_PaperEvent, NearEvent,
+    .Field("UpperBody", &Ep1_PaperEvent::UpperBody).Field("checkList", &Ep1_PaperEvent::checkList))
+
+namespace {
+constexpr EPISODE kEp = EPISODE::EPISODE_1;
+constexpr size_t kDiscoveries = 3;
+}  // namespace
+
+void Ep1_PaperEvent::Initalize() {
+    NearEvent::Initalize();
+    if (UpperBody) UpperBody->SetActive(false);
+}
+
+void Ep1_PaperEvent::EnterGame(int _num, int _key) {
+    NearEvent::EnterGame(_num, _key);
+    if (_num != 1) return;
+    OpenAll = true;
+    if (checkList.size() < kDiscoveries) checkList.resize(kDiscoveries, false);
+    for (size_t i = 0; i < kDiscoveries; ++i) checkList[i] = true;
+}
+
+bool Ep1_PaperEvent::CanGoToNextSen(int _senNum) {
+    return (OpenAll || _senNum <= 4) && _senNum < GetSenCount();
+}
+
+void Ep1_PaperEvent::OpenRelate(int _key) {
+    if (_key < 0) return;
+    if (static_cast<size_t>(_key) >= checkList.size()) {
+        // A room whose list is short still counts the discovery.
+        engine::Log::Warning("paper " + gameObject()->Path() + ": checkList has no entry " +
+                             std::to_string(_key) + "; it grows to hold it");
+        checkList.resize(static_cast<size_t>(_key) + 1, false);
+    }
+    if (!checkList[static_cast<size_t>(_key)]) {
+        checkList[static_cast<size_t>(_key)] = true;
+        ++checkCount;
+    }
+    if (checkCount > 1 && !OpenAll) {
+        OpenAll = true;
+        steps::StoreProgress(*this, kEp, 1);
+    }
+}

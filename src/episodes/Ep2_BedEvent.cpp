@@ -1,0 +1,44 @@
+#include "episodes/Ep2_BedEvent.h"
+
+#include "episodes/EpisodeSteps.h"
+#include "events/EventManager.h"
+#include "events/OnlyTxtUI.h"
+#include "platform/GameObject.h"
+#include "platform/Log.h"
+#include "platform/Reflect.h"
+
+ENGINE_REGISTER(Ep2_BedEvent, NearEvent,
+                .Method("Drink", &Ep2_BedEvent::Drink).Method("StartEnding", &Ep2_BedEvent::StartEnding))
+
+namespace {
+bool EndingShows() {
+    OnlyTxtUI* overlay = OnlyTxtUI::Instance.Get();
+    return overlay && overlay->nowView() && overlay->nowValueNum() == OnlyTxtUI::kEndingText;
+}
+}  // namespace
+
+void Ep2_BedEvent::OpenEvent() {
+    NearEvent::OpenEvent();
+    steps::RecordDiary(DiaryType::Ep2_Bed);
+}
+
+// The text does not move on. The ending starts on the next frame: this end of
+// text may come from the panel closing, and closing the panel again from
+// inside that close would leave it open under the closing text.
+void Ep2_BedEvent::EndText() {
+    if (NowTextNum != kFinalText || EndingShows() || IsInvoking("StartEnding")) return;
+    Invoke("StartEnding", 0);
+}
+
+void Ep2_BedEvent::StartEnding() {
+    if (EventManager* events = Upper ? Upper.Get() : EventManager::Instance.Get()) events->EndEvent();
+    if (OnlyTxtUI* overlay = OnlyTxtUI::Instance.Get())
+        overlay->OpenTxt(OnlyTxtUI::kEndingText);
+    else
+        engine::Log::Error("bed " + gameObject()->Path() +
+                           ": the scene has no text overlay for the closing text");
+}
+
+void Ep2_BedEvent::Drink() {
+    NowTextNum = kFinalText;
+}

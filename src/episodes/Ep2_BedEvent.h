@@ -1,0 +1,18 @@
+#pragma once
+// The sister's bed, where the game ends. Text 0 is the bed; once the table's
+// long text has been read, text 1 (the final text) is current, and its end,
+// or closing the bed's panel, starts the ending: the panel closes and the
+// overlay shows the closing text, whose end resets the saved game and quits.
+#include "events/NearEvent.h"
+
+class Ep2_BedEvent : public NearEvent {
+public:
+    static constexpr int kFinalText = 1;
+
+    void EndText() override;
+    void OpenEvent() override;
+
+    // The final text becomes current (for a scene control; no object calls it).
+    void Drink();
+    void StartEnding();
+};

@@ -1,0 +1,38 @@
+#pragma once
+// The bookshelf: a book and a locked compartment. Reading the book (text 0)
+// tells the table that the book has been read; a yes at the compartment
+// (text 1, question at sentence 1) finds the hairpin and gives the light its
+// rubber band. Text 2, the second compartment, stays shut after one sentence.
+// Progress: 1 book read, 2 compartment open, 3 both.
+#include "events/NearEvent.h"
+
+class Ep2_LightEvent;
+class Ep2_TableEvent;
+
+class Ep2_CabinetEvent : public NearEvent {
+public:
+    static constexpr int kBookText = 0, kCompartmentText = 1, kSecondText = 2;
+    static constexpr int kBookRead = 1, kOpened = 2, kBoth = 3;
+    static constexpr int kQuestionSen = 1;
+    // An open compartment's text starts here.
+    static constexpr int kOpenedSen = 3;
+
+    engine::Ref<Ep2_TableEvent> tableEvent;
+    engine::Ref<Ep2_LightEvent> lightEvent;
+    bool secondOpend = false;
+    bool firstOpend = false;
+
+    void EnterGame(int _num, int _key) override;
+    void EndText() override;
+    bool CanGoToNextSen(int _senNum) override;
+    void StartTxt() override;
+    void SelectYes() override;
+    void SelectNo() override;
+
+    void OpenFirst();
+    void OpenSecond();
+
+private:
+    void MarkBookRead();
+    void GiveRubberBand();
+};

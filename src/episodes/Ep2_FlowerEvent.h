@@ -1,0 +1,6 @@
+#pragma once
+// A flower pot in the sister's room: it only shows its pictures and texts, each
+// finished text moving on to the next, and remembers nothing.
+#include "events/NearEvent.h"
+
+class Ep2_FlowerEvent : public NearEvent {};

@@ -1,0 +1,111 @@
+#include "episodes/Ep2_LightEvent.h"
+
+#include "episodes/Ep2_TableEvent.h"
+#include "episodes/EpisodeSteps.h"
+#include "events/EventPanel.h"
+#include "events/OnlyTxtUI.h"
+#include "platform/GameObject.h"
+#include "platform/Log.h"
+#include "platform/Reflect.h"
+
+ENGINE_REGISTER(Ep2_LightEvent, NearEvent,
+                .Field("rubberBand", &Ep2_LightEvent::rubberBand)
+                    .Field("nowAct", &Ep2_LightEvent::nowAct)
+                    .Field("_tableEvent", &Ep2_LightEvent::_tableEvent)
+                    .Method("GainRubber", &Ep2_LightEvent::GainRubber)
+                    .Method("SleepLightAct", &Ep2_LightEvent::SleepLightAct)
+                    .Method("EndAct", &Ep2_LightEvent::EndAct)
+                    .Method("ViewNext", &Ep2_LightEvent::ViewNext))
+
+namespace {
+constexpr EPISODE kEp = EPISODE::EPISODE_2;
+constexpr int kOverview = 0, kCloser = 1;
+constexpr int kLightSpot = 0;
+}  // namespace
+
+bool Ep2_LightEvent::TableSawLight() const {
+    return _tableEvent && _tableEvent->isViewLight;
+}
+
+void Ep2_LightEvent::EnterGame(int _num, int _key) {
+    NearEvent::EnterGame(_num, _key);
+    if (_num == kRubberBand || _num == kSeen) rubberBand = true;
+    if (_num == kSeen && _tableEvent) _tableEvent->isViewLight = true;
+    if (ForLightEvent* button = ForLightEvent::Instance.Get())
+        button->_chargeEvent = this;
+    else
+        engine::Log::Warning("light " + gameObject()->Path() +
+                             ": the scene has no light button, its sequence cannot be read on");
+}
+
+void Ep2_LightEvent::EscapeText() {
+    NearEvent::EscapeText();
+    steps::ShowPicture(*this, kOverview);
+    EndAct();
+}
+
+void Ep2_LightEvent::EndText() {
+    isPanelOpen = false;
+    steps::ShowPicture(*this, kOverview);
+    steps::RecordDiary(DiaryType::Ep2_Light);
+    if (nowAct) EndAct();
+}
+
+bool Ep2_LightEvent::CanGoToNextSen(int _senNum) {
+    if (NowTextNum == kLightText && _senNum == kSequenceSen) {
+        if (!rubberBand) return false;
+        SleepLightAct();
+        NowTextNum = kSequenceText;
+        steps::SetSentence(*this, 0);
+        return true;
+    }
+    if (NowTextNum == kLightText && _senNum == kQuestionSen) {
+        if (isPanelOpen) return GetSenCount(kLightText) > kQuestionSen;
+        CallYesOrNo();
+        return false;
+    }
+    return NearEvent::CanGoToNextSen(_senNum);
+}
+
+void Ep2_LightEvent::SelectYes() {
+    NearEvent::SelectYes();
+    isPanelOpen = true;
+    steps::ShowPicture(*this, kCloser);
+    steps::SetSentence(*this, kQuestionSen - 1);
+}
+
+void Ep2_LightEvent::SelectNo() {
+    steps::StandardNo(*this);
+}
+
+void Ep2_LightEvent::GainRubber() {
+    rubberBand = true;
+    if (!TableSawLight()) steps::StoreProgress(*this, kEp, kRubberBand);
+}
+
+void Ep2_LightEvent::SleepLightAct() {
+    if (EventPanel* panel = steps::Panel(*this)) panel->StartLightEvent();
+    steps::DisableAllSpots(*this);
+    nowAct = true;
+    if (OnlyTxtUI* overlay = OnlyTxtUI::Instance.Get()) overlay->OpenBlindEvent();
+}
+
+// Ends the sequence and puts the light back as it was before it. Only a
+// sequence that really ran counts as the light seen: this also runs when the
+// panel closes with no sequence at all.
+void Ep2_LightEvent::EndAct() {
+    const bool ran = nowAct;
+    NowTextNum = kLightText;
+    if (OnlyTxtUI* overlay = OnlyTxtUI::Instance.Get()) overlay->EndBlindEvent();
+    if (EventPanel* panel = steps::Panel(*this)) panel->EndLightEvent();
+    steps::EnableSpot(*this, kLightSpot);
+    nowAct = false;
+    if (ran && !TableSawLight()) {
+        if (_tableEvent) _tableEvent->isViewLight = true;
+        steps::StoreProgress(*this, kEp, kSeen);
+    }
+}
+
+void Ep2_LightEvent::ViewNext() {
+    if (EventPanel* panel = steps::Panel(*this)) panel->GoNext();
+}

@@ -1,0 +1,37 @@
+#pragma once
+// The light. Text 0 asks at sentence 2 whether to look closer; with the
+// rubber band from the bookshelf, sentence 3 starts the light sequence: the
+// panel's light overlay plays, the other controls hide, and text 1 is read
+// over it, moved on by the overlay's button (ForLightEvent). The end of the
+// sequence tells the table that the light has been seen.
+// Progress: 1 rubber band, 2 sequence seen.
+#include "events/ForLightEvent.h"
+#include "events/NearEvent.h"
+
+class Ep2_TableEvent;
+
+class Ep2_LightEvent : public NearEvent, public LightEventTarget {
+public:
+    static constexpr int kLightText = 0, kSequenceText = 1;
+    static constexpr int kRubberBand = 1, kSeen = 2;
+    static constexpr int kQuestionSen = 2, kSequenceSen = 3;
+
+    bool rubberBand = false;
+    bool nowAct = false;
+    engine::Ref<Ep2_TableEvent> _tableEvent;
+
+    void EnterGame(int _num, int _key) override;
+    void EscapeText() override;
+    void EndText() override;
+    bool CanGoToNextSen(int _senNum) override;
+    void SelectYes() override;
+    void SelectNo() override;
+
+    void GainRubber();
+    void SleepLightAct();
+    void EndAct();
+    void ViewNext() override;
+
+private:
+    bool TableSawLight() const;
+};

@@ -1,0 +1,80 @@
+#include "episodes/Ep2_TrashEvent.h"
+
+#include "episodes/EpisodeSteps.h"
+#include "platform/Reflect.h"
+
+ENGINE_REGISTER(Ep2_TrashEvent, NearEvent,
+                .Field("LeftEar", &Ep2_TrashEvent::LeftEar)
+                    .Field("RightEar", &Ep2_TrashEvent::RightEar)
+                    .Field("isTrashOpen", &Ep2_TrashEvent::isTrashOpen)
+                    .Field("NowEventNum", &Ep2_TrashEvent::NowEventNum)
+                    .Method("OpenTrash", &Ep2_TrashEvent::OpenTrash))
+
+namespace {
+constexpr EPISODE kEp = EPISODE::EPISODE_2;
+constexpr int kReading = 1, kOpenCan = 2;
+constexpr int kShutSpots = 3;
+}  // namespace
+
+void Ep2_TrashEvent::EnterGame(int _num, int _key) {
+    NearEvent::EnterGame(_num, _key);
+    if (_num == kOpened) {
+        isTrashOpen = true;
+        NowEventNum = kOpenCan;
+    }
+}
+
+void Ep2_TrashEvent::NextSentence() {
+    NearEvent::NextSentence();
+    if (NowTextNum != kInsideText) return;
+    steps::ShowPicture(*this, kReading);
+    steps::DisableAllSpots(*this);
+}
+
+void Ep2_TrashEvent::EndText() {
+    NearEvent::EndText();
+    if (NowTextNum != kInsideText) return;
+    steps::ShowPicture(*this, kOpenCan);
+    steps::EnableSpot(*this, kInsideSpot);
+    steps::RecordDiary(DiaryType::Ep2_FrogInTrash);
+}
+
+bool Ep2_TrashEvent::CanGoToNextSen(int _senNum) {
+    if (!isTrashOpen) {
+        if (NowTextNum == kRightEarText) {
+            RightEar = true;
+            if (LeftEar) OpenTrash();
+        } else if (NowTextNum == kLeftEarText) {
+            LeftEar = true;
+            if (RightEar) OpenTrash();
+        }
+    }
+    return NearEvent::CanGoToNextSen(_senNum);
+}
+
+void Ep2_TrashEvent::OpenEvent() {
+    NearEvent::OpenEvent();
+    steps::ShowPicture(*this, NowEventNum);
+    steps::RecordDiary(DiaryType::Ep2_FrogTrash);
+    for (int k = 0; k < kShutSpots; ++k) {
+        if (isTrashOpen)
+            steps::DisableSpot(*this, k);
+        else
+            steps::EnableSpot(*this, k);
+    }
+    if (isTrashOpen)
+        steps::EnableSpot(*this, kInsideSpot);
+    else
+        steps::DisableSpot(*this, kInsideSpot);
+}
+
+void Ep2_TrashEvent::OpenTrash() {
+    if (isTrashOpen) return;
+    isTrashOpen = true;
+    if (NowEventNum <= 0) {
+        NowEventNum = kOpenCan;
+        steps::ShowPicture(*this, kOpenCan);
+        steps::DisableAllSpots(*this);
+    }
+    steps::StoreProgress(*this, kEp, kOpened);
+}
