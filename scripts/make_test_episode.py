@@ -15,7 +15,7 @@ import sys
 sys.dont_write_bytecode = True  # no caches beside the sources
 
 from rooms.interface import common, event_canvas, game_canvas, menu_canvas, overlay_canvas
-from rooms.parts import comp, dumps, obj, shown, sprite_obj, text_value, tiled, without
+from rooms.parts import comp, dumps, obj, shown, solid, sprite_obj, text_value, tiled, without
 from test_episode.words import ALBUM, CHEST, RADIO
 
 
@@ -34,11 +34,18 @@ def room():
         sprite_obj("Window", "props/window", (-1.5, FLOOR_TOP + 1.3), order=3),
         sprite_obj("Clock", "props/clock", (2.5, FLOOR_TOP + 1.4), order=3),
         sprite_obj("Rug", "props/rug_round", (0, -2.4), order=3),
+        # The child's feet stay on the floor: one unit thick all round it.
+        obj("Walls", children=[
+            solid("North", (0, FLOOR_TOP + 0.5), (ROOM_W + 2, 1)),
+            solid("South", (0, FLOOR_BOTTOM - 0.5), (ROOM_W + 2, 1)),
+            solid("West", (-ROOM_W / 2 - 0.5, (FLOOR_TOP + FLOOR_BOTTOM) / 2), (1, floor_h)),
+            solid("East", (ROOM_W / 2 + 0.5, (FLOOR_TOP + FLOOR_BOTTOM) / 2), (1, floor_h)),
+        ]),
     ])
 
 
 def near_event(name, pos, prop, trigger_size, texts, images, spots, extra_type=None, extra_fields=None,
-               multi_view=False):
+               multi_view=False, width=1.625):
     fields = {
         # The game's first language, and the title in each language.
         "Name": texts["name"][0],
@@ -59,6 +66,8 @@ def near_event(name, pos, prop, trigger_size, texts, images, spots, extra_type=N
         comp("BoxCollider2D", isTrigger=True, offset=[0, -0.4], size=list(trigger_size)),
         comp(extra_type or "NearEvent", **fields),
     ], [
+        # Stands against the wall: solid from its foot to the wall.
+        solid("Solid", (0, 0), (width, FLOOR_TOP - pos[1]), offset=(0, (FLOOR_TOP - pos[1]) / 2)),
         obj("Highlight", [comp("SpriteRenderer", sprite="props/highlight", sortingLayerName="BehindPlayer",
                                sortingOrder=1)], position=[0, 0.6, 0], active=False),
     ], tag="Event", position=list(pos) + [0])
@@ -72,7 +81,7 @@ def spot(pos, key, collider=(22, 18)):
 def event_manager():
     radio = near_event("Radio", (-3, -0.2), "props/test_radio", (1.8, 1.2), RADIO,
                        ["props/ev_test_radio"],
-                       [spot((25, 9), 0), spot((-18, 4), 1), spot((25, -14), 2)])
+                       [spot((25, 9), 0), spot((-18, 4), 1), spot((25, -14), 2)], width=1.375)
     album = near_event("Album", (0, -0.2), "props/test_album", (1.8, 1.2), ALBUM,
                        ["props/ev_test_album_cover", "props/ev_test_album_family", "props/ev_test_album_house"],
                        [spot((0, -4), 0, (40, 16)), spot((30, 12), 1)], multi_view=True)

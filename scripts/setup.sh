@@ -8,7 +8,7 @@ packages=(
     build-essential cmake ninja-build pkg-config
     libsdl2-dev libsdl2-image-dev libsdl2-ttf-dev libsdl2-mixer-dev
     nlohmann-json3-dev libssl-dev openssl fonts-unifont
-    libgtest-dev libbenchmark-dev clang
+    libgtest-dev libbenchmark-dev clang clang-format python3
 )
 
 installed() { dpkg-query -W -f='${Status}' "$1" 2>/dev/null | grep -q 'install ok installed'; }

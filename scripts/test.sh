@@ -1,5 +1,6 @@
 #!/usr/bin/env bash
-# Installs what is missing, builds the tests under AddressSanitizer and
+# Installs what is missing, checks the house style and the layer order of
+# the includes, builds the tests under AddressSanitizer and
 # UndefinedBehaviorSanitizer (clang), runs the short fuzz run of every fuzz
 # target from the same build, then every test.
 #   --debug    a plain debug build with the system compiler instead (no fuzz run)
@@ -19,6 +20,9 @@ for arg in "$@"; do
     esac
 done
 bash scripts/setup.sh
+# The cheap checks first, so that a fault in them shows before the build.
+bash scripts/check_style.sh
+python3 scripts/check_layers.py
 if [[ $preset == asan ]] && ! command -v clang++ >/dev/null; then
     echo "test: clang++ is missing; using the plain debug build without sanitizers" >&2
     preset=debug

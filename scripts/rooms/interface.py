@@ -89,22 +89,27 @@ def item_ui(info_values=None):
         x = -66 + i * 22
         slots.append(obj("Slot%d" % i, [rect((x, 0), (22, 22)), image("ui/item_slot", raycast=False)], [
             obj("Icon", [rect((0, 0), (16, 16)), image("ui/test_clear", raycast=False)])]))
+    # While nothing is carried, a line says so over the empty slots.
+    empty = obj("Empty", [rect((0, 0), (170, 22)), image(color=[0.1, 0.086, 0.15, 1], raycast=False)], [
+        label_obj("Label", T("items_empty"), size=(166, 16))], active=False)
     return obj("ItemUI", [
         rect((0, -44), (180, 28), (0.5, 1)), image("ui/item_bar"),
         comp("ItemUI", blankeImg="ui/test_clear",
              ItemImgs=["GameCanvas/ItemUI/Slot%d/Icon#Image" % i for i in range(7)],
-             InfoValues=info_values),
-    ], slots)
+             InfoValues=info_values, EmptyNote="GameCanvas/ItemUI/Empty"),
+    ], slots + [empty])
 
 
 def diary_ui(entry_fields=None):
     """`entry_fields(i)`: the icon's picture and the DiaryChild's text fields of
     entry i; by default an item picture and no text, as the test room has."""
     entries = []
-    cols = 8
+    # Half the entries on each page of the open book, four to a row, clear of the spine.
+    per_page, cols = DIARY_ENTRIES // 2, 4
     for i in range(DIARY_ENTRIES):
-        x = -56 + (i % cols) * 16
-        y = 40 - (i // cols) * 16
+        page, at = divmod(i, per_page)
+        x = (-87 if page == 0 else 33) + (at % cols) * 18
+        y = 40 - (at // cols) * 16
         path = "GameCanvas/DiaryUI/Page/Entry%d" % i
         icon, texts = ("items/" + ITEM_SPRITES[i % len(ITEM_SPRITES)], {"MyTxt": ""})
         if entry_fields:
@@ -113,13 +118,18 @@ def diary_ui(entry_fields=None):
             rect((x, y), (14, 14)), image("ui/item_slot", color=[0.35, 0.32, 0.45, 1]),
             comp("Button", onClick=calls((path + "#DiaryChild", "Click"))),
             comp("DiaryChild", MyImg=path + "/Icon#Image", MyBackImg=path + "/Veil#Image", **texts),
+            comp("UIShaker", ShakeDuration=0.25, ShakeAmount=1.5),
         ], [
             obj("Icon", [rect((0, 0), (10, 10)), image(icon, color=[0, 0, 0, 1], raycast=False)]),
-            obj("Veil", [rect((0, 0), (14, 14)), image(color=[0.05, 0.04, 0.08, 0.7], raycast=False)]),
+            # Not found yet: a veil with a question mark, which goes when the entry is known.
+            obj("Veil", [rect((0, 0), (14, 14)), image(color=[0.05, 0.04, 0.08, 0.7], raycast=False)], [
+                obj("Mark", [rect((0, 0), (14, 14)),
+                             comp("Text", text="?", font=LANGS[1], fontSize=8, alignment="MiddleCenter",
+                                  color=[0.91, 0.86, 0.75, 0.8], raycastTarget=False)])]),
         ]))
     return obj("DiaryUI", [stretch(), comp("DiaryUI", NoticeImg="GameCanvas/UpUtill/DiaryButton/Notice#Image")], [
         obj("Page", [rect((0, -8), (240, 150)), image("ui/diary_page")], [
-            label_obj("Title", T("diary"), (0, 62), (100, 12), color=PAGE_INK),
+            label_obj("Title", T("diary"), (-60, 60), (100, 12), color=PAGE_INK),
             button("Close", "ui/button_quit", (108, 62), (18, 18), [("GameCanvas/DiaryUI#DiaryUI", "CloseActive")]),
         ] + entries),
         obj("Explain", [stretch(), image(color=[0.05, 0.04, 0.08, 0.6]),

@@ -85,6 +85,13 @@ def text_value(per_language):
     return {"languages": [{"values": list(per_language[lang])} for lang in LANGS]}
 
 
+def solid(name, pos, size, offset=(0, 0)):
+    """An object the child cannot walk into: a box collider that is not a
+    trigger (see docs/movement.md)."""
+    return obj(name, [comp("BoxCollider2D", isTrigger=False, offset=list(offset), size=list(size))],
+               position=list(pos) + [0])
+
+
 def sprite_obj(name, sprite, pos, layer="Background", order=0, **extra):
     return obj(name, [comp("SpriteRenderer", sprite=sprite, sortingLayerName=layer, sortingOrder=order)],
                position=list(pos) + [0], **extra)

@@ -1,5 +1,10 @@
 #include "data/CDataMgr.h"
 
+#include <signal.h>
+#include <unistd.h>
+
+#include <cerrno>
+
 #include "data/COptionMgr.h"
 #include "data/GamePlayer.h"
 #include "data/SaveJson.h"
@@ -72,14 +77,38 @@ void CDataMgr::WriteText(const std::string& file, const std::string& path, const
         engine::Log::Error(file + " was not saved: no key text");
         return;
     }
-    if (!GF::FindFileExist(path)) {
-        engine::Log::Error(file + " was not saved: " + path + " could not be created");
+    std::string sealed = GF::Encrypt(plain, *key);
+    if (sealed.empty()) {
+        engine::Log::Error(file + " was not saved: the cipher failed");
         return;
     }
-    std::string sealed = GF::Encrypt(plain, *key);
+    if (batch_) {
+        batch_->push_back({file, path, std::move(sealed)});
+        return;
+    }
     std::string error;
-    if (sealed.empty() || !engine::Files::WriteAllText(path, sealed, &error))
-        engine::Log::Error(file + " was not saved: " + (error.empty() ? "the cipher failed" : error));
+    if (!engine::Files::WriteDurably(path, sealed, &error))
+        engine::Log::Error(file + " was not saved (" + error + "); the earlier file is kept");
+}
+
+// All six temp files are written and flushed before any is renamed, so a kill
+// or a failed write leaves the earlier set whole; only a kill within the short
+// pass of renames can leave some files new and the others old.
+void CDataMgr::WriteSet(const std::vector<PendingFile>& files) {
+    std::string error;
+    for (size_t i = 0; i < files.size(); ++i) {
+        if (engine::Files::StageFile(files[i].path, files[i].sealed, &error)) continue;
+        for (size_t k = 0; k < i; ++k) engine::Files::DeleteFile(engine::Files::TempPathFor(files[k].path));
+        engine::Log::Error(files[i].file + " was not saved (" + error +
+                           "); the earlier save files are all kept");
+        return;
+    }
+    for (const auto& f : files)
+        if (!engine::Files::CommitFile(f.path, &error))
+            engine::Log::Error(f.file + " was not saved (" + error + "); the earlier file is kept");
+    if (!files.empty() &&
+        !engine::Files::SyncFolder(std::filesystem::path(files.front().path).parent_path(), &error))
+        engine::Log::Error("the save folder was not flushed to the disk (" + error + ")");
 }
 
 template <class T>
@@ -168,12 +197,39 @@ void CDataMgr::SavePlaceData() {
 }
 
 void CDataMgr::SaveAll() {
+    std::vector<PendingFile> files;
+    batch_ = &files;
     SaveJsonData();
     SaveDiaryData();
     SaveEventData();
     SaveTutoData();
     SaveMenuData();
     SavePlaceData();
+    batch_ = nullptr;
+    WriteSet(files);
+}
+
+void CDataMgr::RemoveLeftoverTemps() {
+    std::error_code ec;
+    std::filesystem::path folder = GF::SaveFolder();
+    for (auto it = std::filesystem::directory_iterator(folder, ec);
+         !ec && it != std::filesystem::directory_iterator(); it.increment(ec)) {
+        std::string name = it->path().filename().string();
+        for (const std::string* file : {&GF::SAVE_JSON_NAME, &GF::SAVE_DIARY_NAME, &GF::SAVE_EVENT_NAME,
+                                        &GF::SAVE_TUTO_NAME, &GF::SAVE_MENU_NAME, &GF::SAVE_PLACE_NAME}) {
+            auto owner = engine::Files::TempOwner(name, *file);
+            if (!owner) continue;
+            // A live process other than this one may be saving into the folder right now.
+            bool ours = *owner == static_cast<long>(::getpid());
+            if (!ours && (::kill(static_cast<pid_t>(*owner), 0) == 0 || errno == EPERM)) break;
+            std::string error;
+            if (engine::Files::DeleteFile(it->path(), &error))
+                engine::Log::Write("removed " + it->path().string() + ", left by a save that did not end");
+            else
+                engine::Log::Warning(error);
+            break;
+        }
+    }
 }
 
 // Loading --------------------------------------------------------------------------

@@ -44,8 +44,12 @@ public:
     void SaveTutoData();
     void SaveMenuData();
     void SavePlaceData();
-    // The six saves in the order pause and quit use.
+    // The six saves in the order pause and quit use, replaced as a set (see
+    // docs/saves.md); each Save...Data alone replaces its own file.
     void SaveAll();
+    // Removes temp files of the six left in the save folder by a save that was
+    // killed (their process is gone); run after the load, never read as saves.
+    void RemoveLeftoverTemps();
 
     bool LoadJsonData();
     bool LoadDiaryData();
@@ -70,6 +74,11 @@ private:
     template <class T>
     void WriteList(const std::string& file, const std::string& path, const std::vector<T>& list);
     void WriteText(const std::string& file, const std::string& path, const std::string& plain);
+    struct PendingFile {
+        std::string file, path, sealed;
+    };
+    void WriteSet(const std::vector<PendingFile>& files);
+    std::vector<PendingFile>* batch_ = nullptr;  // set while SaveAll gathers the six
     std::optional<std::string> ReadPlain(const std::string& file, const std::string& path);
     void SetAside(const std::string& path, const std::string& fault);
 

@@ -41,6 +41,7 @@ void GamePlayer::Start() {
     LoadPlace();
     g_kOptionMgr().MakeNew();
     LoadOption();
+    data.RemoveLeftoverTemps();
 }
 
 void GamePlayer::OnApplicationQuit() {

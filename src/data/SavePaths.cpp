@@ -52,14 +52,14 @@ std::string GameFramework::ReturnHere(const std::string& filename) {
     return SaveFolder() + filename;
 }
 
+// Creates the folder only: an empty placeholder file would be all that is left
+// of a first save killed before its rename, and would read as a damaged save.
+// The file itself appears whole, by the rename of the save.
 std::string GameFramework::ReturnPath(const std::string& filename) {
     std::string error;
     if (!engine::Files::IsDirectory(FolderPath()) && !engine::Files::CreateDirectory(FolderPath(), &error))
         engine::Log::Error(error);
-    std::string path = ReturnHere(filename);
-    if (!engine::Files::Exists(path) && !engine::Files::WriteAllText(path, "", &error))
-        engine::Log::Error(error);
-    return path;
+    return ReturnHere(filename);
 }
 
 bool GameFramework::FindFileExist(const std::string& FilePath) {

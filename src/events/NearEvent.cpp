@@ -1,7 +1,7 @@
 #include "events/NearEvent.h"
 
 #include "events/EventManager.h"
-#include "framework/EpisodeMainScripts.h"
+#include "framework/PublicMainScript.h"
 #include "platform/Engine.h"
 #include "platform/Physics2D.h"
 #include "platform/Reflect.h"
@@ -108,17 +108,10 @@ int NearEvent::GetSenCount(int _key) const {
 
 void NearEvent::Initalize() {
     if (!Upper) return;
+    if (Upper->NowEp != EPISODE::EPISODE_1 && Upper->NowEp != EPISODE::EPISODE_2) return;
+    // Only the main script of the object's own episode is its switchboard.
     PublicMainScript* main = Upper->MainScript.Get();
-    switch (Upper->NowEp) {
-        case EPISODE::EPISODE_1:
-            MainScript = dynamic_cast<Ep1MainScript*>(main);
-            break;
-        case EPISODE::EPISODE_2:
-            MainScript = dynamic_cast<Ep2MainScript*>(main);
-            break;
-        default:
-            break;
-    }
+    MainScript = (main && main->IsMainScriptOf(Upper->NowEp)) ? main : nullptr;
 }
 
 void NearEvent::OnTriggerEnter2D(engine::Collider2D* other) {

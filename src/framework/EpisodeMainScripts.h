@@ -51,10 +51,14 @@ public:
     // The persistent start-scene object shows from here on.
     void Start() override;
     void GoNextScene();
+    bool IsMainScriptOf(EPISODE _ep) const override { return _ep == EPISODE::EPISODE_1; }
 
 protected:
     engine::Vector2 StartPosition(MovePlayer& character) override;
     void AfterStartUp(GamePlayer& player) override;
 };
 
-class Ep2MainScript : public EpisodeMainScript {};
+class Ep2MainScript : public EpisodeMainScript {
+public:
+    bool IsMainScriptOf(EPISODE _ep) const override { return _ep == EPISODE::EPISODE_2; }
+};

@@ -22,7 +22,6 @@ class CDataMgr;
 class COptionMgr;
 class CSceneMgr;
 class CSoundMgr;
-class MainScripts;
 
 class GameFramework : public engine::Component {
 public:
@@ -55,14 +54,34 @@ public:
     using Sentences = ::Sentences;
     using Object_Text = ::Object_Text;
 
-    // Managers, each created on first use and kept for the process.
-    static CFramework& g_kFramework();
-    static CDataMgr& g_kDataMgr();
-    static COptionMgr& g_kOptionMgr();
-    static CSceneMgr& g_kSceneMgr();
-    static CSoundMgr& g_kSoundMgr();
+    // Managers, each created on first use and kept for the process. The
+    // accessors are written here, for the managers' names alone: each manager
+    // lives in its own layer, and a call compiles wherever that manager's
+    // header is included. The template parameters are never given.
+    template <class M = CFramework>
+    static M& g_kFramework() {
+        return Singleton<M>::GetInstance();
+    }
+    template <class M = CDataMgr>
+    static M& g_kDataMgr() {
+        return Singleton<M>::GetInstance();
+    }
+    template <class M = COptionMgr>
+    static M& g_kOptionMgr() {
+        return Singleton<M>::GetInstance();
+    }
+    template <class M = CSceneMgr>
+    static M& g_kSceneMgr() {
+        return Singleton<M>::GetInstance();
+    }
+    template <class M = CSoundMgr>
+    static M& g_kSoundMgr() {
+        return Singleton<M>::GetInstance();
+    }
     // Drops all five managers, as a fresh process has them. The game never
-    // calls it; tests that build one engine after another do.
+    // calls it; tests that build one engine after another do. Written with
+    // the scene manager (framework/ReleaseManagers.cpp), the layer that sees
+    // all five.
     static void ReleaseManagers();
 
     template <class T>
@@ -74,7 +93,11 @@ public:
         return static_cast<bool>(o);
     }
     // Releases the main script the variable holds (if any) and empties it.
-    static void SAFE_DELETE_RELEASE(std::unique_ptr<MainScripts>& o);
+    template <class Script>
+    static void SAFE_DELETE_RELEASE(std::unique_ptr<Script>& o) {
+        if (o) o->Release();
+        o.reset();
+    }
 
     // Save files -----------------------------------------------------------
     // The save folder: the writable data folder followed by "/Data/".

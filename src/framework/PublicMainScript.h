@@ -29,6 +29,9 @@ public:
     virtual void EnableCursor() {}
     virtual void DisableCursor() {}
     virtual void QuitGame();
+    // True for the main script of that episode's scene; the objects forward
+    // their triggers only to the main script of their own episode.
+    virtual bool IsMainScriptOf(EPISODE /*_ep*/) const { return false; }
 
     void OnApplicationPause(bool paused) override;
 };

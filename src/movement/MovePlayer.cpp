@@ -1,5 +1,6 @@
 #include "movement/MovePlayer.h"
 
+#include <algorithm>
 #include <cstdio>
 #include <string>
 
@@ -27,6 +28,7 @@ ENGINE_REGISTER(MovePlayer, GameFramework,
 
 namespace {
 constexpr float kArrivalDistance = 0.1f;
+constexpr float kSolidSkin = 1e-3f;
 
 std::string Decimal(float v) {
     char buf[32];
@@ -67,10 +69,18 @@ void MovePlayer::StartFootsteps() {
 
 // One step along the facing, in the object's own axes, scaled by the time
 // step of whichever callback is running (the physics step from FixedUpdate).
+// The feet (the character's box collider) stop at the room's solid colliders,
+// a hair short of touching so that the next step still starts outside them.
 void MovePlayer::WalkStep() {
     if (MyDirect == DIRECTION::IDLE) return;
     engine::Vector2 step = facing::StepVector(MyDirect) * (MoveSpeed * engine::Time::deltaTime());
-    transform().Translate(transform().right() * step.x + transform().up() * step.y);
+    engine::Vector3 delta = transform().right() * step.x + transform().up() * step.y;
+    if (auto* feet = GetComponent<engine::BoxCollider2D>()) {
+        float length = delta.xy().Magnitude();
+        float t = engine().physics2D().SolidCast(feet->Bounds(), delta.xy(), gameObject());
+        if (t < 1) delta = delta * (length > 0 ? std::max(0.0f, t * length - kSolidSkin) / length : 0.0f);
+    }
+    transform().Translate(delta);
 }
 
 void MovePlayer::MoveTest(engine::Vector2 direction) {

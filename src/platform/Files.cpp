@@ -1,7 +1,12 @@
 #include "platform/Files.h"
 
+#include <fcntl.h>
 #include <unistd.h>
 
+#include <cerrno>
+#include <csignal>
+#include <cstdlib>
+#include <cstring>
 #include <fstream>
 #include <sstream>
 #include <system_error>
@@ -13,6 +18,21 @@ namespace fs = std::filesystem;
 namespace {
 void SetError(std::string* error, const std::string& text) {
     if (error) *error = text;
+}
+
+std::string Errno(const std::string& what, const fs::path& p) {
+    return what + " " + p.string() + ": " + std::strerror(errno);
+}
+
+// For the crash tests: DR_TEST_STOP_AT_FILE_CALL=N stops the process (SIGSTOP)
+// just before its Nth durable file call, where the test kills it.
+void FileCallPoint() {
+    static const long stopAt = [] {
+        const char* v = std::getenv("DR_TEST_STOP_AT_FILE_CALL");
+        return v ? std::strtol(v, nullptr, 10) : 0L;
+    }();
+    static long calls = 0;
+    if (stopAt > 0 && ++calls == stopAt) std::raise(SIGSTOP);
 }
 }  // namespace
 
@@ -57,6 +77,73 @@ bool WriteAllText(const fs::path& file, const std::string& text, std::string* er
         return false;
     }
     return true;
+}
+
+fs::path TempPathFor(const fs::path& file) {
+    fs::path tmp = file;
+    tmp += ".tmp" + std::to_string(::getpid());
+    return tmp;
+}
+
+bool StageFile(const fs::path& file, const std::string& text, std::string* error) {
+    fs::path tmp = TempPathFor(file);
+    auto failed = [&](const std::string& why, int fd) {
+        SetError(error, why);
+        if (fd >= 0) ::close(fd);
+        ::unlink(tmp.c_str());
+        return false;
+    };
+    FileCallPoint();
+    int fd = ::open(tmp.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
+    if (fd < 0) return failed(Errno("cannot create", tmp), -1);
+    for (size_t done = 0; done < text.size();) {
+        FileCallPoint();
+        ssize_t n = ::write(fd, text.data() + done, text.size() - done);
+        if (n < 0 && errno == EINTR) continue;
+        if (n <= 0) return failed(Errno("cannot write", tmp), fd);
+        done += static_cast<size_t>(n);
+    }
+    FileCallPoint();
+    if (::fsync(fd) != 0) return failed(Errno("cannot flush", tmp), fd);
+    FileCallPoint();
+    if (::close(fd) != 0) return failed(Errno("cannot close", tmp), -1);
+    return true;
+}
+
+bool CommitFile(const fs::path& file, std::string* error) {
+    fs::path tmp = TempPathFor(file);
+    FileCallPoint();
+    if (::rename(tmp.c_str(), file.c_str()) != 0) {
+        SetError(error, Errno("cannot replace", file));
+        ::unlink(tmp.c_str());
+        return false;
+    }
+    return true;
+}
+
+bool SyncFolder(const fs::path& dir, std::string* error) {
+    FileCallPoint();
+    int fd = ::open(dir.empty() ? "." : dir.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (fd < 0) {
+        SetError(error, Errno("cannot open folder", dir));
+        return false;
+    }
+    bool ok = ::fsync(fd) == 0;
+    if (!ok) SetError(error, Errno("cannot flush folder", dir));
+    ::close(fd);
+    return ok;
+}
+
+bool WriteDurably(const fs::path& file, const std::string& text, std::string* error) {
+    return StageFile(file, text, error) && CommitFile(file, error) && SyncFolder(file.parent_path(), error);
+}
+
+std::optional<long> TempOwner(const std::string& name, const std::string& file) {
+    std::string prefix = file + ".tmp";
+    if (name.size() <= prefix.size() || name.compare(0, prefix.size(), prefix) != 0) return std::nullopt;
+    std::string digits = name.substr(prefix.size());
+    if (digits.size() > 9 || digits.find_first_not_of("0123456789") != std::string::npos) return std::nullopt;
+    return std::stol(digits);
 }
 
 bool Exists(const fs::path& p) {

@@ -19,4 +19,19 @@ bool DeleteDirectory(const std::filesystem::path& dir, std::string* error = null
 bool DeleteFile(const std::filesystem::path& file, std::string* error = nullptr);
 bool Rename(const std::filesystem::path& from, const std::filesystem::path& to, std::string* error = nullptr);
 
+// Files that must survive a kill or a power cut (the saves), in two halves so
+// that several can be replaced together: StageFile writes the text to
+// TempPathFor(file), flushes it to the disk and closes it, checking each step;
+// CommitFile renames it over the target; SyncFolder makes the renames in a
+// folder durable. A failed step removes the temp file, leaves the target as
+// it was and names the file and the fault in `error`.
+std::filesystem::path TempPathFor(const std::filesystem::path& file);
+bool StageFile(const std::filesystem::path& file, const std::string& text, std::string* error = nullptr);
+bool CommitFile(const std::filesystem::path& file, std::string* error = nullptr);
+bool SyncFolder(const std::filesystem::path& dir, std::string* error = nullptr);
+// StageFile, CommitFile and SyncFolder of its folder, for one file.
+bool WriteDurably(const std::filesystem::path& file, const std::string& text, std::string* error = nullptr);
+// Whether `name` is a temp file of `file`'s name ("NAME.tmp<pid>") and, if so, its pid.
+std::optional<long> TempOwner(const std::string& name, const std::string& file);
+
 }  // namespace engine::Files

@@ -249,6 +249,46 @@ Collider2D* Physics2D::OverlapPoint(Vector2 p, int layerMask) const {
     return nullptr;
 }
 
+namespace {
+// Entry time in [0, 1] of box `a` moving by `d` into box `b`; > 1 when it never meets it.
+float SweepBox(Rect a, Vector2 d, Rect b) {
+    const float alo[2] = {a.x, a.y}, ahi[2] = {a.x + a.width, a.y + a.height};
+    const float blo[2] = {b.x, b.y}, bhi[2] = {b.x + b.width, b.y + b.height};
+    const float ds[2] = {d.x, d.y};
+    float entry = -std::numeric_limits<float>::infinity(), exit = std::numeric_limits<float>::infinity();
+    for (int i = 0; i < 2; ++i) {
+        if (ds[i] == 0) {
+            if (ahi[i] <= blo[i] || alo[i] >= bhi[i]) return 2;
+            continue;
+        }
+        float t1 = (blo[i] - ahi[i]) / ds[i], t2 = (bhi[i] - alo[i]) / ds[i];
+        if (t1 > t2) std::swap(t1, t2);
+        entry = std::max(entry, t1);
+        exit = std::min(exit, t2);
+    }
+    // Already inside (entry < 0 while still overlapping) does not block; moving away never does.
+    if (entry < 0 || entry >= exit || entry > 1) return 2;
+    return entry;
+}
+
+bool IsWithin(const GameObject* o, const GameObject* root) {
+    for (; o; o = o->parent())
+        if (o == root) return true;
+    return false;
+}
+}  // namespace
+
+float Physics2D::SolidCast(Rect box, Vector2 delta, const GameObject* self) const {
+    if (delta.x == 0 && delta.y == 0) return 1;
+    float t = 1;
+    Collect(scratch_);
+    for (auto* c : scratch_) {
+        if (c->isTrigger || (self && IsWithin(c->gameObject(), self))) continue;
+        t = std::min(t, SweepBox(box, delta, c->Bounds()));
+    }
+    return t;
+}
+
 // 3D ---------------------------------------------------------------------------
 
 bool BoxCollider::OverlapsSphere(Vector3 c, float r) const {

@@ -68,6 +68,11 @@ public:
     std::vector<RaycastHit2D> RaycastAll(Vector2 origin, Vector2 direction, float distance = 1e30f,
                                          int layerMask = ~0) const;
     Collider2D* OverlapPoint(Vector2 p, int layerMask = ~0) const;
+    // How far, as a fraction of `delta` in [0, 1], the box can move before it
+    // meets a solid collider (one that is not a trigger; circles count as
+    // their bounds). Colliders on `self` and its children, and solids the box
+    // already overlaps, do not block, so a body placed inside one can walk out.
+    float SolidCast(Rect box, Vector2 delta, const GameObject* self = nullptr) const;
 
     // Ends the contacts of colliders on an object about to be destroyed, while both sides still exist.
     void EndContactsOf(GameObject* dying);

@@ -10,6 +10,7 @@
 #include "platform/ui/Image.h"
 #include "platform/ui/Text.h"
 #include "text/TextMgr.h"
+#include "ui/UIShaker.h"
 
 ENGINE_REGISTER(DiaryChild, GameFramework,
                 .Field("MyImg", &DiaryChild::MyImg)
@@ -32,7 +33,12 @@ ENGINE_REGISTER(GameRecorder, GameFramework, .Field("knowThings", &GameRecorder:
 // DiaryChild ------------------------------------------------------------------
 
 void DiaryChild::Click() {
-    if (!isOpen || !ExplainUI::Instance) return;
+    if (!isOpen) {
+        // Not found yet: the entry shakes its head, so a tap is never met with nothing.
+        if (auto* shaker = GetComponent<UIShaker>()) shaker->StartShake();
+        return;
+    }
+    if (!ExplainUI::Instance) return;
     ExplainUI::Instance->OpenExplain(DisplayText(), MyImg ? MyImg->sprite : engine::Sprite());
 }
 
@@ -67,6 +73,15 @@ void DiaryUI::Initialize() {
     }
 }
 
+namespace {
+// A known entry's veil goes clear, and the question mark on it with it.
+void LiftVeil(DiaryChild& entry, engine::Color clear) {
+    if (!entry.MyBackImg) return;
+    entry.MyBackImg->color = clear;
+    for (auto& child : entry.MyBackImg->gameObject()->children()) child->SetActive(false);
+}
+}  // namespace
+
 DiaryChild* DiaryUI::Entry(int index) const {
     if (index < 0 || static_cast<size_t>(index) >= MyImgs.size()) return nullptr;
     return MyImgs[static_cast<size_t>(index)].Get();
@@ -87,7 +102,7 @@ void DiaryUI::LoadObject(int _e) {
         return;
     }
     entry->isOpen = true;
-    if (entry->MyBackImg) entry->MyBackImg->color = setColor;
+    LiftVeil(*entry, setColor);
     if (entry->MyImg) entry->MyImg->color = engine::Color::White();
 }
 
@@ -100,7 +115,7 @@ void DiaryUI::KnowObject(DiaryType _type) {
     }
     if (entry->isOpen) return;
     entry->isOpen = true;
-    if (entry->MyBackImg) entry->MyBackImg->color = setColor;
+    LiftVeil(*entry, setColor);
     entry->OpenItem();
     if (GamePlayer* player = g_kFramework().GetMainPlayer();
         player && static_cast<size_t>(index) < player->MyDiarys.size())

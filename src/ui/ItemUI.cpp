@@ -17,6 +17,7 @@ ENGINE_REGISTER(ItemUI, GameFramework,
                     .Field("itemKeys", &ItemUI::itemKeys)
                     .Field("InfoValues", &ItemUI::InfoValues)
                     .Method("ChangeActive", &ItemUI::ChangeActive)
+                    .Field("EmptyNote", &ItemUI::EmptyNote)
                     .Method("CloseThis", &ItemUI::CloseThis))
 ENGINE_REGISTER(UseItem, GameFramework)
 
@@ -38,6 +39,13 @@ void ItemUI::CloseThis() {
 
 void ItemUI::Show(size_t slot, const engine::Sprite& sprite) {
     if (slot < ItemImgs.size() && ItemImgs[slot]) ItemImgs[slot]->sprite = sprite;
+    ShowEmptyNote();
+}
+
+void ItemUI::ShowEmptyNote() {
+    if (!EmptyNote) return;
+    bool empty = std::all_of(itemKeys.begin(), itemKeys.end(), [](int k) { return k == 0; });
+    EmptyNote->SetActive(empty);
 }
 
 void ItemUI::EarnImg(ItemType _type) {

@@ -27,8 +27,11 @@ public:
     // The item kind in each slot, parallel to ItemImgs; 0 marks an emptied slot.
     std::vector<int> itemKeys;
     std::vector<ItemUIValue> InfoValues;
+    // A line saying the bar is empty, shown while no slot holds an item.
+    engine::Ref<engine::GameObject> EmptyNote;
 
     void Awake() override;
+    void OnEnable() override { ShowEmptyNote(); }
     void Initialize();
     void ChangeActive();
     void CloseThis();
@@ -41,6 +44,7 @@ public:
 
 private:
     void Show(size_t slot, const engine::Sprite& sprite);
+    void ShowEmptyNote();
 };
 
 // Carries no behaviour; kept so scenes that place it load.

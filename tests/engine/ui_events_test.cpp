@@ -265,9 +265,12 @@ TEST_F(Locator, FindsTheCentreOfANamedObject) {
         const char* path;
         std::optional<Vector2> want;
     } cases[] = {
-        {"Menu/Panel", Vector2{80, 40}},     {"Panel", Vector2{80, 40}},  // a name alone finds an active
-                                                                          // object
-        {"Menu/Panel/Hidden", std::nullopt}, {"Menu/Nothing", std::nullopt}, {"Menu/Plain", std::nullopt},
+        {"Menu/Panel", Vector2{80, 40}},
+        // A name alone finds an active object.
+        {"Panel", Vector2{80, 40}},
+        {"Menu/Panel/Hidden", std::nullopt},
+        {"Menu/Nothing", std::nullopt},
+        {"Menu/Plain", std::nullopt},
     };
     (void)plain;
     for (const auto& c : cases) EXPECT_EQ(e.uiLocator(c.path), c.want) << c.path;

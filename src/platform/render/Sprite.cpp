@@ -5,14 +5,22 @@
 #include <map>
 #include <nlohmann/json.hpp>
 
+#include "platform/Engine.h"
 #include "platform/Files.h"
 
 namespace engine {
 
 namespace {
-std::string& Root() {
-    static std::string root = std::string(DR_SOURCE_ASSETS) + "/generated/sprites";
-    return root;
+// Empty until a folder is set: the sprites then come from the running engine's assets.
+std::string& Folder() {
+    static std::string folder;
+    return folder;
+}
+std::string Root() {
+    if (!Folder().empty()) return Folder();
+    if (auto* e = Engine::CurrentOrNull(); e && !e->assetsPath().empty())
+        return e->assetsPath().string() + "/generated/sprites";
+    return std::string(DR_SOURCE_ASSETS) + "/generated/sprites";
 }
 std::map<std::string, std::shared_ptr<const SpriteData>>& Cache() {
     static std::map<std::string, std::shared_ptr<const SpriteData>> c;
@@ -43,11 +51,11 @@ Vector2 Sprite::worldSize() const {
 }
 
 void SetSpriteRoot(const std::string& folder) {
-    Root() = folder;
+    Folder() = folder;
     ClearSpriteCache();
 }
 std::string SpriteRoot() {
-    return Root();
+    return Folder();
 }
 void ClearSpriteCache() {
     Cache().clear();

@@ -43,8 +43,10 @@ private:
 // Loads (once, then from a cache) the sprite of that name under the assets
 // folder; an invalid Sprite and a reason when it is missing or unreadable.
 Sprite LoadSprite(std::string_view name, std::string* error = nullptr);
-// Where sprites are looked for: <assets>/generated/sprites by default.
+// Where sprites are looked for: <assets>/generated/sprites of the running
+// engine unless a folder is set; an empty folder goes back to that.
 void SetSpriteRoot(const std::string& folder);
+// The folder set, or empty for the engine's assets.
 std::string SpriteRoot();
 void ClearSpriteCache();
 // Forgets the cached sprites and pictures nothing else holds; returns how many

@@ -198,17 +198,15 @@ INSTANTIATE_TEST_SUITE_P(SaveFiles, SavedPlace,
                          testing::Values(PlaceCase{"2", 2}, PlaceCase{"1", 1}, PlaceCase{"0", 7},
                                          PlaceCase{"-3", 7}, PlaceCase{"2.5", 7}));
 
-TEST(SaveFiles, ReturnHereTouchesNothingReturnPathMakesFolderAndEmptyFile) {
+TEST(SaveFiles, ReturnHereTouchesNothingReturnPathMakesOnlyTheFolder) {
     GameTestEnv env;
     std::string here = GF::ReturnHere("PlaceData.json");
     EXPECT_EQ(here, (env.dir / "Data" / "PlaceData.json").string());
     EXPECT_FALSE(fs::exists(env.SaveDir()));
     EXPECT_EQ(GF::ReturnPath("PlaceData.json"), here);
-    EXPECT_TRUE(fs::is_regular_file(here));
-    EXPECT_EQ(fs::file_size(here), 0u);
-    // That empty file cannot be deciphered: it counts as missing.
-    EXPECT_FALSE(GF::g_kDataMgr().LoadPlaceData());
-    EXPECT_TRUE(env.LogMentions("PlaceData.json cannot be read", "empty file"));
+    EXPECT_TRUE(fs::is_directory(env.SaveDir()));
+    // No empty placeholder: a save killed before its rename leaves no file at all.
+    EXPECT_FALSE(fs::exists(here));
 }
 
 TEST(SaveFiles, NoPlayerNoSaveButNoCrash) {

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include "data/COptionMgr.h"
+#include "data/CSoundMgr.h"
 #include "data/GamePlayer.h"
 #include "data/GameTestEnv.h"
 #include "framework/CFramework.h"
