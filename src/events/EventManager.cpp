@@ -35,6 +35,12 @@ ENGINE_REGISTER(EventManager, GameFramework,
                     .Method("CheckPassWord", &EventManager::CheckPassWord))
 
 namespace {
+// The lower layers reach this script through its interface.
+[[maybe_unused]] const bool kFoundRoomEvents =
+    RoomEvents::Find([]() -> RoomEvents* { return EventManager::Instance.Get(); });
+}  // namespace
+
+namespace {
 engine::AudioSource* Music() {
     BGMControll* bgm = BGMControll::Instance.Get();
     return bgm ? bgm->MyAudio.Get() : nullptr;
