@@ -1,9 +1,7 @@
 #include "data/COptionMgr.h"
 
+#include "data/OptionHolders.h"
 #include "platform/Log.h"
-#include "text/TextMgr.h"
-#include "ui/ChangeSound.h"
-#include "ui/MenuControls.h"
 
 bool COptionMgr::Initialize() {
     if (m_bInitialized) return false;
@@ -32,15 +30,15 @@ void COptionMgr::SetData(MenuType _type, float _value) {
 
 void COptionMgr::SaveOptionData() {
     // A scene without the live holder keeps the slot's stored value.
-    if (TextMgr::Instance) TextMgr::Instance->SaveLanOption();
-    if (ChangeSound::Instace) ChangeSound::Instace->SaveSoundOption();
+    if (LanguageOption* language = LanguageOption::Current()) language->SaveLanOption();
+    if (VolumeOption* volumes = VolumeOption::Current()) volumes->SaveSoundOption();
 }
 
 void COptionMgr::EnterGame() {
-    if (MenuUI::Instance) {
-        MenuUI::Instance->EnterGame();
+    if (OptionMenu* menu = OptionMenu::Current()) {
+        menu->EnterGame();
         return;
     }
     // A scene without the menu still gets its stored language.
-    if (TextMgr::Instance) TextMgr::Instance->LoadLanOption();
+    if (LanguageOption* language = LanguageOption::Current()) language->LoadLanOption();
 }

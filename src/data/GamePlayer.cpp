@@ -3,13 +3,12 @@
 #include "data/CDataMgr.h"
 #include "data/COptionMgr.h"
 #include "data/Preferences.h"
+#include "data/ProgressHooks.h"
 #include "movement/MovePlayer.h"
-#include "movement/TestTutoEvent.h"
 #include "platform/Engine.h"
 #include "platform/Log.h"
 #include "platform/Reflect.h"
 #include "text/SystemLanguage.h"
-#include "ui/BlindAnimation.h"
 #include "ui/ItemManager.h"
 
 namespace {
@@ -215,14 +214,14 @@ void GamePlayer::SaveEvent(int _key, EPISODE _ep, int _num) {
 }
 
 void GamePlayer::PlayTuto() {
-    if (TestTutoEvent::Instance)
-        TestTutoEvent::Instance->StartTutoMove();
+    if (TutorialWalk* walk = TutorialWalk::Current())
+        walk->StartTutoMove();
     else
         engine::Log::Warning("tutorial: the scene has no tutorial walk to start");
 }
 
 void GamePlayer::EndTuto() {
-    if (BlindAnimation::Instance) BlindAnimation::Instance->ActiveUI();
+    if (ScreenFade* fade = ScreenFade::Current()) fade->ActiveUI();
     tuToClear = true;
 }
 

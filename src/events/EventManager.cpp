@@ -7,6 +7,7 @@
 #include "events/EventPanel.h"
 #include "events/EventUI.h"
 #include "events/NearEvent.h"
+#include "events/SelectionMark.h"
 #include "events/StartEvent.h"
 #include "framework/CFramework.h"
 #include "framework/PublicMainScript.h"
@@ -33,6 +34,12 @@ ENGINE_REGISTER(EventManager, GameFramework,
                     .Method("PlaySound", &EventManager::PlaySound)
                     .Method("PlayEffectSound", &EventManager::PlayEffectSound)
                     .Method("CheckPassWord", &EventManager::CheckPassWord))
+
+namespace {
+// The lower layers reach this script through its interface.
+[[maybe_unused]] const bool kFoundRoomEvents =
+    RoomEvents::Find([]() -> RoomEvents* { return EventManager::Instance.Get(); });
+}  // namespace
 
 namespace {
 engine::AudioSource* Music() {
@@ -68,6 +75,7 @@ void EventManager::Initalize() {
     } else {
         engine::Log::Error("event manager " + gameObject()->Path() + ": the scene has no ActUI");
     }
+    SelectionMark::EnsureInRoom();
     CollectEvents();
     EnterGame();
 }

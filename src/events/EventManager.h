@@ -8,6 +8,7 @@
 
 #include "framework/GameFramework.h"
 #include "platform/audio/AudioClip.h"
+#include "ui/RoomEvents.h"
 
 namespace engine {
 class AudioSource;
@@ -18,7 +19,7 @@ class NearEvent;
 class PublicMainScript;
 class StartEvent;
 
-class EventManager : public GameFramework {
+class EventManager : public GameFramework, public RoomEvents {
 public:
     static inline engine::Ref<EventManager> Instance;
 
@@ -47,10 +48,11 @@ public:
     void ExitEventText(NearEvent* _event);
     NearEvent* NowEvent() const { return NowEvent_.Get(); }
 
-    void ForButtonSetText();
+    void ForButtonSetText() override;
     void SetText();
     void SetText(int _key);
-    void ExitEvent();
+    void ExitEvent() override;
+    EPISODE RoomEpisode() const override { return NowEp; }
     void EndEvent();
     void PlaySound();
     void PlayEffectSound();

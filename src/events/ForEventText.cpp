@@ -161,6 +161,11 @@ void ForEventText::GoToNext() {
         return;
     }
     if (e && e->isTxtStop) return;  // the object waits for an answer or a mini-game
+    if (ForEventView* spot = nowEvent.Get(); e && spot) {
+        // Read to its end: the spot that printed it dims from now on.
+        examined_.insert({e->gameObject()->Path(), spot->ChargeKey});
+        spot->ShowExamined(true);
+    }
     if (e) e->EndText();
     if (!viewEvent.empty() && viewEvent[0] && viewEvent[0]->ChargeText) {
         viewEvent[0]->DisableChargText();
@@ -183,6 +188,10 @@ void ForEventText::EndTxt() {
 
 void ForEventText::ChangeState(int _key) {
     if (NearEvent* e = NowChargeEvent()) e->OpenEvent(_key);
+}
+
+bool ForEventText::Examined(const NearEvent& e, int key) const {
+    return examined_.count({e.gameObject()->Path(), key}) > 0;
 }
 
 void ForEventText::ResetNowEvent() {

@@ -3,8 +3,10 @@
 // sentence letter by letter, completes it on a press, moves on sentence by
 // sentence, and hands the end back to the object. It owns the panel's touch
 // spots; the index in `viewEvent` is the spot number everywhere.
+#include <set>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include "framework/GameFramework.h"
@@ -46,7 +48,13 @@ public:
     // The object whose texts this box shows now (may be null).
     NearEvent* NowChargeEvent() const;
 
+    // Whether the object's text entry `key` has been read to its end through
+    // a spot in this room; its spots then sparkle dimmer.
+    bool Examined(const NearEvent& e, int key) const;
+
 private:
+    std::set<std::pair<std::string, int>> examined_;
+
     // The sentence on show: the object's current entry, the current language,
     // `NowSenNum`; empty when any of them is missing.
     std::string_view CurrentSentence() const;

@@ -37,6 +37,13 @@ void ForEventView::SetThisKey(const EventPosition& _eventPos) {
     SetColliderSize(_eventPos.colliderScale);
     transform().localScale = {_eventPos.scale, _eventPos.scale, _eventPos.scale};
     cantTouch = false;
+    ShowExamined(e && MyText && MyText->Examined(*e, ChargeKey));
+}
+
+void ForEventView::ShowExamined(bool examined) {
+    if (!MyParticle) return;
+    if (sparkleAlpha_ < 0) sparkleAlpha_ = MyParticle->startColor.a;
+    MyParticle->startColor.a = examined ? sparkleAlpha_ * 0.35f : sparkleAlpha_;
 }
 
 void ForEventView::SetPosition(engine::Vector2 _vec, float Scale) {

@@ -30,6 +30,9 @@ public:
     void DisableChargText();
     void DisableThis();
 
+    // A spot whose text has been read to its end sparkles dimmer.
+    void ShowExamined(bool examined);
+
     bool isChangeSpot() const { return isChange; }
     bool isTouchGuarded() const { return cantTouch; }
 
@@ -38,4 +41,5 @@ private:
 
     bool isChange = false;
     bool cantTouch = false;
+    float sparkleAlpha_ = -1;  // the sparkle's own opacity, taken the first time it dims
 };

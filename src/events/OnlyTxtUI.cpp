@@ -19,6 +19,12 @@ ENGINE_REGISTER(OnlyTxtUI, GameFramework,
                     .Method("EndBlindEvent", &OnlyTxtUI::EndBlindEvent))
 
 namespace {
+// The lower layers reach this script through its interface.
+[[maybe_unused]] const bool kFoundTextOverlay =
+    TextOverlay::Find([]() -> TextOverlay* { return OnlyTxtUI::Instance.Get(); });
+}  // namespace
+
+namespace {
 int SentenceCount(const std::vector<TextValue>& texts, int entry, int language) {
     if (entry < 0 || static_cast<size_t>(entry) >= texts.size() || language < 0) return 0;
     const auto& languages = texts[static_cast<size_t>(entry)].languages;

@@ -10,18 +10,17 @@
 #include <vector>
 
 #include "framework/GameFramework.h"
+#include "framework/TextOverlay.h"
 #include "platform/Ref.h"
 #include "platform/Routine.h"
 #include "platform/ui/Text.h"
 
-class OnlyTxtUI : public GameFramework {
+class OnlyTxtUI : public GameFramework, public TextOverlay {
 public:
     static constexpr double kLetterSeconds = 0.05;
     static constexpr double kTailSeconds = 0.5;
-    // What each entry is for; the entry number picks the ending.
-    static constexpr int kTutorialText = 0;
-    static constexpr int kArrivalText = 1;
-    static constexpr int kEndingText = 2;
+    // What each entry is for (kTutorialText, kArrivalText, kEndingText) is
+    // given with the overlay's interface; the entry number picks the ending.
 
     static inline engine::Ref<OnlyTxtUI> Instance;
 
@@ -32,7 +31,7 @@ public:
     void Awake() override;
     void OnDestroy() override;
 
-    void OpenTxt(int _key);
+    void OpenTxt(int _key) override;
     void GoToNext();
     void EndTxt();
     void OpenBlindEvent();

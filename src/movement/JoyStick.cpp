@@ -148,8 +148,15 @@ void JoyStick::Update() {
 
 void JoyStick::KeyboardDrive() {
     if (pointerHeld_) return;
-    // Letters typed into a code field are not steering.
-    if (auto* ui = engine::UISystem::Find(engine()); ui && ui->focused()) return;
+    // Letters typed into a code field are not steering; a stick the keys held
+    // lets go when the field takes the keyboard, or it would keep driving.
+    if (auto* ui = engine::UISystem::Find(engine()); ui && ui->focused()) {
+        if (keyboardHeld_) {
+            keyboardHeld_ = false;
+            PointUp();
+        }
+        return;
+    }
     if (AnySteeringKey(engine().input())) {
         engine::Vector2 keys = KeyboardVector(engine().input());
         if (!keyboardHeld_) {

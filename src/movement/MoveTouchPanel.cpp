@@ -1,6 +1,6 @@
 #include "movement/MoveTouchPanel.h"
 
-#include "episodes/Ep1_CheckType.h"
+#include "movement/EventKey.h"
 #include "movement/NodeAStar.h"
 #include "platform/Engine.h"
 #include "platform/Log.h"
@@ -22,7 +22,7 @@ void MoveTouchPanel::OnPointerDown(const engine::PointerEvent& e) {
     auto hit = engine().physics2D().Raycast({w.x, w.y}, {forward.x, forward.y}, kRayLength, kClickMask);
     if (!hit || !hit.collider->gameObject()->CompareTag("EventClick")) return;
     std::optional<int> key;
-    if (auto* holder = hit.collider->GetComponent<Ep1_CheckType>()) key = holder->key;
+    if (auto* holder = hit.collider->GetComponent<EventKey>()) key = holder->TapKey();
     if (SetText)
         SetText(key);
     else

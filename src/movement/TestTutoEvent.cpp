@@ -1,8 +1,8 @@
 #include "movement/TestTutoEvent.h"
 
 #include "data/GamePlayer.h"
-#include "events/OnlyTxtUI.h"
 #include "framework/CFramework.h"
+#include "framework/TextOverlay.h"
 #include "movement/MovePlayer.h"
 #include "platform/Log.h"
 #include "platform/Reflect.h"
@@ -10,6 +10,12 @@
 ENGINE_REGISTER(
     TestTutoEvent, GameFramework,
     .Method("StartTutoMove", &TestTutoEvent::StartTutoMove).Method("EndTuto", &TestTutoEvent::EndTuto))
+
+namespace {
+// The lower layers reach this script through its interface.
+[[maybe_unused]] const bool kFoundTutorialWalk =
+    TutorialWalk::Find([]() -> TutorialWalk* { return TestTutoEvent::Instance.Get(); });
+}  // namespace
 
 namespace {
 // The walk leaves the place at 1; the episode-2 greeting still waits for 2.
@@ -61,8 +67,8 @@ engine::Routine TestTutoEvent::GoRight() {
 
 engine::Routine TestTutoEvent::GoUp() {
     co_await engine::WaitForSeconds(kUpSeconds);
-    if (OnlyTxtUI::Instance)
-        OnlyTxtUI::Instance->OpenTxt(OnlyTxtUI::kTutorialText);
+    if (TextOverlay* overlay = TextOverlay::Current())
+        overlay->OpenTxt(TextOverlay::kTutorialText);
     else
         engine::Log::Warning("tutorial: there is no text overlay to show the tutorial text");
     if (moveBody) moveBody->StopMove(false);

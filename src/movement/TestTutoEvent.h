@@ -2,6 +2,7 @@
 // The first game's scripted walk: after the tutorial fade the character walks
 // by itself down, left, right and up, stops facing up, and the overlay shows
 // the tutorial text; reading it to the end comes back here to finish.
+#include "data/ProgressHooks.h"
 #include "framework/GameFramework.h"
 #include "platform/Math.h"
 #include "platform/Ref.h"
@@ -9,7 +10,7 @@
 
 class MovePlayer;
 
-class TestTutoEvent : public GameFramework {
+class TestTutoEvent : public GameFramework, public TutorialWalk {
 public:
     static constexpr double kDownSeconds = 1.5;
     static constexpr double kLeftSeconds = 1.0;
@@ -22,7 +23,7 @@ public:
     void OnDestroy() override;
     void Update() override;
 
-    void StartTutoMove();
+    void StartTutoMove() override;
     void MoveTuto();
     engine::Routine GoDown();
     engine::Routine GoLeft();

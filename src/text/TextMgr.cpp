@@ -70,6 +70,12 @@ ENGINE_REGISTER(TextMgr, GameFramework,
                     .Method("ChangeLanguage", &TextMgr::ChangeLanguage)
                     .Method("Initialize", &TextMgr::Initialize))
 
+namespace {
+// The lower layers reach this script through its interface.
+[[maybe_unused]] const bool kFoundLanguageOption =
+    LanguageOption::Find([]() -> LanguageOption* { return TextMgr::Instance.Get(); });
+}  // namespace
+
 LanguageType TextMgr::Current() {
     return Instance ? Instance->MyType : LanguageType::KOREAN;
 }

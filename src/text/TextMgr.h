@@ -5,9 +5,10 @@
 #include <string>
 #include <vector>
 
+#include "data/OptionHolders.h"
 #include "framework/GameFramework.h"
 
-class TextMgr : public GameFramework {
+class TextMgr : public GameFramework, public LanguageOption {
 public:
     // A listener takes the new language.
     using ChangeText = std::function<void(LanguageType)>;
@@ -26,8 +27,8 @@ public:
     // Ignores the current language and numbers outside 0 to 4; otherwise sets
     // it and calls every registration in order.
     void ChangeLanguage(int _value);
-    void SaveLanOption();
-    void LoadLanOption();
+    void SaveLanOption() override;
+    void LoadLanOption() override;
 
     // The multicast list of listeners. A component may register more than
     // once and is then called once per registration; removing takes one

@@ -1,10 +1,10 @@
 #include "ui/ActUI.h"
 
-#include "events/EventManager.h"
 #include "movement/JoyStick.h"
 #include "movement/MoveTouchPanel.h"
 #include "platform/Reflect.h"
 #include "platform/ui/Button.h"
+#include "ui/RoomEvents.h"
 
 ENGINE_REGISTER(ActUI, GameFramework,
                 .Field("txtButton", &ActUI::txtButton)
@@ -24,9 +24,9 @@ void ActUI::Initialize() {
 }
 
 void QuitButton::ExitEvent() {
-    if (EventManager* events = EventManager::Instance.Get()) events->ExitEvent();
+    if (RoomEvents* events = RoomEvents::Current()) events->ExitEvent();
 }
 
 void TextButton::SetText() {
-    if (EventManager* events = EventManager::Instance.Get()) events->ForButtonSetText();
+    if (RoomEvents* events = RoomEvents::Current()) events->ForButtonSetText();
 }

@@ -1,13 +1,13 @@
 #include "ui/BlindAnimation.h"
 
 #include "data/GamePlayer.h"
-#include "events/EventManager.h"
-#include "events/OnlyTxtUI.h"
 #include "framework/CFramework.h"
+#include "framework/TextOverlay.h"
 #include "platform/Engine.h"
 #include "platform/Log.h"
 #include "platform/Reflect.h"
 #include "platform/anim/Animator.h"
+#include "ui/RoomEvents.h"
 
 ENGINE_REGISTER(BlindAnimation, GameFramework,
                 .Field("isAnimPlaying", &BlindAnimation::isAnimPlaying)
@@ -25,6 +25,12 @@ ENGINE_REGISTER(BlindAnimation, GameFramework,
                     .Method("EndBright", &BlindAnimation::EndBright)
                     .Method("EndDark", &BlindAnimation::EndDark)
                     .Method("OpenNext", &BlindAnimation::OpenNext))
+
+namespace {
+// The lower layers reach this script through its interface.
+[[maybe_unused]] const bool kFoundScreenFade =
+    ScreenFade::Find([]() -> ScreenFade* { return BlindAnimation::Instance.Get(); });
+}  // namespace
 
 namespace {
 // The episode-2 place values: up to 1 the opening text has not been shown yet.
@@ -76,14 +82,14 @@ void BlindAnimation::EndBright() {
     std::optional<EPISODE> episode;
     if (NowEpisode)
         episode = NowEpisode();
-    else if (EventManager::Instance)
-        episode = EventManager::Instance->NowEp;
+    else if (RoomEvents* events = RoomEvents::Current())
+        episode = events->RoomEpisode();
     auto* player = g_kFramework().GetMainPlayer();
     if (episode != EPISODE::EPISODE_2 || !player || player->mk_placeData > 1) return;
     if (OpenOnlyTxt)
         OpenOnlyTxt(kEp2OpeningText);
-    else if (OnlyTxtUI::Instance)
-        OnlyTxtUI::Instance->OpenTxt(kEp2OpeningText);
+    else if (TextOverlay* overlay = TextOverlay::Current())
+        overlay->OpenTxt(kEp2OpeningText);
     player->mk_placeData = kPlaceEp2Greeted;
 }
 

@@ -12,6 +12,7 @@
 #include <optional>
 #include <vector>
 
+#include "data/ProgressHooks.h"
 #include "framework/GameFramework.h"
 #include "platform/Ref.h"
 
@@ -19,7 +20,7 @@ namespace engine {
 class Animator;
 }
 
-class BlindAnimation : public GameFramework {
+class BlindAnimation : public GameFramework, public ScreenFade {
 public:
     static inline engine::Ref<BlindAnimation> Instance;
 
@@ -37,7 +38,7 @@ public:
 
     void StartTuto();
     void EndTuto();
-    void ActiveUI();
+    void ActiveUI() override;
     void StartBright();
     void EndBright();
     void StartDark(int _sceneNum, bool _sceneDark);

@@ -15,6 +15,12 @@ ENGINE_REGISTER(ChangeSound, GameFramework,
                     .Method("SaveSoundOption", &ChangeSound::SaveSoundOption))
 
 namespace {
+// The lower layers reach this script through its interface.
+[[maybe_unused]] const bool kFoundVolumeOption =
+    VolumeOption::Find([]() -> VolumeOption* { return ChangeSound::Instace.Get(); });
+}  // namespace
+
+namespace {
 std::shared_ptr<const ChangeSound::ListenerList>& Listeners() {
     static auto list = std::make_shared<const ChangeSound::ListenerList>();
     return list;

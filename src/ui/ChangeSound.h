@@ -7,12 +7,13 @@
 #include <memory>
 #include <vector>
 
+#include "data/OptionHolders.h"
 #include "framework/GameFramework.h"
 #include "platform/Ref.h"
 
 class SoundEdit;
 
-class ChangeSound : public GameFramework {
+class ChangeSound : public GameFramework, public VolumeOption {
 public:
     static inline engine::Ref<ChangeSound> Instace;
 
@@ -34,7 +35,7 @@ public:
 
     void Initialize();
     void ChangeUpper();
-    void SaveSoundOption();
+    void SaveSoundOption() override;
 
     // The class-wide listener list. Adding and removing replace the list as a
     // whole, so a broadcast in progress walks the list it started with.

@@ -56,6 +56,12 @@ ENGINE_REGISTER(LineImage, GameFramework,
                     .Method("DrawLine", &LineImage::DrawLine))
 
 namespace {
+// The lower layers reach this script through its interface.
+[[maybe_unused]] const bool kFoundOptionMenu =
+    OptionMenu::Find([]() -> OptionMenu* { return MenuUI::Instance.Get(); });
+}  // namespace
+
+namespace {
 // Collects the active sub-panels below `root` and hides them and the panel.
 void HideChildPanels(engine::GameObject& root, std::vector<engine::Ref<ChildPanel>>& children,
                      const engine::Ref<engine::GameObject>& panel) {

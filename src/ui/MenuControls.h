@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "data/OptionHolders.h"
 #include "framework/GameFramework.h"
 
 namespace engine {
@@ -19,7 +20,7 @@ class GamePlayer;
 // Marks a sub-panel that the menu opener closes before the menu itself.
 class ChildPanel : public GameFramework {};
 
-class MenuUI : public GameFramework {
+class MenuUI : public GameFramework, public OptionMenu {
 public:
     static inline engine::Ref<MenuUI> Instance;
 
@@ -51,7 +52,7 @@ public:
 
     void Initialize() {}
     // Hands the sliders to the volume holder, applies the stored volumes and language.
-    void EnterGame();
+    void EnterGame() override;
     void ChangeLan(int _key);
     void ExitGame();
     void ResetData();

@@ -69,6 +69,23 @@ TEST_F(Panel, TouchPrintsOnceUntilAnotherSpotIsTouched) {
     EXPECT_EQ(obj->startTxt, 3);
 }
 
+// A text read to its end dims the sparkle of the spot that printed it, also
+// when the panel is laid out again; spots not read keep their sparkle.
+TEST_F(Panel, ExaminedSpotsDim) {
+    Open({Entry({"zero"}), Entry({"one"}), Entry({"two"})});
+    const float bright = spots[1]->MyParticle->startColor.a;
+    Touch(spots[1]);
+    UntilDone(engine.time());
+    EXPECT_FLOAT_EQ(spots[1]->MyParticle->startColor.a, bright) << "printed, not yet read to its end";
+    box->GoToNext();
+    EXPECT_LT(spots[1]->MyParticle->startColor.a, bright * 0.5f);
+    EXPECT_FLOAT_EQ(spots[0]->MyParticle->startColor.a, bright);
+    EXPECT_TRUE(box->Examined(*obj, 1));
+    Open({Entry({"zero"}), Entry({"one"}), Entry({"two"})});
+    EXPECT_LT(spots[1]->MyParticle->startColor.a, bright * 0.5f);
+    EXPECT_FLOAT_EQ(spots[2]->MyParticle->startColor.a, bright);
+}
+
 TEST_F(Panel, RetouchGuardLastsTwoTenths) {
     Open({Entry({"zero"})});
     box->SetNowEvent(spots[0]);

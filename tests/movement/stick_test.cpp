@@ -10,6 +10,7 @@
 #include "platform/render/Camera.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/Image.h"
+#include "platform/ui/InputField.h"
 #include "platform/ui/RectTransform.h"
 
 using engine::Vector2;
@@ -208,6 +209,37 @@ TEST(Stick, KeysMoveTheCursorInCursorMode) {
     r.Frames(15);
     EXPECT_GT(r.cursor->transform().position().y, 0.5f);
     EXPECT_FALSE(r.player->isMoving);
+}
+
+// The password pad's field takes the keyboard while an arrow is still held:
+// the stick lets go at once instead of steering on under the pad.
+TEST(Stick, AKeyHeldStickLetsGoWhenATextFieldTakesTheKeyboard) {
+    for (bool forCursor : {true, false}) {
+        SCOPED_TRACE(forCursor ? "cursor" : "character");
+        StickRoom r;
+        auto* fieldObj = r.engine.CreateObject("Field", r.engine.FindByPath("Canvas"));
+        fieldObj->AddComponent<engine::RectTransform>();
+        auto* field = fieldObj->AddComponent<engine::InputField>();
+        r.stick->isForCursor = forCursor;
+        r.engine.input().KeyDown(engine::Key::Up);
+        r.Frames(15);
+        ASSERT_TRUE(forCursor ? r.cursor->isMoving : r.player->isMoving);
+
+        field->Focus();
+        r.Frames(2);
+        EXPECT_FALSE(r.cursor->isMoving);
+        EXPECT_FALSE(r.player->isMoving);
+        EXPECT_EQ(r.knobScreen(), r.centre);
+        Vector2 cursorAt = r.cursor->transform().position().xy();
+        r.Frames(15);
+        EXPECT_EQ(r.cursor->transform().position().xy(), cursorAt)
+            << "no drift while the field has the keyboard";
+
+        field->Unfocus();
+        r.Frames(2);
+        EXPECT_TRUE(forCursor ? r.cursor->isMoving : r.player->isMoving) << "the held key steers again";
+        r.engine.input().KeyUp(engine::Key::Up);
+    }
 }
 
 TEST(Cursor, StaysInsideTheViewAndOnTheFloorPlane) {

@@ -1,0 +1,16 @@
+#pragma once
+// The room's event manager (EventManager, in the event layer) as the screen
+// controls and the fades see it: close the open event, advance its text, and
+// say which episode the room belongs to.
+#include "framework/Enums.h"
+#include "framework/SceneHook.h"
+
+class RoomEvents : public SceneHook<RoomEvents> {
+public:
+    virtual void ExitEvent() = 0;
+    virtual void ForButtonSetText() = 0;
+    virtual EPISODE RoomEpisode() const = 0;
+
+protected:
+    ~RoomEvents() = default;
+};
