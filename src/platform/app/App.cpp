@@ -144,9 +144,18 @@ int RunApp(const CommandLineOptions& options, const BackendFactory& makeBackend)
     RunResult result = RunLoop(engine, *backend, run);
     AudioMixer::Get().DetachForExit();
     backend->Shutdown();
+    int exitCode = result.exitCode;
+    if (recorder) {
+        recordOut.close();
+        if (recordOut.fail()) {
+            Log::Error("cannot write the recording " + options.recordFile->string());
+            if (exitCode == kExitOk) exitCode = kExitFailure;
+        }
+    }
     Log::Write("engine: quit after " + std::to_string(result.frames) + " frames (" +
-               FormatNumber(result.runTime, 3) + " s), exit code " + std::to_string(result.exitCode));
-    return result.exitCode;
+               FormatNumber(result.runTime, 3) + " s), exit code " + std::to_string(exitCode));
+    if (!Log::CloseFile() && exitCode == kExitOk) exitCode = kExitFailure;
+    return exitCode;
 }
 
 }  // namespace engine::app

@@ -16,7 +16,14 @@ struct Flag {
     Setter set;  // returns an error text, empty when the value is good
 };
 
+// Runs end within a day of game time (at 60 frames a second).
+constexpr double kMaxSeconds = 86400;
+constexpr std::uint64_t kMaxFrames = 86400 * 60;
+constexpr size_t kMaxQuoted = 200;
+
 std::string Quoted(const std::string& s) {
+    if (s.size() > kMaxQuoted)
+        return "\"" + s.substr(0, kMaxQuoted) + "...\" (" + std::to_string(s.size()) + " bytes)";
     return "\"" + s + "\"";
 }
 
@@ -81,6 +88,8 @@ const std::map<std::string, Flag, std::less<>>& Flags() {
           [](CommandLineOptions& o, const std::string& v) -> std::string {
               auto n = ParseUnsigned(v);
               if (!n || *n == 0) return Quoted(v) + " is not a positive whole number of frames";
+              if (*n > kMaxFrames)
+                  return Quoted(v) + " frames run longer than a day (" + std::to_string(kMaxFrames) + ")";
               o.frames = *n;
               return {};
           }}},
@@ -89,6 +98,7 @@ const std::map<std::string, Flag, std::less<>>& Flags() {
           [](CommandLineOptions& o, const std::string& v) -> std::string {
               auto s = ParseNumber(v);
               if (!s || *s <= 0) return Quoted(v) + " is not a positive number of seconds";
+              if (*s > kMaxSeconds) return Quoted(v) + " seconds is longer than a day (86400)";
               o.seconds = *s;
               return {};
           }}},
@@ -106,8 +116,9 @@ const std::map<std::string, Flag, std::less<>>& Flags() {
               auto colon = v.find(':');
               if (colon == std::string::npos) return Quoted(v) + " is not SECONDS:FILE";
               auto s = ParseNumber(std::string_view(v).substr(0, colon));
-              if (!s || *s < 0)
-                  return Quoted(v) + ": " + Quoted(v.substr(0, colon)) + " is not a time in seconds";
+              if (!s || *s < 0 || *s > kMaxSeconds)
+                  return Quoted(v) + ": " + Quoted(v.substr(0, colon)) +
+                         " is not a time in seconds (0 to 86400)";
               std::string file = v.substr(colon + 1);
               if (file.empty()) return Quoted(v) + " names no file after the colon";
               o.screenshots.push_back({*s, file});

@@ -24,6 +24,25 @@
 #include "platform/sdl/TextureCache.h"
 #include "platform/sdl/Upscale.h"
 
+namespace {
+// A PNG whose closing write fails (a full disk) is a failed screenshot too:
+// the file is closed here, where the result can be seen.
+bool SavePng(SDL_Surface* surface, const std::filesystem::path& file, std::string* why) {
+    SDL_RWops* out = SDL_RWFromFile(file.string().c_str(), "wb");
+    if (!out) {
+        *why = SDL_GetError();
+        return false;
+    }
+    bool ok = IMG_SavePNG_RW(surface, out, 0) == 0;
+    if (!ok) *why = IMG_GetError();
+    if (SDL_RWclose(out) != 0 && ok) {
+        ok = false;
+        *why = SDL_GetError();
+    }
+    return ok;
+}
+}  // namespace
+
 namespace engine {
 
 namespace {
@@ -141,7 +160,7 @@ public:
         };
         if (!renderer_) return fail("the backend is not running");
         if (output_) {
-            if (IMG_SavePNG(output_, file.string().c_str()) != 0) return fail(IMG_GetError());
+            if (std::string why; !SavePng(output_, file, &why)) return fail(why);
             return true;
         }
         // A window's back buffer is gone after presenting, so the same frame is
@@ -158,10 +177,7 @@ public:
         std::string why = ok ? "" : SDL_GetError();
         SDL_SetRenderTarget(renderer_, nullptr);
         SDL_DestroyTexture(frame);
-        if (ok && IMG_SavePNG(shot, file.string().c_str()) != 0) {
-            ok = false;
-            why = IMG_GetError();
-        }
+        if (ok && !SavePng(shot, file, &why)) ok = false;
         if (shot) SDL_FreeSurface(shot);
         return ok ? true : fail(why);
     }

@@ -11,6 +11,13 @@ Uint8 Channel(float v) {
     return static_cast<Uint8>(std::lround(std::clamp(v, 0.f, 1.f) * 255));
 }
 
+// Whole pixels of a position that may come from a file: far off (or not a
+// number) is clamped rather than overflowing the conversion.
+int Pixel(float v) {
+    if (!(v == v)) return 0;
+    return static_cast<int>(std::clamp(v, -1e8f, 1e8f));
+}
+
 SDL_FRect ToSdl(Rect r) {
     return {r.x, r.y, r.width, r.height};
 }
@@ -84,7 +91,10 @@ void SdlPainter::DrawSprite(const Sprite& s, Rect r, Color tint, bool flipX, boo
     const SpriteData* d = s.data();
     if (!d || tint.a <= 0 || r.width <= 0 || r.height <= 0) return;
     SDL_FRect dst = ToSdl(area_.ToOutput(r));
-    if (prescale_) {
+    // Scaled copies are made only for sizes a texture can have; a larger (or
+    // not a number) destination is drawn from the original picture.
+    constexpr float kMaxScaled = 8192;
+    if (prescale_ && dst.w > 0 && dst.h > 0 && dst.w <= kMaxScaled && dst.h <= kMaxScaled) {
         SDL_FRect snapped{std::round(dst.x), std::round(dst.y), std::round(dst.w), std::round(dst.h)};
         int w = static_cast<int>(snapped.w), h = static_cast<int>(snapped.h);
         if ((w != static_cast<int>(d->rect.width) || h != static_cast<int>(d->rect.height)))
@@ -115,8 +125,8 @@ void SdlPainter::SetClip(std::optional<Rect> clip) {
         return;
     }
     Rect o = area_.ToOutput(*clip);
-    SDL_Rect want{static_cast<int>(std::floor(o.x)), static_cast<int>(std::floor(o.y)),
-                  static_cast<int>(std::ceil(o.width)), static_cast<int>(std::ceil(o.height))};
+    SDL_Rect want{Pixel(std::floor(o.x)), Pixel(std::floor(o.y)), Pixel(std::ceil(o.width)),
+                  Pixel(std::ceil(o.height))};
     SDL_Rect inside{};
     if (!SDL_IntersectRect(&game, &want, &inside)) inside = {game.x, game.y, 0, 0};
     if (inside.w == 0 || inside.h == 0) inside = {-1, -1, 1, 1};  // nothing visible, but still a clip
