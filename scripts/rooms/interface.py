@@ -68,7 +68,7 @@ def act_ui():
 
 
 def upper_bar():
-    return obj("UpUtill", [rect((0, -14), (320, 28), (0.5, 1)), image("ui/upper_bar", raycast=False),
+    return obj("UpUtill", [rect((-44, -14), (88, 28), (1, 1)), image("ui/upper_bar", raycast=False),
                            comp("UpUtillUI")], [
         button("ItemButton", "ui/button_items", (-40, 0), (24, 24), [("GameCanvas/ItemUI#ItemUI", "ChangeActive")],
                anchor=(1, 0.5)),
