@@ -66,6 +66,15 @@ const std::map<std::string, Flag, std::less<>>& Flags() {
         {"--replay", {true, PathInto(&CommandLineOptions::replayFile)}},
         {"--record", {true, PathInto(&CommandLineOptions::recordFile)}},
         {"--log", {true, PathInto(&CommandLineOptions::logFile)}},
+        {"--frame-stats", {true, PathInto(&CommandLineOptions::frameStatsFile)}},
+        {"--renderer",
+         {true,
+          [](CommandLineOptions& o, const std::string& v) -> std::string {
+              if (v != "software" && v != "accelerated" && v != "auto")
+                  return Quoted(v) + " is not a renderer (software, accelerated or auto)";
+              o.renderer = v;
+              return {};
+          }}},
         {"--scene",
          {true,
           [](CommandLineOptions& o, const std::string& v) -> std::string {
@@ -177,6 +186,11 @@ std::string HelpText(std::string_view program) {
   --seconds S             end the run after S seconds
   --screenshot S:FILE     save the frame shown at S seconds as a PNG (repeatable)
   --log FILE              write the log to FILE; default: <data-dir>/log.txt
+  --renderer R            how a window is drawn: software, accelerated or auto (the
+                          default, from assets/settings/display.json): the graphics
+                          card where there is one, software where OpenGL is itself
+                          software
+  --frame-stats FILE      write each frame's CPU and wall time to FILE
   --verbose               print every log line on the terminal too (warnings and
                           errors always are)
   --seed N                seed of the game's random numbers (default 0)
