@@ -7,6 +7,7 @@
 #include "events/EventPanel.h"
 #include "events/EventUI.h"
 #include "events/NearEvent.h"
+#include "events/SelectionMark.h"
 #include "events/StartEvent.h"
 #include "framework/CFramework.h"
 #include "framework/PublicMainScript.h"
@@ -74,6 +75,7 @@ void EventManager::Initalize() {
     } else {
         engine::Log::Error("event manager " + gameObject()->Path() + ": the scene has no ActUI");
     }
+    SelectionMark::EnsureInRoom();
     CollectEvents();
     EnterGame();
 }

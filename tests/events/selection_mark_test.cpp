@@ -1,0 +1,31 @@
+// The mark above the chosen object: it shows over the object the child stands
+// at, above the top of its picture, and goes when the child walks away.
+#include "event_room_fixture.h"
+#include "events/SelectionMark.h"
+#include "platform/render/SpriteRenderer.h"
+
+namespace event_room {
+namespace {
+
+TEST_F(EventRoom, TheMarkShowsAboveTheChosenObjectOnly) {
+    Load();
+    auto* picture = Obj("Events/A")->AddComponent<engine::SpriteRenderer>();
+    picture->sprite = engine::LoadSprite("ui/logo");
+    ASSERT_TRUE(picture->sprite);
+    auto* markObject = env.engine->FindObjectOfType<SelectionMark>(true);
+    ASSERT_NE(markObject, nullptr) << "the room should have been given a mark";
+    auto* mark = markObject->GetComponent<engine::SpriteRenderer>();
+
+    WalkTo(kAwayX);
+    EXPECT_FALSE(mark->enabled());
+    WalkTo(kAtA);
+    EXPECT_TRUE(mark->enabled());
+    const float top = picture->sprite.worldSize().y * (1 - picture->sprite.data()->pivot.y);
+    EXPECT_GE(markObject->transform().position().y, top) << "the mark sits above the picture";
+    EXPECT_NEAR(markObject->transform().position().x, 0, 1.0 / 16);
+    WalkTo(kAwayX);
+    EXPECT_FALSE(mark->enabled());
+}
+
+}  // namespace
+}  // namespace event_room
