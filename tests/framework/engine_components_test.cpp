@@ -56,8 +56,8 @@ TEST(EngineComponents, ASceneNamingEveryEngineComponentLoadsInTheGame) {
     for (size_t i = 0; i < built.size(); ++i) {
         const std::string name = objects[i]["name"];
         ASSERT_EQ(built[i]->components().size(), 1u) << name;
-        const engine::TypeInfo* made =
-            engine::Registry::Get().Find(std::type_index(typeid(*built[i]->components()[0])));
+        const engine::Component& component = *built[i]->components()[0];
+        const engine::TypeInfo* made = engine::Registry::Get().Find(std::type_index(typeid(component)));
         ASSERT_NE(made, nullptr) << name;
         EXPECT_EQ(made->name, name);
     }
