@@ -361,3 +361,47 @@ def overlay_canvas(overlay_texts):
     ])
 
 
+
+
+# ---------------------------------------------------------------- what the rooms share
+# The diary and the item bar live through every room, so every room builds
+# them alike from the common texts: a diary entry's picture (by DiaryType
+# value; entries without one keep an item picture) and its title and
+# explanation in the five languages, an item's picture and name.
+DIARY_PICTURES = {
+    33: "props/diary_ep2_light", 34: "props/diary_ep2_drawing", 35: "props/diary_ep2_dollhouse",
+    36: "props/diary_ep2_dollhouse_key", 37: "props/diary_ep2_mirror", 38: "props/diary_ep2_candle",
+    39: "props/diary_ep2_bright_candle", 40: "props/diary_ep2_violin", 41: "props/diary_ep2_violin_paper",
+    42: "props/diary_ep2_frog_trash", 43: "props/diary_ep2_frog_in_trash", 44: "props/diary_ep2_closet",
+    45: "props/diary_ep2_bookshelf", 46: "props/diary_ep2_bookshelf_lock", 47: "props/diary_ep2_book",
+    48: "props/diary_ep2_hairpin", 49: "props/diary_ep2_red_dress", 50: "props/diary_ep2_tea_set",
+    51: "props/diary_ep2_match", 52: "props/diary_ep2_cabinet", 53: "props/diary_ep2_cabinet_shadow",
+    54: "props/diary_ep2_slipper", 55: "props/diary_ep2_bed",
+}
+
+
+def diary_entry(i):
+    """`entry_fields` for diary_ui: the entry's picture and its words from
+    assets/texts/common (diary.<i>.name, diary.<i>.explain)."""
+    icon = DIARY_PICTURES.get(i, "items/" + ITEM_SPRITES[i % len(ITEM_SPRITES)])
+    c = common()
+    if not c.has("diary.%d.explain" % i):
+        return icon, {"MyTxt": ""}
+    texts = list(c.label("diary.%d.explain" % i))
+    names = list(c.label("diary.%d.name" % i)) if c.has("diary.%d.name" % i) else []
+    fields = {"MyTxt": texts[0], "MyTxts": texts}
+    if names:
+        fields["MyNames"] = names
+    return icon, fields
+
+
+def item_values():
+    """`info_values` for item_ui: each item kind's picture and, where the
+    common texts have it (item.<n>.name), its name in the five languages."""
+    out = []
+    for i, s in enumerate(ITEM_SPRITES):
+        v = {"_key": i, "MySprite": "items/" + s}
+        if common().has("item.%d.name" % i):
+            v["MyNames"] = list(common().label("item.%d.name" % i))
+        out.append(v)
+    return out
