@@ -107,7 +107,7 @@ def scene():
                             comp("OrthographicOverride")], [
             # Darkens the edges of whatever the camera shows.
             obj("Vignette", [comp("SpriteRenderer", sprite="rooms/vignette", sortingLayerName="Overlay",
-                                  sortingOrder=0)], position=[0, 0, 10], scale=[0.45, 0.45, 1]),
+                                  sortingOrder=0)], position=[0, 0, 10]),
         ], tag="MainCamera", position=[0, 0, -10]),
         obj("CM vcam1", [comp("FollowCamera", damping=0.15, priority=10, followOffset=[0, 1.3])],
             position=[0, -0.7, -10]),
