@@ -15,7 +15,7 @@ seal TutoData.json '{"Items":[{"MyKey":1,"isClear":true}]}'
 # 1. The arrival text, the book and the drawer, the light, the tea table.
 play episode2_1_first_visit --scene 3
 s=$tmp/episode2_1_first_visit
-(($(near "$s/arrival.png" 300 300 680 120 "${ink[@]}") > 500)) || fail "no arrival text at the greeting"
+(($(near "$s/arrival.png" 300 120 680 180 "${ink[@]}") > 500)) || fail "no arrival text at the greeting"
 read -r r _ b < <(mean "$s/light_sequence.png" 0 0 1280 480)
 ((r > b + 20)) || fail "the light's glow does not cover the panel during its sequence ($r vs $b)"
 expect "the place after the arrival" "$(plain PlaceData.json)" 2
