@@ -44,10 +44,25 @@ def room_gates():
     return out
 
 
-def box_of(key):
+def room_boxes():
+    """{group: the panel text box its room prints object texts in}, for rooms that name one (TEXT_BOX)."""
+    out = {}
+    for name in ROOM_MODULES:
+        try:
+            mod = importlib.import_module(name)
+        except ModuleNotFoundError as e:
+            if e.name == name:
+                continue
+            raise
+        if hasattr(mod, "TEXT_BOX"):
+            out[mod.TEXT_GROUP] = mod.TEXT_BOX
+    return out
+
+
+def box_of(key, sentence_box=None):
     """(width, height, font size) of the box a key's text is printed in, or None."""
     if _SENTENCE.match(key) and not key.startswith("overlay."):
-        b = interface.EPISODE_BOX
+        b = sentence_box or interface.EPISODE_BOX
         return b.label_size + (b.font_size,)
     if _OVERLAY.match(key):
         return interface.OVERLAY_BOX
@@ -62,6 +77,7 @@ def measured(group):
     """(file, key, font, box, text) of every text with a box: diary names
     are measured with their explanation, as the diary shows them."""
     out = []
+    sentence_box = room_boxes().get(group.name)
     for code, lang in zip(CODES, LANGS):
         rows = group.lang[code]
         for key, text in rows.items():
@@ -69,7 +85,7 @@ def measured(group):
                 name = rows.get(key[:-len("explain")] + "name", "")
                 out.append((group.file(code), key, lang, interface.EXPLAIN_BOX, name + "$" + text))
                 continue
-            box = box_of(key)
+            box = box_of(key, sentence_box)
             if box:
                 out.append((group.file(code), key, lang, box, text))
     return out

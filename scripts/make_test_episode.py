@@ -107,9 +107,11 @@ def scene():
                             comp("OrthographicOverride")], [
             # Darkens the edges of whatever the camera shows.
             obj("Vignette", [comp("SpriteRenderer", sprite="rooms/vignette", sortingLayerName="Overlay",
-                                  sortingOrder=0)], position=[0, 0, 10], scale=[0.45, 0.45, 1]),
+                                  sortingOrder=0)], position=[0, 0, 10]),
         ], tag="MainCamera", position=[0, 0, -10]),
-        obj("CM vcam1", [comp("FollowCamera", damping=0.15, priority=10, followOffset=[0, 1.3])],
+        obj("CM vcam1", [comp("FollowCamera", damping=0.15, priority=10, followOffset=[0, 1.3],
+                              boundsCenter=[0, (FLOOR_BOTTOM + FLOOR_TOP + WALL_H + 5 / 16) / 2],
+                              boundsSize=[ROOM_W, FLOOR_TOP + WALL_H + 5 / 16 - FLOOR_BOTTOM])],
             position=[0, -0.7, -10]),
         obj("Managers", [comp("TextMgr"), comp("ChangeSound")]),
         obj("Music", [comp("AudioSource", clip="bgm_ep1", volume=0.5, loop=True, playOnAwake=True, music=True),

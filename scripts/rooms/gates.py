@@ -36,4 +36,33 @@ GATES = {
     "Ep1_TableEvent": {0: 1, 1: 2, 2: 2},
     # the clue is sentence 4 of text 0; the search after the question at 1
     "Ep1_TrashEvent": {0: 5, 1: 2},
+    # upstairs: the door's question before sentence 1
+    "Ep2_DoorEvent": {0: 1},
+    "Ep2_BedEvent": {0: 1, 1: 1},
+    # the book's pages at sentences 1 and 2; the drawer's question before 1,
+    # and an open drawer reads from sentence 3; the other drawer stops at 0
+    "Ep2_CabinetEvent": {0: 3, 1: 4, 2: 1},
+    # the question before sentence 2, which prints after a yes; the light
+    # plays with sentence 0 of text 1
+    "Ep2_LightEvent": {0: 3, 1: 1},
+    # the long text goes on to the bed from sentence 5; the matches come
+    # with sentence 2 of text 2, after the question
+    "Ep2_TableEvent": {0: 1, 1: 6, 2: 3},
+    # sentences 0 and 1 always print, 2 without the matches; lit, the text
+    # goes on at sentence 3
+    "Ep2_CandleEvent": {0: 3, 1: 4},
+    # the key opens at sentence 1, the drawing shows at 2 and later readings start there
+    "Ep2_ClosetEvent": {0: 1, 1: 3},
+    "Ep2_DollhouseEvent": {0: 1, 1: 1},
+    # the inside's second sentence shows the inside's picture
+    "Ep2_TrashEvent": {0: 1, 1: 1, 2: 1, 3: 2},
+    "Ep2_LibraryEvent": {0: 1},
+    # a new text after each visit, up to the seventh
+    "Ep2_MirrorEvent": {0: 1, 1: 1, 2: 1, 3: 1, 4: 1, 5: 1, 6: 1},
+    # the question before sentence 2, which follows a yes
+    "Ep2_ViolinEvent": {0: 3},
+    "Ep2_SlipperEvent": {0: 1},
+    "Ep2_ShoesEvent": {0: 1},
+    "Ep2_FlowerEvent": {0: 1},
+    "Ep2_TeaEvent": {0: 1},
 }

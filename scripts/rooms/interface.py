@@ -69,7 +69,7 @@ def act_ui():
 
 
 def upper_bar():
-    return obj("UpUtill", [rect((0, -14), (320, 28), (0.5, 1)), image("ui/upper_bar", raycast=False),
+    return obj("UpUtill", [rect((-44, -14), (88, 28), (1, 1)), image("ui/upper_bar", raycast=False),
                            comp("UpUtillUI")], [
         button("ItemButton", "ui/button_items", (-40, 0), (24, 24), [("GameCanvas/ItemUI#ItemUI", "ChangeActive")],
                anchor=(1, 0.5)),
@@ -333,10 +333,22 @@ def overlay_canvas(overlay_texts):
                           comp("Button", onClick=calls((o + "/OnlyTxtUI#OnlyTxtUI", "GoToNext")), shortcut="Space"),
                           comp("OnlyTxtUI", MyTxt=o + "/OnlyTxtUI/Label#Text",
                                MyTexts=[text_value(t) for t in overlay_texts],
-                               OtherUIs=["GameCanvas/ActUI", "GameCanvas/UpUtill"])], [
-            obj("Label", [rect((0, 0), (280, 60)), comp("Text", text="", font="Korean", fontSize=8,
-                                                        alignment="MiddleCenter", wrap=True, color=INK,
-                                                        raycastTarget=False)]),
+                               OtherUIs=["GameCanvas/ActUI", "GameCanvas/UpUtill"],
+                               EntryHints=[o + "/OnlyTxtUI/TutorialHints"])], [
+            # Above the middle of the screen, clear of the child standing there.
+            obj("Label", [rect((0, 50), (280, 60)), comp("Text", text="", font="Korean", fontSize=8,
+                                                         alignment="LowerCenter", wrap=True, color=INK,
+                                                         raycastTarget=False)]),
+            # A tap goes on: the mark blinks under the words.
+            obj("TapMark", [rect((0, 12), (9, 6)), image("ui/tap_mark", raycast=False), comp("BlinkMark")]),
+            # While the tutorial speaks, faint pictures of the stick and the action
+            # button stand where they will appear.
+            obj("TutorialHints", [stretch()], [
+                obj("Stick", [rect((40, 40), (47, 47), (0, 0)), image("ui/joystick_base", color=[1, 1, 1, 0.4],
+                                                                       raycast=False)]),
+                obj("ActButton", [rect((-40, 40), (32, 32), (1, 0)),
+                                  image("ui/button_action", color=[1, 1, 1, 0.4], raycast=False)]),
+            ], active=False),
         ]),
         obj("PasswordUI", [stretch(), image(color=[0.05, 0.04, 0.08, 0.6]), comp("PasswordUI")], [
             obj("Pad", [rect((0, -4), (90, 150)), image("ui/panel_menu"),
@@ -368,51 +380,50 @@ def overlay_canvas(overlay_texts):
 
 
 
-# ---------------------------------------------------------------- what the episodes fill in
+# ---------------------------------------------------------------- what the rooms share
+# The diary and the item bar live through every room, so every room builds
+# them alike from the common texts: a diary entry's picture (by DiaryType
+# value; entries without one keep an item picture) and its title and
+# explanation in the five languages, an item's picture and name.
+DIARY_PICTURES = {i: "props/diary_%02d" % i for i in range(33)}  # episode 1: assets/art/props/ep1_events.px
+DIARY_PICTURES.update({
+    33: "props/diary_ep2_light", 34: "props/diary_ep2_drawing", 35: "props/diary_ep2_dollhouse",
+    36: "props/diary_ep2_dollhouse_key", 37: "props/diary_ep2_mirror", 38: "props/diary_ep2_candle",
+    39: "props/diary_ep2_bright_candle", 40: "props/diary_ep2_violin", 41: "props/diary_ep2_violin_paper",
+    42: "props/diary_ep2_frog_trash", 43: "props/diary_ep2_frog_in_trash", 44: "props/diary_ep2_closet",
+    45: "props/diary_ep2_bookshelf", 46: "props/diary_ep2_bookshelf_lock", 47: "props/diary_ep2_book",
+    48: "props/diary_ep2_hairpin", 49: "props/diary_ep2_red_dress", 50: "props/diary_ep2_tea_set",
+    51: "props/diary_ep2_match", 52: "props/diary_ep2_cabinet", 53: "props/diary_ep2_cabinet_shadow",
+    54: "props/diary_ep2_slipper", 55: "props/diary_ep2_bed",
+})
 
-def art_frames(group):
-    """Names of the pictures the art sources of a group make ("props/ev_box")."""
-    import pathlib
-    import re
-    root = pathlib.Path(__file__).resolve().parent.parent.parent / "assets" / "art" / group
-    names = set()
-    for px in root.glob("*.px"):
-        for m in re.finditer(r"^(?:frame|canvas|flip|rotate|scale|crop|recolor)\s+([A-Za-z0-9_-]+)", px.read_text(),
-                             re.M):
-            if not m.group(1).startswith("_"):
-                names.add(group + "/" + m.group(1))
-    return names
+
+def diary_entry(i):
+    """`entry_fields` for diary_ui: the entry's picture and its words from
+    assets/texts/common (diary.<i>.name, diary.<i>.explain)."""
+    icon = DIARY_PICTURES.get(i, "items/" + ITEM_SPRITES[i % len(ITEM_SPRITES)])
+    c = common()
+    if not c.has("diary.%d.explain" % i):
+        return icon, {"MyTxt": ""}
+    texts = list(c.label("diary.%d.explain" % i))
+    names = list(c.label("diary.%d.name" % i)) if c.has("diary.%d.name" % i) else []
+    fields = {"MyTxt": texts[0], "MyTxts": texts}
+    if names:
+        fields["MyNames"] = names
+    return icon, fields
 
 
 def item_values():
-    """InfoValues of the item bar: a picture per item kind and, where the
-    common texts name it (item.<n>.name), its name in the five languages."""
+    """`info_values` for item_ui: each item kind's picture and, where the
+    common texts have it (item.<n>.name), its name in the five languages."""
     out = []
     for i, s in enumerate(ITEM_SPRITES):
         v = {"_key": i, "MySprite": "items/" + s}
         if common().has("item.%d.name" % i):
-            names = common().label("item.%d.name" % i)
-            v.update(MyName=names[0], MyNames=list(names))
+            names = list(common().label("item.%d.name" % i))
+            v.update(MyName=names[0], MyNames=names)
         out.append(v)
     return out
-
-
-def diary_entry(i, _props=[]):
-    """The picture and texts of diary entry i: props/diary_NN when the art
-    has it (else the item picture the test room shows), and the title and
-    explanation of diary.<i> in the common texts when they are written."""
-    if not _props:
-        _props.append(art_frames("props"))
-    icon = "props/diary_%02d" % i
-    if icon not in _props[0]:
-        icon = "items/" + ITEM_SPRITES[i % len(ITEM_SPRITES)]
-    fields = {"MyTxt": ""}
-    if common().has("diary.%d.explain" % i):
-        texts = common().label("diary.%d.explain" % i)
-        fields = {"MyTxt": texts[0], "MyTxts": list(texts)}
-        if common().has("diary.%d.name" % i):
-            fields["MyNames"] = list(common().label("diary.%d.name" % i))
-    return icon, fields
 
 
 def overlay_entries():

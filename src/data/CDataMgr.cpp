@@ -310,6 +310,12 @@ bool CDataMgr::LoadPlaceData() {
         return false;
     }
     if (place <= 0) return false;
+    // 1 and 2 are the places the game writes; a larger one is no place it knows.
+    if (place > 2) {
+        engine::Log::Warning(path + ": the place " + std::to_string(place) +
+                             " is not 0, 1 or 2; the game starts without a saved place");
+        return false;
+    }
     Now_P_Data = place;
     return true;
 }

@@ -34,6 +34,7 @@ void GamePlayer::Start() {
     LoadDiary();
     tuToClear = false;
     LoadTuto();
+    CheckEventCounts();
     InitializeEp1();
     InitializeEp2();
     LoadEp1();
@@ -96,6 +97,21 @@ void GamePlayer::LoadTuto() {
     if (g_kDataMgr().LoadTutoData()) tuToClear = g_kDataMgr().M_Tuto_Data.MyTutos().front().isClear;
 }
 
+// The object counts come from the scene; a count no room can have would
+// build (and save) millions of records.
+void GamePlayer::CheckEventCounts() {
+    for (auto [field, count] :
+         {std::pair{"_ep1EventCount", &_ep1EventCount}, {"_ep2EventCount", &_ep2EventCount}}) {
+        if (*count >= 0 && *count <= kMaxEventCount) continue;
+        engine::Log::Error(
+            "scene \"" + (gameObject()->scene() ? gameObject()->scene()->name : std::string("?")) +
+            "\", object \"" + gameObject()->name + "\": GamePlayer." + field + " " + std::to_string(*count) +
+            " is not a count from 0 to " + std::to_string(kMaxEventCount) + "; taken as " +
+            std::to_string(*count < 0 ? 0 : kMaxEventCount));
+        *count = *count < 0 ? 0 : kMaxEventCount;
+    }
+}
+
 void GamePlayer::InitializeEp1() {
     for (int key = 0; key < _ep1EventCount; ++key)
         eventDatas.push_back({EPISODE::EPISODE_1, static_cast<std::uint32_t>(key), 0});
@@ -127,6 +143,31 @@ void GamePlayer::LoadPlace() {
     if (g_kDataMgr().LoadPlaceData()) mk_placeData = g_kDataMgr().Now_P_Data;
 }
 
+// A stored option as the game can use it: slot i holds key i, the volumes lie
+// in 0..1 and the language is one of the five; anything else is said and
+// mended. The movement slot travels as stored.
+M_Data GamePlayer::CheckedOption(M_Data m, size_t slot) {
+    auto say = [&](const std::string& what) {
+        engine::Log::Warning(SAVE_MENU_NAME + ": option " + std::to_string(slot) + " " + what);
+    };
+    if (slot < static_cast<size_t>(MenuType::MAX) && ToInt(m.MyKey) != static_cast<int>(slot)) {
+        say("has the key " + std::to_string(ToInt(m.MyKey)) + "; taken as " + std::to_string(slot));
+        m.MyKey = static_cast<MenuType>(slot);
+    }
+    if (m.MyKey == MenuType::LANGUAGE) {
+        int lan = static_cast<int>(m.Value);
+        if (!(m.Value >= 0 && m.Value <= 4) || static_cast<float>(lan) != m.Value) {
+            say("(language) " + std::to_string(m.Value) + " is no language; taken as 0 (Korean)");
+            m.Value = 0;
+        }
+    } else if ((m.MyKey == MenuType::BGM || m.MyKey == MenuType::EFFECT) && !(m.Value >= 0 && m.Value <= 1)) {
+        float mended = m.Value > 1 ? 1.0f : m.Value < 0 ? 0.0f : 0.5f;
+        say("value " + std::to_string(m.Value) + " lies outside 0..1; taken as " + std::to_string(mended));
+        m.Value = mended;
+    }
+    return m;
+}
+
 void GamePlayer::LoadOption() {
     if (Preferences::Current().fullScreen) engine().SetFullscreen(true);
     if (!g_kDataMgr().LoadMenuData()) {
@@ -137,7 +178,8 @@ void GamePlayer::LoadOption() {
     }
     auto& options = g_kOptionMgr();
     options.MyOptions.clear();
-    for (const M_Data& m : g_kDataMgr().M_Menu_Data.MyMenus()) options.AddData(m);
+    for (const M_Data& m : g_kDataMgr().M_Menu_Data.MyMenus())
+        options.AddData(CheckedOption(m, options.MyOptions.size()));
     // The slots are addressed by position; a short list gets the defaults of
     // the slots it lacks so that the menu and the next save find all four.
     if (options.MyOptions.size() < static_cast<size_t>(MenuType::MAX)) {

@@ -56,4 +56,11 @@ public:
 
     void PlayTuto();
     void EndTuto();
+
+    // A few thousand objects is far more than any room holds.
+    static constexpr int kMaxEventCount = 4096;
+
+private:
+    void CheckEventCounts();
+    static M_Data CheckedOption(M_Data m, size_t slot);
 };

@@ -138,6 +138,8 @@ void Ep1_ClothEvent::EndText() {
 
 void Ep1_ClothEvent::StartOpenCloth() {
     isOpeningCloth = true;
+    // Walking away from a running game stops it through EscapeText.
+    isViewText = true;
     PauseTxt();
     readyClick = true;
     CursorPicture(1);

@@ -31,9 +31,11 @@ void Ep2_TrashEvent::NextSentence() {
     steps::DisableAllSpots(*this);
 }
 
+// The right ear's text is followed by the inside's; a can still shut keeps
+// its inside hidden.
 void Ep2_TrashEvent::EndText() {
     NearEvent::EndText();
-    if (NowTextNum != kInsideText) return;
+    if (NowTextNum != kInsideText || !isTrashOpen) return;
     steps::ShowPicture(*this, kOpenCan);
     steps::EnableSpot(*this, kInsideSpot);
     steps::RecordDiary(DiaryType::Ep2_FrogInTrash);

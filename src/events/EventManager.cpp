@@ -1,6 +1,7 @@
 #include "events/EventManager.h"
 
 #include <algorithm>
+#include <cmath>
 #include <optional>
 
 #include "data/GamePlayer.h"
@@ -14,9 +15,11 @@
 #include "movement/MoveTouchPanel.h"
 #include "platform/GameObject.h"
 #include "platform/Log.h"
+#include "platform/Physics2D.h"
 #include "platform/Reflect.h"
 #include "platform/audio/AudioSource.h"
 #include "platform/render/Camera.h"
+#include "platform/render/SpriteRenderer.h"
 #include "ui/ActUI.h"
 #include "ui/BGMControll.h"
 
@@ -48,6 +51,27 @@ engine::AudioSource* Music() {
 }
 }  // namespace
 
+namespace {
+// A tap on the room lands on an object when it falls inside its trigger or its picture.
+bool TapLandsOn(NearEvent& e, engine::Vector2 p) {
+    for (auto* c : e.gameObject()->GetComponents<engine::Collider2D>())
+        if (c->enabled() && c->OverlapPoint(p)) return true;
+    for (auto* r : e.gameObject()->GetComponentsInChildren<engine::SpriteRenderer>()) {
+        if (!r->sprite || (e.EffectImg && r->gameObject() == e.EffectImg.Get())) continue;
+        const engine::Vector2 size = r->sprite.worldSize();
+        const engine::Vector2 pivot = r->sprite.data()->pivot;
+        const engine::Vector3 scale = r->transform().lossyScale();
+        const engine::Vector3 at = r->transform().position();
+        float left = at.x - pivot.x * size.x * std::abs(scale.x),
+              bottom = at.y - pivot.y * size.y * std::abs(scale.y);
+        if (p.x >= left && p.x <= left + size.x * std::abs(scale.x) && p.y >= bottom &&
+            p.y <= bottom + size.y * std::abs(scale.y))
+            return true;
+    }
+    return false;
+}
+}  // namespace
+
 void EventManager::Awake() {
     Instance = this;
     MoveTouchPanel::SetText = [](std::optional<int> key) {
@@ -60,6 +84,13 @@ void EventManager::Awake() {
             events->SetText(*key);
         else
             events->SetText();
+    };
+    MoveTouchPanel::TapWorld = [](engine::Vector2 p) {
+        EventManager* events = Instance.Get();
+        NearEvent* chosen = SelectionMark::Selected();
+        if (!events || !chosen || !TapLandsOn(*chosen, p)) return false;
+        events->SetText();
+        return true;
     };
 }
 

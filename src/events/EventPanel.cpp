@@ -5,6 +5,7 @@
 #include "events/ForEventText.h"
 #include "events/ForEventView.h"
 #include "events/NearEvent.h"
+#include "events/SpotTap.h"
 #include "platform/GameObject.h"
 #include "platform/Log.h"
 #include "platform/Reflect.h"
@@ -77,6 +78,9 @@ void EventPanel::ShowImage(int index) {
 }
 
 void EventPanel::OnEnable() {
+    // Taps on the picture reach the spots through the backdrop beneath it.
+    if (BackGround && !BackGround->GetComponent<SpotTap>())
+        BackGround->gameObject()->AddComponent<SpotTap>()->panel = this;
     TextMgr::AddChangeLan(this, [this](LanguageType) {
         if (eventName && NowChargeEvent) eventName->text = NowChargeEvent->DisplayName();
     });

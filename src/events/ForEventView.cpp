@@ -1,5 +1,6 @@
 #include "events/ForEventView.h"
 
+#include "events/EventManager.h"
 #include "events/ForEventText.h"
 #include "events/NearEvent.h"
 #include "platform/Physics2D.h"
@@ -53,8 +54,20 @@ void ForEventView::SetPosition(engine::Vector2 _vec, float Scale) {
 }
 
 void ForEventView::OnTriggerEnter2D(engine::Collider2D* other) {
-    if (!other || !other->gameObject() || !other->gameObject()->CompareTag("Cursor") || cantTouch) return;
-    if (!MyText) return;
+    if (!other || !other->gameObject() || !other->gameObject()->CompareTag("Cursor")) return;
+    Touch();
+}
+
+void ForEventView::Tapped() {
+    if (MyText && MyText->nowEvent == this && MyText->NowView) {
+        if (EventManager* events = EventManager::Instance.Get()) events->ForButtonSetText();
+        return;
+    }
+    Touch();
+}
+
+void ForEventView::Touch() {
+    if (cantTouch || !MyText) return;
     if (MyText->nowEvent == this) {
         // Touching the current spot again never reprints it; the action button does.
         cantTouch = true;

@@ -25,6 +25,9 @@ public:
     void SetThisKey(const EventPosition& _eventPos);
     void SetPosition(engine::Vector2 _vec, float Scale);
     void OnTriggerEnter2D(engine::Collider2D* other) override;
+    // A finger on the spot: touches it as the cursor would; on the spot whose
+    // text is on show it moves the text on, as the action button does.
+    void Tapped();
     void DelayTouch();
     void ViewChargeText();
     void DisableChargText();
@@ -38,6 +41,7 @@ public:
 
 private:
     void SetColliderSize(engine::Vector2 size);
+    void Touch();
 
     bool isChange = false;
     bool cantTouch = false;

@@ -5,6 +5,7 @@
 #include "platform/Reflect.h"
 #include "platform/render/Camera.h"
 #include "platform/render/SpriteRenderer.h"
+#include "platform/ui/Image.h"
 
 ENGINE_REGISTER(CursorMove, GameFramework,
                 .Field("HandImg", &CursorMove::HandImg)
@@ -43,5 +44,8 @@ void CursorMove::StartMove(DIRECTION Direct) {
 }
 
 void CursorMove::ChangeImg(int _num) {
-    if (auto* r = GetComponent<engine::SpriteRenderer>()) r->sprite = _num == 0 ? CursorImg : HandImg;
+    const engine::Sprite& look = _num == 0 ? CursorImg : HandImg;
+    if (auto* r = GetComponent<engine::SpriteRenderer>()) r->sprite = look;
+    // A cursor drawn on the event canvas is an image rather than a sprite renderer.
+    if (auto* image = GetComponent<engine::Image>()) image->sprite = look;
 }

@@ -20,7 +20,10 @@ void MoveTouchPanel::OnPointerDown(const engine::PointerEvent& e) {
     engine::Vector3 w = cam->ScreenToWorldPoint({e.pressPosition.x, e.pressPosition.y, 0});
     engine::Vector3 forward = transform().TransformPoint({0, 0, 1}) - transform().position();
     auto hit = engine().physics2D().Raycast({w.x, w.y}, {forward.x, forward.y}, kRayLength, kClickMask);
-    if (!hit || !hit.collider->gameObject()->CompareTag("EventClick")) return;
+    if (!hit || !hit.collider->gameObject()->CompareTag("EventClick")) {
+        if (TapWorld) TapWorld({w.x, w.y});
+        return;
+    }
     std::optional<int> key;
     if (auto* holder = hit.collider->GetComponent<EventKey>()) key = holder->TapKey();
     if (SetText)

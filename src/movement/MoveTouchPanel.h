@@ -20,6 +20,9 @@ public:
     // when the area carries a key holder, SetText() when it does not. The
     // event manager installs this when it is created.
     static inline std::function<void(std::optional<int> key)> SetText;
+    // A tap on the room that hit no clickable area: the event manager opens the
+    // chosen object when the tap lands on it, and answers whether it did.
+    static inline std::function<bool(engine::Vector2 world)> TapWorld;
 
     engine::Ref<NodeAStar> nodeAStar;
 

@@ -10,10 +10,17 @@ namespace engine {
 
 class Engine;
 
+// How a window reaches the screen. `Auto` takes the graphics card where there
+// is one and draws in software where the only OpenGL is itself software (a
+// virtual display, a machine without a graphics driver): straight into the
+// window is then several times cheaper than through that OpenGL.
+enum class RendererChoice { Auto, Software, Accelerated };
+
 struct BackendOptions {
     bool headless = false;  // no window: SDL dummy drivers, offscreen software target
     bool fullscreen = false;
     bool vsync = true;
+    RendererChoice renderer = RendererChoice::Auto;
     int windowWidth = 1280;  // output size in pixels
     int windowHeight = 720;
 };
@@ -31,6 +38,10 @@ public:
     virtual bool SaveScreenshot(Engine& engine, const std::filesystem::path& file, std::string* error) = 0;
     // Seconds from an arbitrary start, for real-time pacing in a window.
     virtual double Now() = 0;
+    // The shortest frame a window run should take: a display that paces
+    // presents (vsync) needs no more than a little under its refresh; without
+    // one the loop sleeps to the frame time instead of spinning.
+    virtual double FrameInterval() const { return 1.0 / 60; }
     virtual void Shutdown() {}
 };
 

@@ -37,6 +37,11 @@ void FileCallPoint() {
 }  // namespace
 
 std::optional<std::string> ReadAllText(const fs::path& file, std::string* error) {
+    // A folder opens and reads as empty; it is no file.
+    if (std::error_code ec; fs::is_directory(file, ec)) {
+        SetError(error, file.string() + " is a folder, not a file");
+        return std::nullopt;
+    }
     std::ifstream in(file, std::ios::binary);
     if (!in) {
         SetError(error, "cannot open " + file.string());

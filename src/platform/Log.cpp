@@ -10,6 +10,8 @@ namespace engine::Log {
 namespace {
 struct State {
     std::unique_ptr<std::ofstream> file;
+    std::filesystem::path path;
+    bool failed = false;  // a line could not be written to the file
     std::function<void(std::string_view)> sink;
     bool quiet = false;
     bool verbose = false;
@@ -31,6 +33,10 @@ void Put(std::string_view line, bool toTerminal) {
         s.file->write(line.data(), static_cast<std::streamsize>(line.size()));
         s.file->put('\n');
         s.file->flush();
+        if (!*s.file && !s.failed) {
+            s.failed = true;
+            std::cerr << "error: cannot write the log " << s.path.string() << "\n";
+        }
     }
     if (s.sink) s.sink(line);
 }
@@ -53,11 +59,22 @@ bool OpenFile(const std::filesystem::path& file) {
     auto f = std::make_unique<std::ofstream>(file, std::ios::binary | std::ios::trunc);
     if (!*f) return false;
     S().file = std::move(f);
+    S().path = file;
+    S().failed = false;
     return true;
 }
 
-void CloseFile() {
-    S().file.reset();
+bool CloseFile() {
+    auto& s = S();
+    if (s.file) {
+        s.file->close();
+        if (s.file->fail() && !s.failed) {
+            s.failed = true;
+            std::cerr << "error: cannot write the log " << s.path.string() << "\n";
+        }
+        s.file.reset();
+    }
+    return !s.failed;
 }
 void SetQuiet(bool quiet) {
     S().quiet = quiet;

@@ -15,7 +15,9 @@ void Warning(std::string_view line);  // "warning: ..."
 void Error(std::string_view line);    // "error: ..."
 
 bool OpenFile(const std::filesystem::path& file);
-void CloseFile();
+// False when any line could not be written to the file since it was opened
+// (said once on stderr when it happens).
+bool CloseFile();
 // Silences stderr (the file still gets every line); tests use it for noisy fixtures.
 void SetQuiet(bool quiet);
 // Plain lines on stderr as well as in the file (--verbose).

@@ -248,6 +248,28 @@ void RereadReferences(GameObject& kept, const json& j, const std::string& path, 
     }
 }
 
+// Building, resolving and destroying objects all walk the tree by recursion:
+// the nesting is checked first, without recursion, so that a file nested
+// thousands deep is refused instead of overflowing the stack.
+constexpr size_t kMaxNesting = 256;
+void CheckNesting(const json& objects, const std::string& label) {
+    std::vector<std::pair<const json*, size_t>> todo;
+    for (auto& o : objects) todo.emplace_back(&o, 1);
+    while (!todo.empty()) {
+        auto [o, depth] = todo.back();
+        todo.pop_back();
+        if (!o->is_object() || !o->contains("children") || !(*o)["children"].is_array()) continue;
+        if (depth >= kMaxNesting)
+            throw LoadError(label + ": object \"" +
+                            ((*o).contains("name") && (*o)["name"].is_string()
+                                 ? (*o)["name"].get<std::string>().substr(0, 80)
+                                 : std::string("?")) +
+                            "\": field \"children\" nests objects more than " + std::to_string(kMaxNesting) +
+                            " deep");
+        for (auto& c : (*o)["children"]) todo.emplace_back(&c, depth + 1);
+    }
+}
+
 }  // namespace
 
 std::vector<std::unique_ptr<GameObject>> BuildObjects(Engine& engine, const json& objects,
@@ -255,6 +277,7 @@ std::vector<std::unique_ptr<GameObject>> BuildObjects(Engine& engine, const json
                                                       const std::vector<GameObject*>& kept) {
     LoadContext ctx(label);
     if (!objects.is_array()) ctx.Fail("expected a list of objects");
+    CheckNesting(objects, label);
     std::vector<std::unique_ptr<GameObject>> roots;
     for (auto& oj : objects) roots.push_back(BuildObject(engine, oj, "", ctx));
     // References resolve among the file's roots, with a kept root standing in

@@ -163,6 +163,54 @@ TEST(Options, AShortStoredListGetsTheMissingDefaults) {
     EXPECT_TRUE(env.LogMentions("MenuData.json holds 2 options"));
 }
 
+TEST(Options, StoredValuesTheGameCannotUseAreMendedAndSaid) {
+    struct Case {
+        const char* stored;  // the four records
+        std::vector<M_Data> taken;
+        const char* said;
+    };
+    const Case cases[] = {
+        {R"({"MyKey":0,"Value":3e38},{"MyKey":1,"Value":-2},{"MyKey":2,"Value":1},{"MyKey":3,"Value":7})",
+         {{MenuType::BGM, 1}, {MenuType::EFFECT, 0}, {MenuType::LANGUAGE, 1}, {MenuType::MOVE, 7}},
+         "option 0 value"},
+        {R"({"MyKey":99,"Value":0.5},{"MyKey":-5,"Value":0.5},{"MyKey":2,"Value":2},{"MyKey":3,"Value":0.5})",
+         {{MenuType::BGM, 0.5f}, {MenuType::EFFECT, 0.5f}, {MenuType::LANGUAGE, 2}, {MenuType::MOVE, 0.5f}},
+         "option 0 has the key 99; taken as 0"},
+        {R"({"MyKey":0,"Value":0.5},{"MyKey":1,"Value":0.5},{"MyKey":2,"Value":2.5},{"MyKey":3,"Value":0.5})",
+         {{MenuType::BGM, 0.5f}, {MenuType::EFFECT, 0.5f}, {MenuType::LANGUAGE, 0}, {MenuType::MOVE, 0.5f}},
+         "is no language"},
+        {R"({"MyKey":0,"Value":0.5},{"MyKey":1,"Value":0.5},{"MyKey":2,"Value":5},{"MyKey":3,"Value":0.5})",
+         {{MenuType::BGM, 0.5f}, {MenuType::EFFECT, 0.5f}, {MenuType::LANGUAGE, 0}, {MenuType::MOVE, 0.5f}},
+         "is no language"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.stored);
+        GameTestEnv env;
+        env.WritePlain(GF::SAVE_MENU_NAME, std::string(R"({"Items":[)") + c.stored + "]}");
+        Started(env, 1, 1);
+        EXPECT_EQ(GF::g_kOptionMgr().MyOptions, c.taken);
+        EXPECT_TRUE(env.LogMentions("MenuData.json: ", c.said));
+    }
+}
+
+TEST(SavedPlace, APlaceTheGameNeverWritesIsNoPlace) {
+    GameTestEnv env;
+    env.WritePlain(GF::SAVE_PLACE_NAME, "2147483647");
+    Started(env, 1, 1);
+    EXPECT_EQ(GF::g_kDataMgr().Now_P_Data, 0);
+    EXPECT_TRUE(env.LogMentions("the place 2147483647 is not 0, 1 or 2"));
+}
+
+TEST(EventCounts, ACountNoRoomCanHaveIsRefusedNamingTheField) {
+    GameTestEnv env;
+    env.Build({PlayerObject(10000000, -3, 0)});
+    env.Frames(1);
+    auto* player = env.engine->Find("Player")->GetComponent<GamePlayer>();
+    EXPECT_EQ(player->eventDatas.size(), static_cast<size_t>(GamePlayer::kMaxEventCount));
+    EXPECT_TRUE(env.LogMentions("GamePlayer._ep1EventCount 10000000 is not a count from 0 to 4096"));
+    EXPECT_TRUE(env.LogMentions("GamePlayer._ep2EventCount -3 is not a count"));
+}
+
 TEST(Options, TheMoveSlotTravelsUnchanged) {
     GameTestEnv env;
     env.WritePlain(

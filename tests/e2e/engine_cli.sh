@@ -27,6 +27,11 @@ expect 2 "--frames needs a value" -- --headless --frames
 expect 2 "--seconds: \"abc\" is not a positive number" -- --headless --seconds abc
 expect 2 "a headless run needs an end" -- --headless --data-dir "$tmp/d"
 
+# Files that cannot be written fail the run, naming them (a full disk here).
+expect 1 "cannot write /dev/full" -- --headless --frames 2 --data-dir "$tmp/w" --screenshot 0:/dev/full
+expect 1 "cannot write the log /dev/full" -- --headless --frames 2 --data-dir "$tmp/w" --log /dev/full
+expect 1 "cannot write the recording /dev/full" -- --headless --frames 2 --data-dir "$tmp/w" --record /dev/full
+
 printf '0.5 touch 0 down 10 10\n0.7 touch 0 wiggle\n' >"$tmp/bad.txt"
 expect 2 "$tmp/bad.txt:2: touch action \"wiggle\" is not down, move or up: \"0.7 touch 0 wiggle\"" -- \
     --headless --replay "$tmp/bad.txt" --data-dir "$tmp/d"

@@ -16,20 +16,20 @@ scene=$(tr -d ' \n' <"$src/assets/settings/build.json" | sed 's/.*"scenes":\[//;
 scene=$((scene - 1))
 
 # The stick's centre is at (160, 160) on a 1280 x 720 screen; the camera keeps
-# the child in the middle, 142 pixels to a unit, so (356, 502) is two units
+# the child in the middle, 64 pixels to a unit, so (512, 424) is two units
 # left of it and one up.
 cat >"$tmp/stick.txt" <<'REPLAY'
 0.50 touch 0 down 160 160
 0.55 touch 0 move 200 160
 0.60 touch 0 move 260 160
 1.60 touch 0 up
-2.00 touch 0 down 356 502
+2.00 touch 0 down 512 424
 2.05 touch 0 up
 REPLAY
 cat >"$tmp/keys.txt" <<'REPLAY'
 0.55 key down Right
 1.55 key up Right
-2.00 touch 0 down 356 502
+2.00 touch 0 down 512 424
 2.05 touch 0 up
 REPLAY
 

@@ -10,17 +10,18 @@ source "$(dirname "$0")/testroom.bash" "$@"
 matches() { "$probe" "$@" | sed -n 's/^match //p'; }
 bright() { local r g b; read -r r g b <<<"$(mean "$@")"; echo $((r + g + b)); }
 
-# The stick's brass rim and the tutorial's words (the labels' ink).
-stick=(60 460 200 200)
-words=(160 260 960 200 '#E8DCC0' 12)
+# The stick's brass (rim and knob; the room leaves black bars around it) and
+# the tutorial's words (the labels' ink), which stand above the child.
+stick=(60 460 200 200 '#E0B860' 12)
+words=(160 60 960 240 '#E8DCC0' 12)
 
 # 1. A first game.
 run tutorial_first_game.txt --screenshot "2:$tmp/fade.png" --screenshot "6:$tmp/walk.png" \
     --screenshot "9.6:$tmp/words.png" --screenshot "13.5:$tmp/back.png"
 [[ $(bright "$tmp/fade.png" 0 0 1280 720) -lt 30 ]] || fail "the tutorial fade does not start dark"
-[[ $(bright "$tmp/walk.png" "${stick[@]}") -lt 150 ]] || fail "the stick shows during the tutorial walk"
+[[ $(matches "$tmp/walk.png" "${stick[@]}") -lt 200 ]] || fail "the stick shows during the tutorial walk"
 [[ $(matches "$tmp/words.png" "${words[@]}") -gt 500 ]] || fail "no tutorial words on screen"
-[[ $(bright "$tmp/back.png" "${stick[@]}") -gt 150 ]] || fail "the stick is not back after the tutorial"
+[[ $(matches "$tmp/back.png" "${stick[@]}") -gt 1000 ]] || fail "the stick is not back after the tutorial"
 [[ $(matches "$tmp/back.png" "${words[@]}") -lt 200 ]] || fail "the tutorial words stay after the last tap"
 tuto=$(plain TutoData.json) || fail "TutoData.json does not decipher"
 [[ $tuto == '{"Items":[{"MyKey":1,"isClear":true}]}' ]] || fail "TutoData.json holds $tuto"
@@ -30,7 +31,7 @@ place=$(plain PlaceData.json) || fail "PlaceData.json does not decipher"
 # 2. The next start: the bright fade, the interface at once, no tutorial.
 run start_to_room.txt --screenshot "1.1:$tmp/bright_start.png" --screenshot "3:$tmp/bright_end.png"
 [[ $(bright "$tmp/bright_start.png" 0 0 1280 720) -lt 60 ]] || fail "the bright fade does not start dark"
-[[ $(bright "$tmp/bright_end.png" "${stick[@]}") -gt 150 ]] || fail "the stick is hidden on the second start"
+[[ $(matches "$tmp/bright_end.png" "${stick[@]}") -gt 1000 ]] || fail "the stick is hidden on the second start"
 [[ $(matches "$tmp/bright_end.png" "${words[@]}") -lt 200 ]] || fail "the tutorial words show on the second start"
 [[ $(plain TutoData.json) == "$tuto" ]] || fail "the second start changed the tutorial flag"
 echo "ok: tutorial on the first game, bright fade on the next"

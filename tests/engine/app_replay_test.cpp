@@ -1,10 +1,16 @@
 #include <gtest/gtest.h>
 
+#include <filesystem>
+
+#include "platform/app/NumberText.h"
 #include "platform/app/Replay.h"
 
 using engine::Key;
 using engine::Vector2;
+using engine::app::FormatNumber;
 using engine::app::FormatReplayEvent;
+using engine::app::LoadReplayFile;
+using engine::app::ParseNumber;
 using engine::app::ParseReplay;
 using engine::app::ReplayEvent;
 using Kind = engine::app::ReplayEvent::Kind;
@@ -85,6 +91,11 @@ TEST(AppReplay, MalformedLineNamesFileLineAndText) {
         {"0.5 key up Space Space", "unexpected \"Space\" after the key"},
         {"0.5 pause now", "unexpected \"now\" after pause"},
         {"0.5 quit 3", "unexpected \"3\" after quit"},
+        // Beyond a float a coordinate would turn into infinity; far beyond a screen is refused first.
+        {"0.5 touch 0 down 1e39 2", "lies beyond 1000000 pixels"},
+        {"0.5 touch 0 move 3 -2000000", "lies beyond 1000000 pixels"},
+        // A quit that far off never comes.
+        {"1e300 quit", "the time must be at most 86400 seconds"},
     };
     for (const auto& [line, problem] : cases) {
         // Two good lines first, so the line number is checked too.
@@ -95,6 +106,27 @@ TEST(AppReplay, MalformedLineNamesFileLineAndText) {
         EXPECT_NE(r.error.find(problem), std::string::npos) << "got: " << r.error << "\nwanted: " << problem;
         EXPECT_NE(r.error.find("\"" + line + "\""), std::string::npos) << r.error;
     }
+}
+
+TEST(AppReplay, AnErrorQuotesAtMostAFewHundredBytesOfALongLine) {
+    std::string line = "0.5 touch 0 down 1 " + std::string(100000, 'y');
+    auto r = ParseReplay(line + "\n", "long.txt");
+    ASSERT_FALSE(r.replay);
+    EXPECT_LT(r.error.size(), 1000u);
+    EXPECT_NE(r.error.find("(100019 bytes)"), std::string::npos) << r.error.substr(0, 600);
+}
+
+TEST(AppReplay, AFolderIsNoReplay) {
+    auto r = LoadReplayFile(std::filesystem::temp_directory_path());
+    EXPECT_FALSE(r.replay);
+    EXPECT_NE(r.error.find("is a folder, not a file"), std::string::npos) << r.error;
+}
+
+TEST(AppReplay, LargeTimesAreWrittenWhole) {
+    // The recorder writes times this way; a number cut short would go backwards on reading.
+    for (double v : {1e63, -4.5e200, 123456789012345678.0})
+        EXPECT_EQ(ParseNumber(FormatNumber(v, 4)), v) << v;
+    EXPECT_EQ(FormatNumber(86400.5, 4), "86400.5");
 }
 
 TEST(AppReplay, TimesMustNotGoBackwards) {

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <sstream>
 #include <string>
 #include <vector>
 
@@ -329,6 +330,37 @@ TEST_F(AppRunner, RecordedSessionReplaysTheSame) {
     }
     EXPECT_GT(live.size(), 10u);
     EXPECT_EQ(live, replayed) << text;
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(AppRunner, FrameStatsGiveOneLinePerPresentedFrame) {
+    std::ostringstream stats;
+    RunOptions o;
+    o.frames = 3;
+    o.frameStats = &stats;
+    RunLoop(engine, backend, o);
+    std::istringstream in(stats.str());
+    std::string header;
+    std::getline(in, header);
+    EXPECT_EQ(header, "frame clock_s cpu_ms wall_ms");
+    std::uint64_t frame = 0;
+    double clock = 0, cpu = 0, wall = 0, lastClock = 0;
+    int lines = 0;
+    while (in >> frame >> clock >> cpu >> wall) {
+        ++lines;
+        EXPECT_EQ(frame, static_cast<std::uint64_t>(lines));
+        EXPECT_GE(cpu, 0);
+        EXPECT_GE(clock, lastClock);
+        if (frame == 1) {
+            EXPECT_EQ(wall, 0);
+        }
+        lastClock = clock;
+    }
+    EXPECT_EQ(lines, 3);
+    EXPECT_TRUE(in.eof()) << "a line that is not four numbers";
 }
 
 }  // namespace

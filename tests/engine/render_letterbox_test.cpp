@@ -3,6 +3,7 @@
 
 #include <array>
 #include <cstdint>
+#include <optional>
 #include <vector>
 
 #include "platform/sdl/Letterbox.h"
@@ -27,7 +28,7 @@ TEST(Letterbox, GameAreaForOutputsOfEveryShape) {
         {"between whole factors: the whole one", 1000, 600, {20, 30, 960, 540, 3}},
         {"full HD", 1920, 1080, {0, 0, 1920, 1080, 6}},
         {"laptop 1366x768", 1366, 768, {43, 24, 1280, 720, 4}},
-        {"a whole factor would waste half: fractional", 639, 359, {0, 0, 638, 359, 359.f / 180}},
+        {"just under twice the reference: still whole", 639, 359, {159, 89, 320, 180, 1}},
         {"smaller than the reference", 160, 120, {0, 15, 160, 90, 0.5f}},
         {"nothing to draw on", 0, 0, {0, 0, 0, 0, 1}},
     };
@@ -57,7 +58,7 @@ TEST(Letterbox, WindowPointsBecomeGamePointsFromTheBottomLeft) {
         {"wider, area edge", 1600, 720, {160, 720 - 1}, true, {0, 1}},
         {"taller, top bar", 1280, 1024, {640, 100}, false, {640, 772}},
         {"taller, inside", 1280, 1024, {640, 512}, true, {640, 360}},
-        {"fractional factor", 639, 359, {319, 179.5f}, true, {319, 179.5f}},
+        {"just under twice, inside", 639, 359, {319, 179.5f}, true, {160, 89.5f}},
     };
     for (const Case& c : cases) {
         GameArea a = ComputeGameArea(c.outW, c.outH, 320, 180);
@@ -82,6 +83,7 @@ TEST(Upscale, EveryOutputPixelTakesTheNearestWorldPixelAndBarsAreBlack) {
         int outW, outH;
         // Output pixel -> the world pixel (x, y) it must show, or -1 for a bar.
         std::vector<std::array<int, 4>> probes;
+        std::optional<GameArea> area;  // unset: the game area of the output
     };
     // The world: 4×2 pixels, value 10·y + x + 1.
     std::vector<std::uint32_t> world{1, 2, 3, 4, 11, 12, 13, 14};
@@ -89,19 +91,23 @@ TEST(Upscale, EveryOutputPixelTakesTheNearestWorldPixelAndBarsAreBlack) {
         {"whole factor 2",
          8,
          4,
-         {{{0, 0, 0, 0}}, {{1, 1, 0, 0}}, {{2, 0, 1, 0}}, {{7, 3, 3, 1}}, {{5, 2, 2, 1}}}},
+         {{{0, 0, 0, 0}}, {{1, 1, 0, 0}}, {{2, 0, 1, 0}}, {{7, 3, 3, 1}}, {{5, 2, 2, 1}}},
+         std::nullopt},
         {"bars left and right",
          12,
          4,
-         {{{0, 0, -1, -1}}, {{1, 3, -1, -1}}, {{2, 0, 0, 0}}, {{9, 3, 3, 1}}, {{10, 0, -1, -1}}}},
-        {"fractional 1.5",
+         {{{0, 0, -1, -1}}, {{1, 3, -1, -1}}, {{2, 0, 0, 0}}, {{9, 3, 3, 1}}, {{10, 0, -1, -1}}},
+         std::nullopt},
+        {"fractional 1.5 (an area given by hand)",
          6,
          3,
-         {{{0, 0, 0, 0}}, {{1, 0, 0, 0}}, {{2, 0, 1, 0}}, {{5, 2, 3, 1}}, {{3, 1, 2, 0}}}},
+         {{{0, 0, 0, 0}}, {{1, 0, 0, 0}}, {{2, 0, 1, 0}}, {{5, 2, 3, 1}}, {{3, 1, 2, 0}}},
+         GameArea{0, 0, 6, 3, 1.5f}},
+        {"smaller than the world", 2, 1, {{{0, 0, 0, 0}}, {{1, 0, 2, 0}}}, std::nullopt},
     };
     for (const Case& c : cases) {
         std::vector<std::uint32_t> out(static_cast<size_t>(c.outW * c.outH), 0x12345678u);
-        GameArea area = ComputeGameArea(c.outW, c.outH, 4, 2);
+        GameArea area = c.area ? *c.area : ComputeGameArea(c.outW, c.outH, 4, 2);
         UpscaleInto({world.data(), 4, 2, 16}, {out.data(), c.outW, c.outH, c.outW * 4}, area);
         for (auto& [x, y, wx, wy] : c.probes) {
             std::uint32_t want = wx < 0 ? 0xFF000000u : world[static_cast<size_t>(wy * 4 + wx)];

@@ -26,6 +26,7 @@
 #include "framework/CFramework.h"
 #include "movement/MovePlayer.h"
 #include "platform/Physics2D.h"
+#include "platform/render/SpriteRenderer.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/InputField.h"
@@ -52,7 +53,7 @@ inline json Texts(std::vector<int> counts) {
 }
 // A spot layout entry; `byKey` spots print the text numbered by their key.
 inline json Spot(int key, bool byKey = true) {
-    return {{"pos", {key * 20, 0}}, {"_key", key}, {"colliderScale", {10, 10}}, {"changeNum", byKey}};
+    return {{"pos", {100 + key * 30, 60}}, {"_key", key}, {"colliderScale", {10, 10}}, {"changeNum", byKey}};
 }
 inline json Spots(int n) {
     json out = json::array();
@@ -93,7 +94,10 @@ protected:
             if (name == "Player")
                 o["components"][1]["fields"]["_ep1EventCount"] = static_cast<int>(objects.size()) + 1;
             if (name == "Events") o["children"] = EventObjects(objects);
-            if (name == "UI") AddDiary(o);
+            if (name == "UI") {
+                AddDiary(o);
+                AddActionButton(o);
+            }
             if (name == "EventUI") AddPanelPieces(o);
         }
         json roomRoot = {{"name", "Room"}, {"children", json(room)}};
@@ -147,6 +151,22 @@ protected:
         }
     }
 
+    // The action button as a real button that taps the text button.
+    static void AddActionButton(json& ui) {
+        for (json& child : ui["children"]) {
+            if (child["name"] != "ActUI") continue;
+            for (json& part : child["children"]) {
+                if (part["name"] != "Action") continue;
+                part["components"].push_back(
+                    {{"type", "Button"},
+                     {"fields",
+                      {{"shortcut", "Space"},
+                       {"onClick", {{{"target", "UI/ActUI/Action#TextButton"}, {"method", "SetText"}}}}}}});
+                part["components"][1]["fields"]["MyButton"] = "UI/ActUI/Action#Button";
+            }
+        }
+    }
+
     static void AddPanelPieces(json& eventUI) {
         const std::string boxPath = "EventUI/Panel/TextBox";
         for (json& child : eventUI["children"]) {
@@ -165,6 +185,12 @@ protected:
                     part["children"].push_back(spot);
                 }
             }
+        }
+        for (json& child : eventUI["children"]) {
+            if (child["name"] != "CursorHolder") continue;
+            json& cursor = child["children"][0];
+            cursor["components"].push_back({{"type", "SpriteRenderer"}});
+            cursor["components"][1]["fields"] = {{"CursorImg", "ui/logo"}, {"HandImg", "ui/title"}};
         }
         json code = {{"name", "Code"},
                      {"components", {{{"type", "RectTransform"}}, {{"type", "InputField"}}}}};
@@ -204,6 +230,11 @@ protected:
         Frames(3);
     }
     void Press() { Find("UI/ActUI/Action")->GetComponent<TextButton>()->SetText(); }
+    engine::Button* ActionButton() { return Find("UI/ActUI/Action")->GetComponent<engine::Button>(); }
+    // The sprite the panel cursor shows.
+    std::string CursorLook() {
+        return Find("EventUI/CursorHolder/Cursor")->GetComponent<engine::SpriteRenderer>()->sprite.name();
+    }
     void Quit() {
         Find("UI/ActUI/Quit")->GetComponent<QuitButton>()->ExitEvent();
         Frames(1);
@@ -221,6 +252,14 @@ protected:
         SpotView(i)->OnTriggerEnter2D(cursor);
         Frames(1);
         Settle();
+    }
+    // Spot i's text: touched, or read again when it is the current spot
+    // already (the cursor resting on it prints nothing; the button does).
+    void Show(int i) {
+        if (box->nowEvent.Get() == SpotView(i))
+            Read();
+        else
+            Touch(i);
     }
     // The action button with the text box closed: the current spot's text
     // prints again.

@@ -29,7 +29,7 @@ protected:
 
 TEST_F(BoxRoom, FirstReadingStoresAtOnceAndYesTakesTheShovelAtSentenceThree) {
     Open("Box");
-    Read();
+    Show(0);
     EXPECT_EQ(Stored("Box"), 1) << "before any advance";
     EXPECT_TRUE(Knows(DiaryType::Ep1_Box));
     Next();
@@ -57,7 +57,7 @@ TEST_F(BoxRoom, FirstReadingStoresAtOnceAndYesTakesTheShovelAtSentenceThree) {
 
 TEST_F(BoxRoom, NoClosesTheTextBoxAndMovesToTheNextText) {
     Open("Box");
-    Read();
+    Show(0);
     Next();
     Next();
     Answer(false);
@@ -109,7 +109,7 @@ protected:
     // Reads text 0 up to its question.
     void ToQuestion() {
         Open("Plant");
-        Read();
+        Show(0);
         Next();
         Next();
         ASSERT_TRUE(Asking());
@@ -146,7 +146,7 @@ TEST_F(PlantRoom, DiggingNeedsTheShovelAndUsesIt) {
     // Without the shovel the cleared plant shows its first sentence only.
     Open("Plant");
     EXPECT_TRUE(Knows(DiaryType::Ep1_NonPlant));
-    Read();
+    Show(0);
     EXPECT_EQ(Shown(), "t1s0");
     Next();
     EXPECT_FALSE(BoxShows());
@@ -217,7 +217,7 @@ protected:
     // Reads the paper through and returns the last sentence shown.
     std::string ReadPaper() {
         Open("Paper");
-        Read();
+        Show(0);
         std::string last;
         while (BoxShows()) {
             last = Shown();
@@ -235,7 +235,7 @@ TEST_F(TrashRoom, SearchThenTheClueAtSentenceFour) {
     EXPECT_FALSE(Find("Room/PaperBody")->activeSelf()) << "the paper hides until the cabinet opens";
     Open("Trash");
     EXPECT_TRUE(Knows(DiaryType::Ep1_Trash));
-    Read();
+    Show(0);
     Next();
     EXPECT_EQ(Shown(), "t0s1");
     Next();
@@ -256,7 +256,7 @@ TEST_F(TrashRoom, SearchThenTheClueAtSentenceFour) {
 
     trash->NowTextNum = 0;
     Open("Trash");
-    Read();
+    Show(0);
     EXPECT_EQ(Shown(), "t0s2") << "searched, text 0 starts at sentence 2";
     Next();
     Next();
@@ -266,14 +266,14 @@ TEST_F(TrashRoom, SearchThenTheClueAtSentenceFour) {
     Quit();
     trash->NowTextNum = 0;
     Open("Trash");
-    Read();
+    Show(0);
     EXPECT_EQ(Shown(), "t0s4") << "with the clue read it starts at sentence 4";
 }
 
 TEST_F(TrashRoom, NoAtTheSearchClosesTheBoxAndLeavesTheTrashShut) {
     trash->NowTextNum = 1;
     Open("Trash");
-    Read();
+    Show(0);
     Next();
     Answer(false);
     EXPECT_FALSE(BoxShows());
@@ -315,6 +315,17 @@ TEST_F(TrashRoom, PaperOpensOnTwoDifferentCluesAndCountsEachOnce) {
     paper->OpenRelate(1);  // the diary
     EXPECT_EQ(Stored("Paper"), 1);
     EXPECT_EQ(ReadPaper(), "t0s6");
+}
+
+TEST_F(TrashRoom, ARestoreStoresForThePaperUnderThePapersOwnKey) {
+    // The diary's clue is in; the trash's restore comes first in the pass and
+    // reveals the paper before the paper's own restore has handed it its key.
+    paper->OpenRelate(1);
+    paper->MyKey = 0;
+    Store("Trash", 2);
+    Restore();
+    EXPECT_EQ(Stored("Paper"), 1);
+    EXPECT_EQ(Stored("Trash"), 2) << "the trash's record is not overwritten";
 }
 
 TEST_F(TrashRoom, PaperRestoredOpenReadsToTheEnd) {

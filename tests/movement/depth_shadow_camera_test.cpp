@@ -1,5 +1,5 @@
 // Props switching layers as the character passes, drop shadows, and sizing the
-// pixel-perfect camera from the screen.
+// pixel-perfect camera.
 #include <gtest/gtest.h>
 
 #include "movement/ChangeUpDown.h"
@@ -128,45 +128,45 @@ TEST(CursorLooks, ZeroIsTheCursorAnyOtherNumberTheHand) {
     EXPECT_EQ(r->sprite, c->HandImg);
 }
 
-TEST(OrthographicOverride, ArtDensityUsesEightyBelow2200PixelsWideAndAHundredFrom) {
+// One art pixel is one pixel of the 320 x 180 world target at every window
+// size: the lens is 180 / (2 x 16) and a later resize or full screen leaves it.
+TEST(OrthographicOverride, LensIsThePixelPerfectSizeWhateverTheScreen) {
     struct Case {
-        int w, h, ppu;
+        int w, h, resizedW, resizedH;
     };
-    const Case cases[] = {{1920, 1080, 142}, {2199, 1080, 162}, {2200, 1080, 203}, {2400, 1080, 222},
-                          {1280, 720, 142},  {2960, 1440, 205}, {800, 0, 0}};
-    for (const auto& c : cases)
-        EXPECT_EQ(OrthographicOverride::AssetsPixelsPerUnit(c.w, c.h), c.ppu) << c.w << " x " << c.h;
-}
-
-TEST(OrthographicOverride, PixelPerfectSizeUsesTheLargestWholeZoom) {
-    EXPECT_FLOAT_EQ(OrthographicOverride::PixelPerfectSize(1280, 720, 1280, 720, 142), 720.f / 284);
-    EXPECT_FLOAT_EQ(OrthographicOverride::PixelPerfectSize(1280, 720, 320, 180, 16), 720.f / (2 * 4 * 16));
-    EXPECT_FLOAT_EQ(OrthographicOverride::PixelPerfectSize(1366, 768, 320, 180, 16), 768.f / (2 * 4 * 16));
-    EXPECT_FLOAT_EQ(OrthographicOverride::PixelPerfectSize(200, 100, 320, 180, 16), 100.f / 32);
-    EXPECT_EQ(OrthographicOverride::PixelPerfectSize(1280, 720, 1280, 720, 0), 0);
-}
-
-TEST(OrthographicOverride, SizesFromTheScreenAndHandsTheSizeToTheLiveRig) {
-    engine::EngineConfig cfg;
-    cfg.screenWidth = 1920;
-    cfg.screenHeight = 1080;
-    engine::Engine e{cfg};
-    auto* cam = e.CreateObject("Main Camera");
-    cam->tag = "MainCamera";
-    cam->AddComponent<engine::Camera>();
-    auto* ppc = cam->AddComponent<engine::PixelPerfectCamera>();
-    cam->AddComponent<OrthographicOverride>();
-    EXPECT_EQ(ppc->refResolutionX, 1920);
-    EXPECT_EQ(ppc->refResolutionY, 1080);
-    EXPECT_EQ(ppc->assetsPPU, 142);
-    auto* low = e.CreateObject("Low")->AddComponent<engine::FollowCamera>();
-    low->priority = 1;
-    auto* rig = e.CreateObject("Rig")->AddComponent<engine::FollowCamera>();
-    rig->priority = 20;
-    e.Frame(1.0 / 60);
-    EXPECT_FLOAT_EQ(rig->lensOrthographicSize, 1080.f / 284);
-    EXPECT_FLOAT_EQ(low->lensOrthographicSize, 5.625f);  // not the live one
-    EXPECT_FLOAT_EQ(cam->GetComponent<engine::Camera>()->orthographicSize, 1080.f / 284);
+    const Case cases[] = {{1280, 720, 1920, 1080},
+                          {640, 360, 1280, 720},
+                          {1920, 1080, 2400, 1080},
+                          {2960, 1440, 1280, 720},
+                          {1366, 768, 800, 600}};
+    for (const auto& c : cases) {
+        engine::EngineConfig cfg;
+        cfg.screenWidth = c.w;
+        cfg.screenHeight = c.h;
+        engine::Engine e{cfg};
+        auto* cam = e.CreateObject("Main Camera");
+        cam->tag = "MainCamera";
+        cam->AddComponent<engine::Camera>();
+        auto* ppc = cam->AddComponent<engine::PixelPerfectCamera>();
+        cam->AddComponent<OrthographicOverride>();
+        EXPECT_EQ(ppc->refResolutionX, 320);
+        EXPECT_EQ(ppc->refResolutionY, 180);
+        EXPECT_EQ(ppc->assetsPPU, 16);
+        auto* low = e.CreateObject("Low")->AddComponent<engine::FollowCamera>();
+        low->priority = 1;
+        low->lensOrthographicSize = 3;
+        auto* rig = e.CreateObject("Rig")->AddComponent<engine::FollowCamera>();
+        rig->priority = 20;
+        rig->lensOrthographicSize = 2.5f;
+        e.Frame(1.0 / 60);
+        EXPECT_FLOAT_EQ(rig->lensOrthographicSize, 5.625f) << c.w << " x " << c.h;
+        EXPECT_FLOAT_EQ(low->lensOrthographicSize, 3.f);  // not the live one
+        e.SetScreenSize(c.resizedW, c.resizedH);
+        e.Frame(1.0 / 60);
+        EXPECT_FLOAT_EQ(rig->lensOrthographicSize, 5.625f)
+            << "resized to " << c.resizedW << " x " << c.resizedH;
+        EXPECT_FLOAT_EQ(cam->GetComponent<engine::Camera>()->orthographicSize, 5.625f);
+    }
 }
 
 TEST(OrthographicOverride, WithoutALiveRigNothingIsWritten) {
@@ -175,9 +175,10 @@ TEST(OrthographicOverride, WithoutALiveRigNothingIsWritten) {
     cam->AddComponent<engine::PixelPerfectCamera>();
     auto* o = cam->AddComponent<OrthographicOverride>();
     auto* rig = e.CreateObject("Rig")->AddComponent<engine::FollowCamera>();
+    rig->lensOrthographicSize = 4;
     rig->gameObject()->SetActive(false);
     e.Frame(1.0 / 60);
-    EXPECT_FLOAT_EQ(rig->lensOrthographicSize, 5.625f);
+    EXPECT_FLOAT_EQ(rig->lensOrthographicSize, 4.f);
     EXPECT_GT(o->orthoSize(), 0);
     // And a camera without the pixel-perfect component sizes nothing.
     auto* bare = e.CreateObject("Bare")->AddComponent<OrthographicOverride>();

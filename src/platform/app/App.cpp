@@ -6,11 +6,13 @@
 #include "platform/Engine.h"
 #include "platform/Files.h"
 #include "platform/Log.h"
+#include "platform/app/DisplaySettings.h"
 #include "platform/app/NumberText.h"
 #include "platform/app/Paths.h"
 #include "platform/app/ReplayPlayer.h"
 #include "platform/app/ReplayRecorder.h"
 #include "platform/app/Runner.h"
+#include "platform/audio/AudioMixer.h"
 
 namespace engine::app {
 
@@ -101,9 +103,23 @@ int RunApp(const CommandLineOptions& options, const BackendFactory& makeBackend)
     config.platform = RuntimePlatform::LinuxPlayer;
     Engine engine(config);
 
+    std::ofstream statsOut;
+    if (options.frameStatsFile) {
+        statsOut.open(*options.frameStatsFile, std::ios::binary | std::ios::trunc);
+        if (!statsOut) {
+            Log::Error("cannot write the frame statistics " + options.frameStatsFile->string());
+            return kExitFailure;
+        }
+    }
+
     std::unique_ptr<Backend> backend = makeBackend();
     BackendOptions backendOptions;
     backendOptions.headless = options.headless;
+    const DisplaySettings display = ReadDisplaySettings(assets);
+    backendOptions.vsync = display.vsync;
+    backendOptions.renderer = display.renderer;
+    if (options.renderer)
+        backendOptions.renderer = ParseRendererChoice(*options.renderer).value_or(display.renderer);
     if (std::string err; !backend->Init(engine, backendOptions, &err)) {
         Log::Error("cannot start: " + err);
         backend->Shutdown();
@@ -118,6 +134,7 @@ int RunApp(const CommandLineOptions& options, const BackendFactory& makeBackend)
     run.screenshots = options.screenshots;
     run.replay = replay ? &*replay : nullptr;
     run.recorder = recorder ? &*recorder : nullptr;
+    run.frameStats = options.frameStatsFile ? &statsOut : nullptr;
     if (!OpenFirstScene(engine, options, run)) {
         engine.Shutdown();
         backend->Shutdown();
@@ -125,10 +142,20 @@ int RunApp(const CommandLineOptions& options, const BackendFactory& makeBackend)
     }
 
     RunResult result = RunLoop(engine, *backend, run);
+    AudioMixer::Get().DetachForExit();
     backend->Shutdown();
+    int exitCode = result.exitCode;
+    if (recorder) {
+        recordOut.close();
+        if (recordOut.fail()) {
+            Log::Error("cannot write the recording " + options.recordFile->string());
+            if (exitCode == kExitOk) exitCode = kExitFailure;
+        }
+    }
     Log::Write("engine: quit after " + std::to_string(result.frames) + " frames (" +
-               FormatNumber(result.runTime, 3) + " s), exit code " + std::to_string(result.exitCode));
-    return result.exitCode;
+               FormatNumber(result.runTime, 3) + " s), exit code " + std::to_string(exitCode));
+    if (!Log::CloseFile() && exitCode == kExitOk) exitCode = kExitFailure;
+    return exitCode;
 }
 
 }  // namespace engine::app

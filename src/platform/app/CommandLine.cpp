@@ -16,7 +16,14 @@ struct Flag {
     Setter set;  // returns an error text, empty when the value is good
 };
 
+// Runs end within a day of game time (at 60 frames a second).
+constexpr double kMaxSeconds = 86400;
+constexpr std::uint64_t kMaxFrames = 86400 * 60;
+constexpr size_t kMaxQuoted = 200;
+
 std::string Quoted(const std::string& s) {
+    if (s.size() > kMaxQuoted)
+        return "\"" + s.substr(0, kMaxQuoted) + "...\" (" + std::to_string(s.size()) + " bytes)";
     return "\"" + s + "\"";
 }
 
@@ -59,6 +66,15 @@ const std::map<std::string, Flag, std::less<>>& Flags() {
         {"--replay", {true, PathInto(&CommandLineOptions::replayFile)}},
         {"--record", {true, PathInto(&CommandLineOptions::recordFile)}},
         {"--log", {true, PathInto(&CommandLineOptions::logFile)}},
+        {"--frame-stats", {true, PathInto(&CommandLineOptions::frameStatsFile)}},
+        {"--renderer",
+         {true,
+          [](CommandLineOptions& o, const std::string& v) -> std::string {
+              if (v != "software" && v != "accelerated" && v != "auto")
+                  return Quoted(v) + " is not a renderer (software, accelerated or auto)";
+              o.renderer = v;
+              return {};
+          }}},
         {"--scene",
          {true,
           [](CommandLineOptions& o, const std::string& v) -> std::string {
@@ -72,6 +88,8 @@ const std::map<std::string, Flag, std::less<>>& Flags() {
           [](CommandLineOptions& o, const std::string& v) -> std::string {
               auto n = ParseUnsigned(v);
               if (!n || *n == 0) return Quoted(v) + " is not a positive whole number of frames";
+              if (*n > kMaxFrames)
+                  return Quoted(v) + " frames run longer than a day (" + std::to_string(kMaxFrames) + ")";
               o.frames = *n;
               return {};
           }}},
@@ -80,6 +98,7 @@ const std::map<std::string, Flag, std::less<>>& Flags() {
           [](CommandLineOptions& o, const std::string& v) -> std::string {
               auto s = ParseNumber(v);
               if (!s || *s <= 0) return Quoted(v) + " is not a positive number of seconds";
+              if (*s > kMaxSeconds) return Quoted(v) + " seconds is longer than a day (86400)";
               o.seconds = *s;
               return {};
           }}},
@@ -97,8 +116,9 @@ const std::map<std::string, Flag, std::less<>>& Flags() {
               auto colon = v.find(':');
               if (colon == std::string::npos) return Quoted(v) + " is not SECONDS:FILE";
               auto s = ParseNumber(std::string_view(v).substr(0, colon));
-              if (!s || *s < 0)
-                  return Quoted(v) + ": " + Quoted(v.substr(0, colon)) + " is not a time in seconds";
+              if (!s || *s < 0 || *s > kMaxSeconds)
+                  return Quoted(v) + ": " + Quoted(v.substr(0, colon)) +
+                         " is not a time in seconds (0 to 86400)";
               std::string file = v.substr(colon + 1);
               if (file.empty()) return Quoted(v) + " names no file after the colon";
               o.screenshots.push_back({*s, file});
@@ -166,6 +186,11 @@ std::string HelpText(std::string_view program) {
   --seconds S             end the run after S seconds
   --screenshot S:FILE     save the frame shown at S seconds as a PNG (repeatable)
   --log FILE              write the log to FILE; default: <data-dir>/log.txt
+  --renderer R            how a window is drawn: software, accelerated or auto (the
+                          default, from assets/settings/display.json): the graphics
+                          card where there is one, software where OpenGL is itself
+                          software
+  --frame-stats FILE      write each frame's CPU and wall time to FILE
   --verbose               print every log line on the terminal too (warnings and
                           errors always are)
   --seed N                seed of the game's random numbers (default 0)

@@ -32,6 +32,9 @@ struct CommandLineOptions {
     std::vector<ScreenshotRequest> screenshots;
     std::optional<std::filesystem::path> logFile;
     std::uint64_t seed = 0;
+    // "software", "accelerated" or "auto"; unset: the display settings decide.
+    std::optional<std::string> renderer;
+    std::optional<std::filesystem::path> frameStatsFile;
 };
 
 struct CommandLineResult {

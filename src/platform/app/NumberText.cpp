@@ -34,9 +34,12 @@ std::optional<std::uint64_t> ParseUnsigned(std::string_view text) {
 }
 
 std::string FormatNumber(double value, int decimals) {
-    char buf[64];
-    std::snprintf(buf, sizeof buf, "%.*f", decimals, value);
-    std::string s = buf;
+    // Sized to the number: a large value written whole, never cut off.
+    int size = std::snprintf(nullptr, 0, "%.*f", decimals, value);
+    if (size <= 0) return "0";
+    std::string s(static_cast<size_t>(size) + 1, '\0');
+    std::snprintf(s.data(), s.size(), "%.*f", decimals, value);
+    s.resize(static_cast<size_t>(size));
     if (s.find('.') != std::string::npos) {
         while (s.back() == '0') s.pop_back();
         if (s.back() == '.') s.pop_back();

@@ -1,5 +1,7 @@
 #include "platform/app/Replay.h"
 
+#include <cmath>
+
 #include "platform/Files.h"
 #include "platform/app/NumberText.h"
 
@@ -8,6 +10,12 @@ namespace engine::app {
 namespace {
 
 constexpr int kMaxFinger = 9;
+// Screen pixels: far beyond any screen, and well inside what a float holds.
+constexpr double kMaxCoordinate = 1e6;
+// A replay that only ends after a day of game time never ends in practice.
+constexpr double kMaxTime = 86400;
+// Lines and words quoted in error messages are cut to this many bytes.
+constexpr size_t kMaxQuoted = 200;
 
 std::vector<std::string_view> Tokens(std::string_view line) {
     std::vector<std::string_view> out;
@@ -23,6 +31,8 @@ std::vector<std::string_view> Tokens(std::string_view line) {
 }
 
 std::string Q(std::string_view s) {
+    if (s.size() > kMaxQuoted)
+        return "\"" + std::string(s.substr(0, kMaxQuoted)) + "...\" (" + std::to_string(s.size()) + " bytes)";
     return "\"" + std::string(s) + "\"";
 }
 
@@ -38,6 +48,10 @@ std::string ReadPoint(const std::vector<std::string_view>& t, size_t at, ReplayE
     auto x = ParseNumber(t[at]), y = ParseNumber(t[at + 1]);
     if (!x) return Q(t[at]) + " is not a number";
     if (!y) return Q(t[at + 1]) + " is not a number";
+    for (double v : {*x, *y})
+        if (std::fabs(v) > kMaxCoordinate)
+            return "the point " + Q(t[at]) + " " + Q(t[at + 1]) + " lies beyond " +
+                   FormatNumber(kMaxCoordinate, 0) + " pixels";
     e.point = Vector2{static_cast<float>(*x), static_cast<float>(*y)};
     return at + 2 == t.size() ? std::string() : "unexpected " + Q(t[at + 2]) + " after the point";
 }
@@ -112,6 +126,8 @@ ReplayParseResult ParseReplay(std::string_view text, const std::string& label) {
         auto time = ParseNumber(t[0]);
         if (!time) return fail(Q(t[0]) + " is not a time in seconds");
         if (*time < 0) return fail("the time must not be negative");
+        if (*time > kMaxTime)
+            return fail("the time must be at most " + FormatNumber(kMaxTime, 0) + " seconds (a day)");
         if (*time < last)
             return fail("the time " + std::string(t[0]) + " is before the previous event's " +
                         FormatNumber(last, 6));

@@ -2,6 +2,9 @@
 
 #include <algorithm>
 #include <chrono>
+#include <cstdio>
+#include <ctime>
+#include <ostream>
 #include <thread>
 
 #include "platform/Backend.h"
@@ -15,7 +18,36 @@ namespace engine::app {
 
 namespace {
 constexpr double kTimeSlack = 1e-9;
+
+double SteadySeconds() {
+    return std::chrono::duration<double>(std::chrono::steady_clock::now().time_since_epoch()).count();
 }
+
+double CpuSeconds() {
+    return static_cast<double>(std::clock()) / CLOCKS_PER_SEC;
+}
+
+class FrameStatsWriter {
+public:
+    explicit FrameStatsWriter(std::ostream* out) : out_(out) {
+        if (out_) *out_ << "frame clock_s cpu_ms wall_ms\n";
+    }
+    void Presented(std::uint64_t frame) {
+        if (!out_) return;
+        double clock = SteadySeconds(), cpu = CpuSeconds();
+        char line[128];
+        std::snprintf(line, sizeof line, "%llu %.6f %.3f %.3f\n", static_cast<unsigned long long>(frame),
+                      clock, (cpu - lastCpu_) * 1e3, frame == 1 ? 0.0 : (clock - lastClock_) * 1e3);
+        *out_ << line;
+        lastClock_ = clock;
+        lastCpu_ = cpu;
+    }
+
+private:
+    std::ostream* out_;
+    double lastClock_ = 0, lastCpu_ = 0;
+};
+}  // namespace
 
 RunResult RunLoop(Engine& engine, Backend& backend, const RunOptions& o) {
     RunResult r;
@@ -27,6 +59,8 @@ RunResult RunLoop(Engine& engine, Backend& backend, const RunOptions& o) {
     bool replayFailed = false, shotFailed = false;
     bool sceneRequested = !o.sceneAfterFirstFrame.has_value();
     double last = backend.Now();
+    const double minFrameTime = o.minFrameTime ? *o.minFrameTime : backend.FrameInterval();
+    FrameStatsWriter stats(o.frameStats);
 
     while (true) {
         if (o.frames && r.frames >= *o.frames) break;
@@ -46,8 +80,8 @@ RunResult RunLoop(Engine& engine, Backend& backend, const RunOptions& o) {
         double dt = o.step;
         if (!o.fixedStep) {
             double now = backend.Now();
-            if (now - last < o.minFrameTime) {
-                std::this_thread::sleep_for(std::chrono::duration<double>(o.minFrameTime - (now - last)));
+            if (now - last < minFrameTime) {
+                std::this_thread::sleep_for(std::chrono::duration<double>(minFrameTime - (now - last)));
                 now = backend.Now();
             }
             dt = std::clamp(now - last, 0.0, o.maxFrameTime);
@@ -65,6 +99,7 @@ RunResult RunLoop(Engine& engine, Backend& backend, const RunOptions& o) {
         backend.Present(engine);
 
         ++r.frames;
+        stats.Presented(r.frames);
         r.runTime = o.fixedStep ? static_cast<double>(r.frames) * o.step : r.runTime + dt;
 
         for (; nextShot < shots.size() && shots[nextShot].seconds <= r.runTime + kTimeSlack; ++nextShot) {

@@ -13,6 +13,7 @@
 // their quit callbacks and the scene is torn down (Engine::Shutdown).
 #include <cstdint>
 #include <filesystem>
+#include <iosfwd>
 #include <optional>
 #include <string>
 #include <vector>
@@ -40,14 +41,20 @@ enum ExitCode : int {
 struct RunOptions {
     bool fixedStep = true;  // headless: every frame is `step` long
     double step = 1.0 / 60;
-    double maxFrameTime = 0.1;            // window runs: longer frames count as this
-    double minFrameTime = 1.0 / 120;      // window runs: frames shorter than this wait
+    double maxFrameTime = 0.1;  // window runs: longer frames count as this
+    // Window runs: frames shorter than this wait; unset, the backend's FrameInterval().
+    std::optional<double> minFrameTime;
     std::optional<std::uint64_t> frames;  // end after this many frames
     std::optional<double> seconds;        // end once this much run time has passed
     std::vector<ScreenshotRequest> screenshots;
     ReplayPlayer* replay = nullptr;
     ReplayRecorder* recorder = nullptr;
     std::optional<int> sceneAfterFirstFrame;
+    // When set, one line per presented frame: its number, the steady clock
+    // when it was on screen (s), and the process CPU time (all threads) and
+    // wall time since the frame before (ms; for the first frame the CPU time
+    // since the process started, and no wall time).
+    std::ostream* frameStats = nullptr;
 };
 
 struct RunResult {

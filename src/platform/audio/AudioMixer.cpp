@@ -32,12 +32,22 @@ AudioMixer::~AudioMixer() {
     // The app should have closed it; if SDL is already down only the memory is left to free.
     if (open_ && SDL_WasInit(SDL_INIT_AUDIO))
         Close();
-    else
+    else if (!detached_)
         FreeChunks();
+}
+
+void AudioMixer::DetachForExit() {
+    if (!open_) return;
+    Mix_HaltChannel(-1);  // the mixer plays silence from now on
+    FreeChunks();
+    owners_.clear();
+    open_ = false;
+    detached_ = true;
 }
 
 bool AudioMixer::Open() {
     if (open_) return true;
+    if (detached_) return false;
     auto failed = [&](const std::string& why) {
         if (!failureLogged_) Log::Warning("audio: " + why + "; playing on without sound");
         failureLogged_ = true;

@@ -33,6 +33,11 @@ public:
     // Idempotent. On failure logs once ("audio: ...") and stays closed.
     bool Open();
     void Close();
+    // For a process about to end: silences every channel and lets go
+    // of it without closing it. Closing waits for the audio thread, which can
+    // sit for a second or more on a sound server that has only just been
+    // reached; the process's end closes the device instead, at no wait.
+    void DetachForExit();
     bool isOpen() const { return open_; }
 
     // A fresh id for a source, so channels know their owner.
@@ -58,6 +63,7 @@ private:
         void operator()(Mix_Chunk* c) const;
     };
     bool open_ = false;
+    bool detached_ = false;
     bool subsystemStarted_ = false;
     bool failureLogged_ = false;
     bool autoOpenTried_ = false;

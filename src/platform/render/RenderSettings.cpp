@@ -1,5 +1,6 @@
 #include "platform/render/RenderSettings.h"
 
+#include <cstdint>
 #include <map>
 #include <nlohmann/json.hpp>
 #include <set>
@@ -28,16 +29,24 @@ RenderSettings Read(const std::filesystem::path& assetsDir) {
     try {
         auto j = nlohmann::json::parse(*text);
         if (j.contains("referenceResolution")) {
+            // Up to 8K: the offscreen picture is this size times the zoom.
             auto& r = j.at("referenceResolution");
-            int w = r.at(0).get<int>(), h = r.at(1).get<int>();
-            if (w <= 0 || h <= 0) throw std::runtime_error("\"referenceResolution\" must be positive");
-            s.referenceWidth = w;
-            s.referenceHeight = h;
+            auto whole = [](const nlohmann::json& v, std::int64_t most) {
+                return v.is_number_integer() && v.get<std::int64_t>() >= 1 && v.get<std::int64_t>() <= most;
+            };
+            if (!r.is_array() || r.size() != 2 || !whole(r[0], 7680) || !whole(r[1], 4320))
+                throw std::runtime_error(
+                    "\"referenceResolution\" must be [width, height], whole numbers from 1 "
+                    "up to 7680 x 4320, not " +
+                    r.dump().substr(0, 80));
+            s.referenceWidth = r[0].get<int>();
+            s.referenceHeight = r[1].get<int>();
         }
         if (j.contains("pixelsPerUnit")) {
-            float ppu = j.at("pixelsPerUnit").get<float>();
-            if (ppu <= 0) throw std::runtime_error("\"pixelsPerUnit\" must be positive");
-            s.pixelsPerUnit = ppu;
+            auto& p = j.at("pixelsPerUnit");
+            if (!p.is_number() || !(p.get<double>() > 0 && p.get<double>() <= 4096))
+                throw std::runtime_error("\"pixelsPerUnit\" must be a number above 0, up to 4096");
+            s.pixelsPerUnit = p.get<float>();
         }
         if (j.contains("sortingLayers")) {
             s.sortingLayers = j.at("sortingLayers").get<std::vector<std::string>>();

@@ -11,9 +11,9 @@ GameArea ComputeGameArea(int outW, int outH, int refW, int refH) {
     float fit = std::min(static_cast<float>(outW) / static_cast<float>(refW),
                          static_cast<float>(outH) / static_cast<float>(refH));
     float whole = std::floor(fit);
-    // A whole factor keeps every art pixel the same size; below three quarters
-    // of the fitting size it costs more screen than it is worth.
-    float scale = whole >= 1 && whole >= 0.75f * fit ? whole : fit;
+    // A whole factor keeps every art pixel the same size, at any window size;
+    // only an output smaller than the reference is shrunk to fit.
+    float scale = whole >= 1 ? whole : fit;
     a.scale = scale;
     a.width = std::max(1, static_cast<int>(std::lround(static_cast<float>(refW) * scale)));
     a.height = std::max(1, static_cast<int>(std::lround(static_cast<float>(refH) * scale)));

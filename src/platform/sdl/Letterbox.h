@@ -1,9 +1,8 @@
 #pragma once
 // Where the game area sits in the output: the reference resolution scaled by
-// the largest whole factor that fits, centred with black bars around it. When
-// the whole factor would waste much of the output (or the output is smaller
-// than the reference) the largest fitting size is used instead, still scaled
-// by nearest neighbour.
+// the largest whole factor that fits, centred with black bars around it. Only
+// an output smaller than the reference gets the largest fitting size instead,
+// still scaled by nearest neighbour.
 #include <optional>
 
 #include "platform/Math.h"

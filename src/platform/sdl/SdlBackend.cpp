@@ -5,6 +5,8 @@
 
 #include <cstdint>
 #include <cstdlib>
+#include <string>
+#include <string_view>
 #include <vector>
 
 #include "platform/Engine.h"
@@ -15,11 +17,31 @@
 #include "platform/render/WorldRenderer.h"
 #include "platform/sdl/Fonts.h"
 #include "platform/sdl/Letterbox.h"
+#include "platform/sdl/RendererPick.h"
 #include "platform/sdl/SdlInput.h"
 #include "platform/sdl/SdlPainter.h"
 #include "platform/sdl/TextCache.h"
 #include "platform/sdl/TextureCache.h"
 #include "platform/sdl/Upscale.h"
+
+namespace {
+// A PNG whose closing write fails (a full disk) is a failed screenshot too:
+// the file is closed here, where the result can be seen.
+bool SavePng(SDL_Surface* surface, const std::filesystem::path& file, std::string* why) {
+    SDL_RWops* out = SDL_RWFromFile(file.string().c_str(), "wb");
+    if (!out) {
+        *why = SDL_GetError();
+        return false;
+    }
+    bool ok = IMG_SavePNG_RW(surface, out, 0) == 0;
+    if (!ok) *why = IMG_GetError();
+    if (SDL_RWclose(out) != 0 && ok) {
+        ok = false;
+        *why = SDL_GetError();
+    }
+    return ok;
+}
+}  // namespace
 
 namespace engine {
 
@@ -62,15 +84,7 @@ public:
             window_ = SDL_CreateWindow("Dark Rooms", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
                                        options.windowWidth, options.windowHeight, flags);
             if (!window_) return fail("cannot open the window");
-            Uint32 accel = SDL_RENDERER_ACCELERATED | SDL_RENDERER_TARGETTEXTURE;
-            if (options.vsync) accel |= SDL_RENDERER_PRESENTVSYNC;
-            renderer_ = SDL_CreateRenderer(window_, -1, accel);
-            if (!renderer_) {
-                Log::Write(std::string("no accelerated renderer (") + SDL_GetError() +
-                           "); drawing in software");
-                renderer_ =
-                    SDL_CreateRenderer(window_, -1, SDL_RENDERER_SOFTWARE | SDL_RENDERER_TARGETTEXTURE);
-            }
+            renderer_ = CreateWindowRenderer(options);
             if (!renderer_) return fail("cannot create a renderer");
         }
         const RenderSettings& settings = RenderSettingsFor(engine.assetsPath());
@@ -91,6 +105,11 @@ public:
         SDL_RendererInfo info{};
         SDL_GetRendererInfo(renderer_, &info);
         bool software = (info.flags & SDL_RENDERER_SOFTWARE) != 0;
+        softwareWindow_ = software && window_;
+        vsync_ = (info.flags & SDL_RENDERER_PRESENTVSYNC) != 0;
+        if (window_)
+            Log::Write(std::string("window: drawn by the ") + info.name + " renderer" +
+                       (vsync_ ? ", paced by the display" : ", paced by the clock"));
         painter_ = std::make_unique<SdlPainter>(renderer_, *textures_, *text_, software);
         unloadSystem_ = engine.AddSystem(Engine::Phase::UnloadAssets, [this] {
             UnloadUnusedSprites();
@@ -141,7 +160,7 @@ public:
         };
         if (!renderer_) return fail("the backend is not running");
         if (output_) {
-            if (IMG_SavePNG(output_, file.string().c_str()) != 0) return fail(IMG_GetError());
+            if (std::string why; !SavePng(output_, file, &why)) return fail(why);
             return true;
         }
         // A window's back buffer is gone after presenting, so the same frame is
@@ -158,12 +177,14 @@ public:
         std::string why = ok ? "" : SDL_GetError();
         SDL_SetRenderTarget(renderer_, nullptr);
         SDL_DestroyTexture(frame);
-        if (ok && IMG_SavePNG(shot, file.string().c_str()) != 0) {
-            ok = false;
-            why = IMG_GetError();
-        }
+        if (ok && !SavePng(shot, file, &why)) ok = false;
         if (shot) SDL_FreeSurface(shot);
         return ok ? true : fail(why);
+    }
+
+    double FrameInterval() const override {
+        // A little under the refresh: the display's wait, not the clock, then sets the pace.
+        return vsync_ ? 0.94 / 60 : 1.0 / 60;
     }
 
     double Now() override {
@@ -193,6 +214,63 @@ public:
     }
 
 private:
+    // The graphics card where there is one; software straight into the window
+    // when asked, when the card's renderer cannot start, or (auto) when the
+    // only OpenGL is software.
+    SDL_Renderer* CreateWindowRenderer(const BackendOptions& options) {
+        bool software = options.renderer == RendererChoice::Software;
+        if (options.renderer == RendererChoice::Auto && !HasGraphicsDevice()) {
+            Log::Write("window: no graphics device; drawing in software");
+            software = true;
+        }
+        SDL_Renderer* r = nullptr;
+        if (!software) {
+            Uint32 accel = SDL_RENDERER_ACCELERATED | SDL_RENDERER_TARGETTEXTURE;
+            if (options.vsync) accel |= SDL_RENDERER_PRESENTVSYNC;
+            r = SDL_CreateRenderer(window_, -1, accel);
+            if (!r) {
+                Log::Write(std::string("window: no accelerated renderer (") + SDL_GetError() +
+                           "); drawing in software");
+            } else if (options.renderer == RendererChoice::Auto) {
+                std::string gl = OpenGlRendererName(r);
+                if (IsSoftwareOpenGl(gl)) {
+                    Log::Write("window: OpenGL is software (" + gl + "); drawing in software");
+                    SDL_DestroyRenderer(r);
+                    r = nullptr;
+                }
+            }
+        }
+        if (r) return r;
+        // The window's own pixels, not a texture of yet another renderer.
+        SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
+        return SDL_CreateRenderer(window_, -1, SDL_RENDERER_SOFTWARE | SDL_RENDERER_TARGETTEXTURE);
+    }
+
+    // The OpenGL driver's own name for an OpenGL renderer; empty for others.
+    static std::string OpenGlRendererName(SDL_Renderer* r) {
+        SDL_RendererInfo info{};
+        if (SDL_GetRendererInfo(r, &info) != 0 || std::string_view(info.name).rfind("opengl", 0) != 0)
+            return {};
+        using GetString = const unsigned char* (*)(unsigned);
+        auto getString = reinterpret_cast<GetString>(SDL_GL_GetProcAddress("glGetString"));
+        constexpr unsigned kGlRenderer = 0x1F01;
+        const unsigned char* name = getString ? getString(kGlRenderer) : nullptr;
+        return name ? reinterpret_cast<const char*>(name) : "";
+    }
+
+    // The software frame to scale the world straight into: the headless
+    // picture, or a software window's own surface when its pixels are 32-bit
+    // with red, green and blue where the world target has them.
+    SDL_Surface* DirectOutput() {
+        if (output_) return output_;
+        if (!softwareWindow_) return nullptr;
+        SDL_Surface* s = SDL_GetWindowSurface(window_);
+        if (!s || s->format->BytesPerPixel != 4 || s->format->Rmask != 0x00FF0000u ||
+            s->format->Gmask != 0x0000FF00u || s->format->Bmask != 0x000000FFu)
+            return nullptr;
+        return s;
+    }
+
     void UpdateArea(Engine& engine) {
         int w = 0, h = 0;
         SDL_GetRendererOutputSize(renderer_, &w, &h);
@@ -209,19 +287,19 @@ private:
         SDL_RenderSetClipRect(renderer_, nullptr);
         DrawWorld(renderer_, list_, *textures_);
 
-        if (output_ && !target) {
+        SDL_Surface* direct = target ? nullptr : DirectOutput();
+        if (direct) {
             // Software: read the small world back and scale it straight into the frame.
             SDL_RenderReadPixels(renderer_, nullptr, SDL_PIXELFORMAT_ARGB8888, worldPixels_.data(),
                                  static_cast<int>(reference_.x) * 4);
             SDL_SetRenderTarget(renderer_, nullptr);
             SDL_RenderFlush(renderer_);
-            if (SDL_MUSTLOCK(output_)) SDL_LockSurface(output_);
-            UpscaleInto(
-                {worldPixels_.data(), static_cast<int>(reference_.x), static_cast<int>(reference_.y),
-                 static_cast<int>(reference_.x) * 4},
-                {static_cast<std::uint32_t*>(output_->pixels), output_->w, output_->h, output_->pitch},
-                area_);
-            if (SDL_MUSTLOCK(output_)) SDL_UnlockSurface(output_);
+            if (SDL_MUSTLOCK(direct)) SDL_LockSurface(direct);
+            UpscaleInto({worldPixels_.data(), static_cast<int>(reference_.x), static_cast<int>(reference_.y),
+                         static_cast<int>(reference_.x) * 4},
+                        {static_cast<std::uint32_t*>(direct->pixels), direct->w, direct->h, direct->pitch},
+                        area_);
+            if (SDL_MUSTLOCK(direct)) SDL_UnlockSurface(direct);
         } else {
             SDL_SetRenderTarget(renderer_, target);
             SDL_RenderSetClipRect(renderer_, nullptr);
@@ -259,6 +337,8 @@ private:
     SDL_Surface* output_ = nullptr;  // headless frame
     SDL_Renderer* renderer_ = nullptr;
     SDL_Texture* world_ = nullptr;
+    bool softwareWindow_ = false;  // a window drawn in software into its own surface
+    bool vsync_ = false;
     Vector2 reference_{320, 180};
     int outputW_ = -1, outputH_ = -1;
     GameArea area_;

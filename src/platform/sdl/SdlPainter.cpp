@@ -11,14 +11,24 @@ Uint8 Channel(float v) {
     return static_cast<Uint8>(std::lround(std::clamp(v, 0.f, 1.f) * 255));
 }
 
+// Whole pixels of a position that may come from a file: far off (or not a
+// number) is clamped rather than overflowing the conversion.
+int Pixel(float v) {
+    if (!(v == v)) return 0;
+    return static_cast<int>(std::clamp(v, -1e8f, 1e8f));
+}
+
 SDL_FRect ToSdl(Rect r) {
     return {r.x, r.y, r.width, r.height};
 }
 
 void CopySprite(SDL_Renderer* renderer, SDL_Texture* tex, const Rect& source, const SDL_FRect& dst,
-                Color tint, float angle, SDL_FPoint* centre, bool flipX, bool flipY) {
+                Color tint, float angle, SDL_FPoint* centre, bool flipX, bool flipY, bool opaque = false) {
     SDL_SetTextureColorMod(tex, Channel(tint.r), Channel(tint.g), Channel(tint.b));
-    SDL_SetTextureAlphaMod(tex, Channel(tint.a));
+    Uint8 alpha = Channel(tint.a);
+    SDL_SetTextureAlphaMod(tex, alpha);
+    // A picture without see-through pixels, drawn fully opaque, is a plain copy.
+    SDL_SetTextureBlendMode(tex, opaque && alpha == 255 ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
     SDL_Rect src{static_cast<int>(source.x), static_cast<int>(source.y), static_cast<int>(source.width),
                  static_cast<int>(source.height)};
     if (angle == 0 && !flipX && !flipY) {
@@ -28,7 +38,33 @@ void CopySprite(SDL_Renderer* renderer, SDL_Texture* tex, const Rect& source, co
     int flip = (flipX ? SDL_FLIP_HORIZONTAL : 0) | (flipY ? SDL_FLIP_VERTICAL : 0);
     SDL_RenderCopyExF(renderer, tex, &src, &dst, angle, centre, static_cast<SDL_RendererFlip>(flip));
 }
+
 }  // namespace
+
+bool ClipScaledCopy(Rect& source, Rect& box, float targetWidth, float targetHeight) {
+    if (box.width <= 0 || box.height <= 0 || source.width <= 0 || source.height <= 0) return false;
+    // Unscaled copies are clipped by SDL itself, without a detour.
+    if (std::round(box.width) == source.width && std::round(box.height) == source.height) return true;
+    float x0 = std::max(box.x, 0.f), y0 = std::max(box.y, 0.f);
+    float x1 = std::min(box.x + box.width, targetWidth), y1 = std::min(box.y + box.height, targetHeight);
+    if (x1 <= x0 || y1 <= y0) return false;
+    if (x0 == box.x && y0 == box.y && x1 == box.x + box.width && y1 == box.y + box.height) return true;
+    // Whole source pixels that cover the visible part, and the box they fill.
+    float sx = source.width / box.width, sy = source.height / box.height;
+    float left = std::floor((x0 - box.x) * sx), top = std::floor((y0 - box.y) * sy);
+    float right = std::ceil((x1 - box.x) * sx), bottom = std::ceil((y1 - box.y) * sy);
+    Rect cutSource{source.x + left, source.y + top, right - left, bottom - top};
+    Rect cutBox{box.x + left / sx, box.y + top / sy, (right - left) / sx, (bottom - top) / sy};
+    // The cover reaches past the edge by less than one source pixel; the
+    // part past it is shaved off, shifting that edge pixel by less than a pixel.
+    float ox0 = std::max(cutBox.x, 0.f), oy0 = std::max(cutBox.y, 0.f);
+    float ox1 = std::min(cutBox.x + cutBox.width, targetWidth);
+    float oy1 = std::min(cutBox.y + cutBox.height, targetHeight);
+    box = {std::floor(ox0), std::floor(oy0), std::floor(ox1) - std::floor(ox0),
+           std::floor(oy1) - std::floor(oy0)};
+    source = cutSource;
+    return box.width > 0 && box.height > 0;
+}
 
 SDL_Color ToSdlColor(Color c) {
     return {Channel(c.r), Channel(c.g), Channel(c.b), Channel(c.a)};
@@ -55,7 +91,10 @@ void SdlPainter::DrawSprite(const Sprite& s, Rect r, Color tint, bool flipX, boo
     const SpriteData* d = s.data();
     if (!d || tint.a <= 0 || r.width <= 0 || r.height <= 0) return;
     SDL_FRect dst = ToSdl(area_.ToOutput(r));
-    if (prescale_) {
+    // Scaled copies are made only for sizes a texture can have; a larger (or
+    // not a number) destination is drawn from the original picture.
+    constexpr float kMaxScaled = 8192;
+    if (prescale_ && dst.w > 0 && dst.h > 0 && dst.w <= kMaxScaled && dst.h <= kMaxScaled) {
         SDL_FRect snapped{std::round(dst.x), std::round(dst.y), std::round(dst.w), std::round(dst.h)};
         int w = static_cast<int>(snapped.w), h = static_cast<int>(snapped.h);
         if ((w != static_cast<int>(d->rect.width) || h != static_cast<int>(d->rect.height)))
@@ -65,9 +104,9 @@ void SdlPainter::DrawSprite(const Sprite& s, Rect r, Color tint, bool flipX, boo
                 return;
             }
     }
-    SDL_Texture* tex = textures_.Get(*d);
-    if (!tex) return;
-    CopySprite(renderer_, tex, d->rect, dst, tint, 0, nullptr, flipX, flipY);
+    TextureView view = textures_.Get(*d, d->rect, flipX, flipY);
+    if (!view) return;
+    CopySprite(renderer_, view.texture, view.source, dst, tint, 0, nullptr, false, false, view.opaque);
 }
 
 void SdlPainter::DrawText(std::string_view utf8, Rect r, const TextStyle& style) {
@@ -86,8 +125,8 @@ void SdlPainter::SetClip(std::optional<Rect> clip) {
         return;
     }
     Rect o = area_.ToOutput(*clip);
-    SDL_Rect want{static_cast<int>(std::floor(o.x)), static_cast<int>(std::floor(o.y)),
-                  static_cast<int>(std::ceil(o.width)), static_cast<int>(std::ceil(o.height))};
+    SDL_Rect want{Pixel(std::floor(o.x)), Pixel(std::floor(o.y)), Pixel(std::ceil(o.width)),
+                  Pixel(std::ceil(o.height))};
     SDL_Rect inside{};
     if (!SDL_IntersectRect(&game, &want, &inside)) inside = {game.x, game.y, 0, 0};
     if (inside.w == 0 || inside.h == 0) inside = {-1, -1, 1, 1};  // nothing visible, but still a clip
@@ -110,12 +149,26 @@ void DrawWorld(SDL_Renderer* renderer, const DrawList& list, TextureCache& textu
         }
         switch (cmd.kind) {
             case DrawCommand::Kind::Sprite: {
-                SDL_Texture* tex = cmd.sprite ? textures.Get(*cmd.sprite) : nullptr;
-                if (!tex) break;
-                SDL_FRect dst = ToSdl(cmd.box);
-                SDL_FPoint centre{cmd.pivot.x, cmd.pivot.y};
-                CopySprite(renderer, tex, cmd.source, dst, cmd.color, cmd.angle, &centre, cmd.flipX,
-                           cmd.flipY);
+                if (!cmd.sprite) break;
+                if (cmd.angle != 0) {
+                    SDL_Texture* tex = textures.Get(*cmd.sprite);
+                    if (!tex) break;
+                    SDL_FRect dst = ToSdl(cmd.box);
+                    SDL_FPoint centre{cmd.pivot.x, cmd.pivot.y};
+                    CopySprite(renderer, tex, cmd.source, dst, cmd.color, cmd.angle, &centre, cmd.flipX,
+                               cmd.flipY);
+                    break;
+                }
+                // Unturned: mirrored pictures come mirrored from the cache, and a
+                // scaled picture across the target's edge is cut to the edge here
+                // (the software renderer would otherwise scale it through a
+                // temporary picture every frame).
+                TextureView view = textures.Get(*cmd.sprite, cmd.source, cmd.flipX, cmd.flipY);
+                if (!view) break;
+                Rect source = view.source, box = cmd.box;
+                if (!ClipScaledCopy(source, box, tw, th)) break;
+                CopySprite(renderer, view.texture, source, ToSdl(box), cmd.color, 0, nullptr, false, false,
+                           view.opaque);
                 break;
             }
             case DrawCommand::Kind::Rect: {

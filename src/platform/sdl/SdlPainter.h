@@ -41,4 +41,9 @@ void DrawWorld(SDL_Renderer* renderer, const DrawList& list, TextureCache& textu
 
 SDL_Color ToSdlColor(Color c);
 
+// A scaled copy of `source` into `box` that crosses the target's edge, cut to
+// the part inside it (whole source pixels); unscaled copies and copies inside
+// the target stay as they are. False when nothing of it is inside.
+bool ClipScaledCopy(Rect& source, Rect& box, float targetWidth, float targetHeight);
+
 }  // namespace engine

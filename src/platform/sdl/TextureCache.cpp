@@ -1,13 +1,39 @@
 #include "platform/sdl/TextureCache.h"
 
+#include <algorithm>
+#include <utility>
+
 #include "platform/Log.h"
 #include "platform/render/Sprite.h"
 
 namespace engine {
 
-SDL_Texture* TextureCache::Get(const SpriteData& sprite) {
-    const void* key = sprite.surface.get();
-    if (!key) return nullptr;
+SDL_Surface* ConvertForDrawing(SDL_Surface* picture, int mirror, bool* opaque) {
+    if (!picture) return nullptr;
+    SDL_Surface* s = SDL_ConvertSurfaceFormat(picture, SDL_PIXELFORMAT_ARGB8888, 0);
+    if (!s) return nullptr;
+    if (SDL_MUSTLOCK(s)) SDL_LockSurface(s);
+    auto row = [s](int y) {
+        return reinterpret_cast<std::uint32_t*>(static_cast<unsigned char*>(s->pixels) +
+                                                static_cast<std::ptrdiff_t>(y) * s->pitch);
+    };
+    bool allOpaque = true;
+    for (int y = 0; y < s->h; ++y) {
+        std::uint32_t* r = row(y);
+        if (mirror & 1) std::reverse(r, r + s->w);
+        for (int x = 0; x < s->w && allOpaque; ++x) allOpaque = (r[x] >> 24) == 0xFF;
+    }
+    if (mirror & 2)
+        for (int y = 0; y < s->h / 2; ++y) std::swap_ranges(row(y), row(y) + s->w, row(s->h - 1 - y));
+    if (SDL_MUSTLOCK(s)) SDL_UnlockSurface(s);
+    if (opaque) *opaque = allOpaque;
+    return s;
+}
+
+TextureCache::Entry* TextureCache::Find(const SpriteData& sprite, int mirror) {
+    const void* ptr = sprite.surface.get();
+    if (!ptr) return nullptr;
+    Key key{ptr, mirror};
     auto it = entries_.find(key);
     // A freed picture's address can come back for a new one; the weak handle tells them apart.
     if (it != entries_.end() && it->second.surface.expired()) {
@@ -17,18 +43,37 @@ SDL_Texture* TextureCache::Get(const SpriteData& sprite) {
     if (it == entries_.end()) {
         Entry e;
         e.surface = sprite.surface;
-        auto* surface = static_cast<SDL_Surface*>(sprite.surface.get());
-        e.texture.reset(SDL_CreateTextureFromSurface(renderer_, surface));
+        SDL_Surface* s =
+            ConvertForDrawing(static_cast<SDL_Surface*>(sprite.surface.get()), mirror, &e.opaque);
+        if (s) {
+            e.texture.reset(SDL_CreateTextureFromSurface(renderer_, s));
+            SDL_FreeSurface(s);
+        }
         if (e.texture) {
             SDL_SetTextureBlendMode(e.texture.get(), SDL_BLENDMODE_BLEND);
             SDL_SetTextureScaleMode(e.texture.get(), SDL_ScaleModeNearest);
-        } else {
+        } else if (mirror == 0) {
             Log::Error("cannot make a texture of " + sprite.file + ": " + SDL_GetError());
         }
         it = entries_.emplace(key, std::move(e)).first;
     }
     it->second.lastUsed = frame_;
-    return it->second.texture.get();
+    return &it->second;
+}
+
+SDL_Texture* TextureCache::Get(const SpriteData& sprite) {
+    Entry* e = Find(sprite, 0);
+    return e ? e->texture.get() : nullptr;
+}
+
+TextureView TextureCache::Get(const SpriteData& sprite, Rect source, bool flipX, bool flipY) {
+    int mirror = (flipX ? 1 : 0) | (flipY ? 2 : 0);
+    Entry* e = Find(sprite, mirror);
+    if (!e || !e->texture) return {};
+    auto* picture = static_cast<SDL_Surface*>(sprite.surface.get());
+    if (flipX) source.x = static_cast<float>(picture->w) - source.x - source.width;
+    if (flipY) source.y = static_cast<float>(picture->h) - source.y - source.height;
+    return {e->texture.get(), source, e->opaque};
 }
 
 SDL_Texture* TextureCache::GetScaled(const SpriteData& sprite, int w, int h) {

@@ -1,6 +1,11 @@
 #pragma once
 // Textures of sprite pictures for one SDL renderer, made on first use and kept
-// until the picture goes away or an unload finds them unused.
+// until the picture goes away or an unload finds them unused. Every texture is
+// in the world target's pixel format (ARGB8888), so copies take SDL's direct
+// paths instead of converting each pixel; pictures without a single
+// see-through pixel are marked opaque, so they can be copied without
+// blending; mirrored pictures are kept mirrored, so that a flip never makes a
+// temporary copy in the drawing.
 #include <SDL.h>
 
 #include <cstddef>
@@ -8,6 +13,8 @@
 #include <functional>
 #include <memory>
 #include <unordered_map>
+
+#include "platform/Math.h"
 
 namespace engine {
 
@@ -18,11 +25,22 @@ struct TextureDeleter {
 };
 using TexturePtr = std::unique_ptr<SDL_Texture, TextureDeleter>;
 
+// A picture ready to copy: the texture, where the wanted part lies in it, and
+// whether every pixel of the whole picture is fully opaque.
+struct TextureView {
+    SDL_Texture* texture = nullptr;
+    Rect source{};
+    bool opaque = false;
+    explicit operator bool() const { return texture != nullptr; }
+};
+
 class TextureCache {
 public:
     explicit TextureCache(SDL_Renderer* renderer) : renderer_(renderer) {}
     // nullptr (logged once per picture) when the picture cannot become a texture.
     SDL_Texture* Get(const SpriteData& sprite);
+    // `source` (picture pixels) of the sprite, mirrored as asked.
+    TextureView Get(const SpriteData& sprite, Rect source, bool flipX, bool flipY);
     // The sprite already scaled to w×h (nearest), for software renderers, whose
     // scaled blending is slow; nullptr when it cannot be made. The source is
     // the whole texture.
@@ -41,10 +59,22 @@ private:
     struct Entry {
         std::weak_ptr<void> surface;
         TexturePtr texture;
+        bool opaque = false;
         std::uint64_t lastUsed = 0;
     };
+    struct Key {
+        const void* surface;
+        int mirror;  // bit 0: x, bit 1: y
+        bool operator==(const Key&) const = default;
+    };
+    struct KeyHash {
+        size_t operator()(const Key& k) const {
+            return std::hash<const void*>()(k.surface) * 4 + static_cast<size_t>(k.mirror);
+        }
+    };
+    Entry* Find(const SpriteData& sprite, int mirror);
     SDL_Renderer* renderer_;
-    std::unordered_map<const void*, Entry> entries_;
+    std::unordered_map<Key, Entry, KeyHash> entries_;
     struct ScaledKey {
         const void* surface;
         int x, y, w, h, outW, outH;
@@ -60,5 +90,10 @@ private:
     std::unordered_map<ScaledKey, Entry, ScaledHash> scaled_;
     std::uint64_t frame_ = 1;
 };
+
+// The picture in ARGB8888, mirrored as asked (bit 0: left-right, bit 1:
+// top-bottom); nullptr when SDL cannot convert it. `opaque` tells whether
+// every pixel has full alpha.
+SDL_Surface* ConvertForDrawing(SDL_Surface* picture, int mirror, bool* opaque);
 
 }  // namespace engine

@@ -1,0 +1,17 @@
+#pragma once
+// Touch spots answer a finger (or the mouse) as well as the cursor: a tap on
+// the open panel that lands on a spot touches it, and a tap on the spot whose
+// text is on show moves the text on, as the action button does. The panel
+// puts one on its backdrop, which is what a tap on the picture meets.
+#include "platform/Component.h"
+#include "platform/Ref.h"
+#include "platform/ui/PointerEvents.h"
+
+class EventPanel;
+
+class SpotTap : public engine::Component, public engine::PointerDownHandler {
+public:
+    engine::Ref<EventPanel> panel;
+
+    void OnPointerDown(const engine::PointerEvent& e) override;
+};

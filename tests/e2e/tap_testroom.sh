@@ -1,0 +1,23 @@
+#!/usr/bin/env bash
+# Tapping works as the player expects: a tap on the chosen object opens its
+# panel, a tap on a touch spot prints its text, and a tap on the spot whose
+# text is on show moves the text on.
+# Usage: bash tap_testroom.sh <darkrooms> <source-dir>
+set -euo pipefail
+# shellcheck source=testroom.bash
+source "$(dirname "$0")/testroom.bash" "$@"
+ink() { "$probe" "$@" '#E8DCC0' 12 | sed -n 's/^match //p'; }
+textbox=(260 520 760 160)
+name=(320 10 470 50)
+
+seal TutoData.json '{"Items":[{"MyKey":1,"isClear":true}]}'
+run tap_radio.txt --screenshot "4.4:$tmp/before.png" --screenshot "5.2:$tmp/open.png" \
+    --screenshot "7.5:$tmp/spot.png" --screenshot "9.5:$tmp/next.png"
+[[ $(ink "$tmp/before.png" "${name[@]}") -eq 0 ]] || fail "a panel is open before the tap"
+[[ $(ink "$tmp/open.png" "${name[@]}") -gt 50 ]] || fail "tapping the radio did not open its panel"
+[[ $(ink "$tmp/open.png" "${textbox[@]}") -eq 0 ]] || fail "text shows before a spot was tapped"
+spot=$(ink "$tmp/spot.png" "${textbox[@]}")
+[[ $spot -gt 50 ]] || fail "tapping the speaker spot printed nothing"
+next=$(ink "$tmp/next.png" "${textbox[@]}")
+[[ $next -gt 50 && $next != "$spot" ]] || fail "tapping the spot again did not move the text on ($spot, then $next)"
+echo "ok: taps open the chosen object, touch its spots and move the text on"

@@ -1,0 +1,95 @@
+// Numbers and shapes read from the game's own data files that would exhaust
+// memory or the stack, or overflow a conversion, are refused naming the file.
+#include <gtest/gtest.h>
+#include <unistd.h>
+
+#include <filesystem>
+#include <nlohmann/json.hpp>
+#include <string>
+#include <vector>
+
+#include "platform/Engine.h"
+#include "platform/Files.h"
+#include "platform/Log.h"
+#include "platform/SceneLoader.h"
+#include "platform/render/RenderSettings.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+
+struct CapturedLog {
+    std::vector<std::string> lines;
+    CapturedLog() {
+        engine::Log::SetQuiet(true);
+        engine::Log::SetSink([this](std::string_view l) { lines.emplace_back(l); });
+    }
+    ~CapturedLog() {
+        engine::Log::SetSink(nullptr);
+        engine::Log::SetQuiet(false);
+    }
+    bool Mentions(const std::string& a, const std::string& b) const {
+        for (auto& l : lines)
+            if (l.find(a) != std::string::npos && l.find(b) != std::string::npos) return true;
+        return false;
+    }
+};
+
+TEST(ProjectSettings, AReferenceResolutionOutOfBoundsIsRefusedNamingTheFileAndField) {
+    const char* cases[] = {"[65536, 65536]", "[320, 1e308]", "[1, 2, 3]",
+                           "[320.5, 180]",   "[0, 180]",     "\"320x180\""};
+    for (const char* value : cases) {
+        SCOPED_TRACE(value);
+        CapturedLog log;
+        auto dir = fs::temp_directory_path() / ("dr_project_" + std::to_string(::getpid()));
+        fs::create_directories(dir / "settings");
+        engine::Files::WriteAllText(dir / "settings" / "project.json",
+                                    std::string(R"({"referenceResolution": )") + value + "}");
+        engine::ForgetRenderSettings();
+        const auto& s = engine::RenderSettingsFor(dir);
+        EXPECT_EQ(s.referenceWidth, engine::RenderSettings{}.referenceWidth);
+        EXPECT_EQ(s.referenceHeight, engine::RenderSettings{}.referenceHeight);
+        EXPECT_TRUE(
+            log.Mentions((dir / "settings" / "project.json").string(), "\"referenceResolution\" must be"));
+        engine::ForgetRenderSettings();
+        fs::remove_all(dir);
+    }
+}
+
+TEST(ProjectSettings, PixelsPerUnitBeyondAFloatIsRefused) {
+    CapturedLog log;
+    auto dir = fs::temp_directory_path() / ("dr_project_ppu_" + std::to_string(::getpid()));
+    fs::create_directories(dir / "settings");
+    engine::Files::WriteAllText(dir / "settings" / "project.json", R"({"pixelsPerUnit": 1e308})");
+    engine::ForgetRenderSettings();
+    EXPECT_EQ(engine::RenderSettingsFor(dir).pixelsPerUnit, engine::RenderSettings{}.pixelsPerUnit);
+    EXPECT_TRUE(log.Mentions("project.json", "\"pixelsPerUnit\" must be"));
+    engine::ForgetRenderSettings();
+    fs::remove_all(dir);
+}
+
+TEST(SceneNesting, ChildrenNestedThousandsDeepAreRefusedNotOverflowingTheStack) {
+    for (int depth : {200, 20000}) {
+        SCOPED_TRACE(depth);
+        std::string text;
+        for (int i = depth - 1; i >= 0; --i)
+            text += R"({"name":"N)" + std::to_string(i) + R"(","children":[)";
+        text += R"({"name":"Leaf"})";
+        for (int i = 0; i < depth; ++i) text += "]}";
+        // Parsed, not built by copies: copying a json value recurses too.
+        auto objects = nlohmann::json::parse("[" + text + "]");
+        engine::Engine e{engine::EngineConfig{}};
+        try {
+            auto roots = engine::BuildObjects(e, objects, "deep.json");
+            EXPECT_LT(depth, 256) << "built";
+        } catch (const engine::LoadError& err) {
+            EXPECT_GE(depth, 256);
+            EXPECT_NE(std::string(err.what()).find("deep.json: object \"N" + std::to_string(depth - 256)),
+                      std::string::npos)
+                << err.what();
+            EXPECT_NE(std::string(err.what()).find("nests objects more than 256 deep"), std::string::npos);
+        }
+    }
+}
+
+}  // namespace
