@@ -8,7 +8,7 @@
 # Usage: bash episode1.sh <darkrooms> <source-dir>
 set -euo pipefail
 # shellcheck source=walk.bash
-source "$(dirname "$0")/walk.bash" "$@"
+source "$(dirname "$0")/../walk.bash" "$@"
 
 seal TutoData.json '{"Items":[{"MyKey":1,"isClear":true}]}'
 walk episode1_walk.txt
