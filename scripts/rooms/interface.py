@@ -48,7 +48,7 @@ EPISODE_BOX = NARROW_BOX
 # checks measure every text against the box it is printed in.
 NAME_BOX = (112, 12, 8)
 OVERLAY_BOX = (280, 60, 8)
-EXPLAIN_BOX = (150, 44, 4)
+EXPLAIN_BOX = (212, 84, 8)
 
 def act_ui():
     return obj("ActUI", [stretch(), comp("ActUI", txtButton="GameCanvas/ActUI/ActButton",
@@ -137,12 +137,12 @@ def diary_ui(entry_fields=None):
                         comp("ExplainUI", DiaryPanel="GameCanvas/DiaryUI/Page",
                              MyImg="GameCanvas/DiaryUI/Explain/Panel/Picture#Image",
                              MyTxt="GameCanvas/DiaryUI/Explain/Panel/Text#Text")], [
-            obj("Panel", [rect((0, 0), (200, 60)), image("ui/panel_explain")], [
-                obj("Picture", [rect((-78, 0), (32, 32)), image("ui/test_clear", raycast=False)]),
-                obj("Text", [rect((18, 4), (150, 44)), comp("Text", text="", font="Korean", fontSize=4,
-                                                             alignment="UpperLeft", wrap=True, color=INK,
-                                                             raycastTarget=False)]),
-                button("Close", "ui/button_blank", (70, -20), (44, 18),
+            obj("Panel", [rect((0, 0), (280, 120)), image("ui/panel_explain_large")], [
+                obj("Picture", [rect((-108, 20), (48, 48)), image("ui/test_clear", raycast=False)]),
+                obj("Text", [rect((28, 12), EXPLAIN_BOX[:2]),
+                             comp("Text", text="", font="Korean", fontSize=EXPLAIN_BOX[2], alignment="UpperLeft",
+                                  wrap=True, color=INK, raycastTarget=False)]),
+                button("Close", "ui/button_blank", (104, -44), (44, 18),
                        [("GameCanvas/DiaryUI/Explain#ExplainUI", "QuitExplain")],
                        children=[label_obj("Label", T("close"), size=(44, 18))]),
             ]),
@@ -353,7 +353,7 @@ def overlay_canvas(overlay_texts):
         obj("PasswordUI", [stretch(), image(color=[0.05, 0.04, 0.08, 0.6]), comp("PasswordUI")], [
             obj("Pad", [rect((0, -4), (90, 150)), image("ui/panel_menu"),
                         comp("UIShaker", ShakeDuration=0.3, ShakeAmount=3)], [
-                label_obj("Title", T("code"), (0, 62), (86, 10), font=4),
+                label_obj("Title", T("code"), (0, 62), (86, 12)),
                 obj("Display", [rect((0, 44), (70, 18)), image("ui/keypad_display"),
                                 comp("InputField", characterLimit=6, contentType="Digits",
                                      textComponent=o + "/PasswordUI/Pad/Display/Text#Text")], [
@@ -366,7 +366,7 @@ def overlay_canvas(overlay_texts):
                        [(o + "/PasswordUI/Pad/Back#PasswordKey", "Back")], extra=[comp("PasswordKey")],
                        children=[label_obj("Label", ("←",) * 5, size=(22, 20))]),
                 button("Confirm", "ui/keypad_key", (24, -56), (22, 20), [(o + "/PasswordUI#PasswordUI", "CheckPass")],
-                       children=[label_obj("Label", T("confirm"), size=(22, 20), font=4)]),
+                       children=[label_obj("Label", ("✓",) * 5, size=(22, 20))]),
             ]),
         ]),
         obj("Blind", [stretch(), comp("BlindAnimation", MyUpper=o + "/Blind/Upper",
