@@ -140,7 +140,9 @@ class Replay:
     # ---- the child and the panel cursor, tracked where the game puts them
 
     SPEED = 2.0  # the child's walking speed, world units a second
-    CURSOR = 370.0  # the panel cursor's speed at full tilt, screen pixels a second
+    # The panel cursor at full tilt: its MoveSpeed (2.5 world units a second), drawn at
+    # 16 pixels of the 320 x 180 canvas a unit, 4 screen pixels each on a 1280 x 720 screen.
+    CURSOR = 2.5 * 16 * 4
 
     def place(self, x, y):
         """Where the child stands now (world units)."""

@@ -8,7 +8,7 @@
 # Usage: bash episode1.sh <darkrooms> <source-dir>
 set -euo pipefail
 # shellcheck source=walk.bash
-source "$(dirname "$0")/../walk.bash" "$@"
+source "$(dirname "$0")/walk.bash" "$@"
 
 seal TutoData.json '{"Items":[{"MyKey":1,"isClear":true}]}'
 walk episode1_walk.txt
@@ -27,7 +27,9 @@ if grep -q 'scenes/Episode2.json: cannot open' "$tmp/log.txt"; then
 else
     place=$(plain PlaceData.json)
     [[ $place == 0 || $place == 2 ]] || fail "the place after the door is $place"
-    grep -qi 'episode2\|scene 3' "$tmp/log.txt" || fail "nothing in the log of the way to scene 3"
+    # Upstairs, the arrival text greets the player.
+    arrival=$(matches "$shots/upstairs.png" 300 120 680 180 '#E8DCC0' 12)
+    [[ $arrival -gt 500 ]] || fail "the door did not lead upstairs to the arrival text ($arrival ink pixels)"
 fi
 
 # The puzzles as the screen showed them: the star drawn in red through the

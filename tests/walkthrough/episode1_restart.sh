@@ -6,7 +6,7 @@
 # Usage: bash episode1_restart.sh <darkrooms> <source-dir>
 set -euo pipefail
 # shellcheck source=walk.bash
-source "$(dirname "$0")/../walk.bash" "$@"
+source "$(dirname "$0")/walk.bash" "$@"
 
 seal TutoData.json '{"Items":[{"MyKey":1,"isClear":true}]}'
 walk episode1_quit.txt
