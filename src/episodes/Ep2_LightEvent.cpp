@@ -2,11 +2,14 @@
 
 #include "episodes/Ep2_TableEvent.h"
 #include "episodes/EpisodeSteps.h"
+#include "events/EventManager.h"
 #include "events/EventPanel.h"
 #include "events/OnlyTxtUI.h"
+#include "events/StartEvent.h"
 #include "platform/GameObject.h"
 #include "platform/Log.h"
 #include "platform/Reflect.h"
+#include "ui/MenuControls.h"
 
 ENGINE_REGISTER(Ep2_LightEvent, NearEvent,
                 .Field("rubberBand", &Ep2_LightEvent::rubberBand)
@@ -22,6 +25,11 @@ constexpr EPISODE kEp = EPISODE::EPISODE_2;
 constexpr int kOverview = 0, kCloser = 1;
 constexpr int kLightSpot = 0;
 }  // namespace
+
+bool Ep2_LightEvent::PanelIsOpen() const {
+    EventManager* events = Upper ? Upper.Get() : EventManager::Instance.Get();
+    return events && events->ViewText && events->ViewText->PanelOpen();
+}
 
 bool Ep2_LightEvent::TableSawLight() const {
     return _tableEvent && _tableEvent->isViewLight;
@@ -97,7 +105,12 @@ void Ep2_LightEvent::EndAct() {
     const bool ran = nowAct;
     NowTextNum = kLightText;
     if (OnlyTxtUI* overlay = OnlyTxtUI::Instance.Get()) overlay->EndBlindEvent();
-    if (EventPanel* panel = steps::Panel(*this)) panel->EndLightEvent();
+    if (EventPanel* panel = steps::Panel(*this)) {
+        panel->EndLightEvent();
+        // The controls come back, but the upper bar stays hidden while the
+        // panel is open: the panel's closing shows it again by flipping it.
+        if (PanelIsOpen() && panel->Up_ui) panel->Up_ui->gameObject()->SetActive(false);
+    }
     steps::EnableSpot(*this, kLightSpot);
     nowAct = false;
     if (ran && !TableSawLight()) {

@@ -34,4 +34,5 @@ public:
 
 private:
     bool TableSawLight() const;
+    bool PanelIsOpen() const;
 };

@@ -207,6 +207,35 @@ TEST(WayToTheEnd, LightSequenceReadsOverTheOverlayAndMarksTheLightSeen) {
     EXPECT_TRUE(t.Known(DiaryType::Ep2_Light));
 }
 
+// The upper bar is one of the controls the sequence hides, and the panel
+// hides it too while it is open: after the sequence it must come back with
+// the panel's closing, not before.
+TEST(WayToTheEnd, TheUpperBarComesBackWhenThePanelClosesAfterTheSequence) {
+    for (bool readToEnd : {true, false}) {
+        SCOPED_TRACE(readToEnd ? "sequence read to its end" : "panel closed during the sequence");
+        WayToTheEnd t;
+        t.Load(Room(), {Ep2_CabinetEvent::kOpened});
+        auto* bar = t.Obj("UI/UpBar");
+        ASSERT_TRUE(bar->activeSelf());
+        t.LightSequence();
+        EXPECT_FALSE(bar->activeSelf());
+        if (readToEnd) {
+            for (int i = 0; i < 6 && t.light()->nowAct; ++i) {
+                t.Run(1);
+                t.LightButton();
+            }
+            ASSERT_FALSE(t.light()->nowAct);
+            EXPECT_FALSE(bar->activeSelf()) << "the panel is still open";
+        }
+        t.Quit();
+        EXPECT_TRUE(bar->activeSelf());
+        t.Press();
+        EXPECT_FALSE(bar->activeSelf()) << "the next panel hides it as usual";
+        t.Quit();
+        EXPECT_TRUE(bar->activeSelf());
+    }
+}
+
 TEST(WayToTheEnd, LeavingTheSequenceEndsItAndCountsAsSeen) {
     for (bool walkAway : {false, true}) {
         SCOPED_TRACE(walkAway ? "walking away" : "quit button");
