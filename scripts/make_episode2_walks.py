@@ -233,6 +233,50 @@ def ending(r):
         r.press("Space", 0.3)
 
 
+# Where the child stands in the guest room's door trigger (the door stands
+# at x = 0 against its back wall, its trigger a little to the left).
+GUEST_DOOR = (-0.3, -0.3)
+
+
+def door_yes(r):
+    """A door's panel opens as the child walks into it and prints its first
+    sentence: shown whole, then the question, and yes."""
+    r.wait(0.8)
+    r.press("Space")
+    r.press("Space", 0.3)
+    r.press("Y", 0.3)
+
+
+def round_trip(r):
+    """Down the stairs to the guest room and up again: episode 1 puts the
+    child at its return point, in front of its own door, which opens as the
+    child walks into it; upstairs the arrival text shows again."""
+    from rooms import episode1  # noqa: E402  (the guest room's layout)
+
+    r.note("the door down: it opens as the child walks into it and asks")
+    go_wall(r, room.LAYOUT["Door"][1][0])
+    r.shot("door_down", delay=0.8)
+    door_yes(r)
+    r.wait(3.5)  # the answer, the fade out, the guest room, its fade in
+    r.shot("guest_room")
+    r.place(*episode1.RETURN)
+    r.note("from the return point into the guest room's door, which asks again")
+    r.walk(x=GUEST_DOOR[0])
+    r.walk(y=GUEST_DOOR[1])
+    r.shot("door_up", delay=0.8)
+    door_yes(r)
+    r.wait(3.5)  # the answer, the fade out, this room, its fade in
+    r.place(*room.SPAWN)
+    r.via = None
+    r.shot("arrival_again")
+    for _ in range(3):
+        r.press("Space", 0.2)
+        r.press("Space", 0.3)
+    r.note("a pause: the six files are written")
+    r.pause()
+    r.shot("paused")
+
+
 TITLE = "Written by scripts/make_episode2_walks.py; the child starts at the room's spawn point."
 
 

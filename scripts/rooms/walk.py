@@ -12,13 +12,13 @@ stands, so a walk is written as the places a player goes:
     w.read("s", "s", "end", started=True)
     w.shot("book")
 
-Speeds are the game's: the child's MoveSpeed, the cursor's MoveSpeed shown
-on a 1280 x 720 screen (64 screen pixels per world unit: 16 art pixels a unit,
-each 4 screen pixels; 4 screen pixels per panel pixel)."""
+Speeds are the game's: the child's MoveSpeed, and the cursor's MoveSpeed in
+world units, which the camera draws at 16 pixels of the 320 x 180 panel
+canvas each."""
 from rooms.replay import Replay
 
 WALK_SPEED = 2.0  # world units per second
-CURSOR_SPEED = 2.5 * 64 / 4  # panel pixels per second
+CURSOR_SPEED = 2.5 * 16  # panel pixels per second: the world is drawn at 16 of them per unit
 PICTURE_Y = 20  # the panel picture's centre above the panel's centre
 CURSOR_TIP = (-1, 4)  # the cursor's touch area from its centre
 GAP = 0.12  # between two presses: a sentence still prints after it

@@ -47,17 +47,18 @@ near() { "$probe" "$@" | sed -n 's/^match //p'; }
 mean() { "$probe" "$@" | sed -n 's/^mean //p'; }
 
 count_of() { sed -n "s/.*\"$1\": *\([0-9]*\).*/\1/p" "$src/assets/scenes/Start.json"; }
-# Seals the saves of a player upstairs with the tutorial done:
-# start_from "key:progress ..." "owned items" "known diary entries".
+# Seals the saves of a player upstairs with the tutorial done: start_from
+# "key:progress ..." "owned items" "known diary entries" ["downstairs key:progress ..."].
 start_from() {
-    local -A done=() owned=() seen=()
+    local -A done=() owned=() seen=() below=()
     local p k s="" i n1 n2
     for p in $1; do done[${p%%:*}]=${p##*:}; done
+    for p in ${4:-}; do below[${p%%:*}]=${p##*:}; done
     for k in $2; do owned[$k]=1; done
     for k in $3; do seen[$k]=1; done
     n1=$(count_of _ep1EventCount)
     n2=$(count_of _ep2EventCount)
-    for ((i = 0; i < n1; i++)); do s="$s${s:+,}{\"MyEp\":0,\"MyKey\":$i,\"openNum\":0}"; done
+    for ((i = 0; i < n1; i++)); do s="$s${s:+,}{\"MyEp\":0,\"MyKey\":$i,\"openNum\":${below[$i]:-0}}"; done
     for ((i = 0; i < n2; i++)); do s="$s,{\"MyEp\":1,\"MyKey\":$i,\"openNum\":${done[$i]:-0}}"; done
     seal EventData.json "{\"Items\":[$s]}"
     s=""
@@ -82,3 +83,24 @@ AFTER_ITEMS_PROGRESS="4:2 5:2 6:3 7:1 8:1 "
 AFTER_ITEMS_DIARY="33 35 36 38 39 45 46 47 48 50 51 "
 AFTER_REST_PROGRESS="4:2 5:2 6:3 7:1 8:1 9:1 10:1 "
 AFTER_REST_DIARY="33 34 35 36 37 38 39 40 41 42 43 44 45 46 47 48 50 51 52 53 54 "
+
+# The key of the object of class $2 in scene $1: its place among the scene's
+# event objects (every object with a script of that episode's kind).
+scene_key_of() {
+    python3 - "$src/assets/scenes/$1.json" "$2" <<'PY'
+import json, sys
+scene = json.load(open(sys.argv[1], encoding="utf-8"))
+found = []
+def walk(o, under):
+    here = under or o.get("name") == "EventManager"
+    if under:
+        for c in o.get("components", []):
+            if c["type"].startswith(("Ep1_", "Ep2_", "NearEvent")) and c["type"] != "Ep1_CheckType":
+                found.append(c["type"])
+    for ch in o.get("children", []):
+        walk(ch, here)
+for o in scene["objects"]:
+    walk(o, False)
+print(found.index(sys.argv[2]))
+PY
+}

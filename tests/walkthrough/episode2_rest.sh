@@ -13,6 +13,9 @@ play episode2_3_rest --scene 3
 s=$tmp/episode2_3_rest
 read -r r g b < <(mean "$s/closet_drawing.png" 400 110 480 340)
 ((r + g + b > 450)) || fail "the wardrobe's drawing is not on the panel ($r $g $b)"
+# The mirror moves on after each visit: its third visit says something else.
+[[ $(mean "$s/mirror_0.png" 260 520 760 130) != "$(mean "$s/mirror_2.png" 260 520 760 130)" ]] ||
+    fail "the mirror said the same at its first and its third visit"
 expect "progress after the rest" "$(progress)" "$AFTER_REST_PROGRESS"
 expect "the wardrobe key, used" "$(item 11)" false
 expect "the diary after the rest" "$(known)" "$AFTER_REST_DIARY"
