@@ -127,4 +127,16 @@ TEST_F(LockRoom, WalkingIntoTheDoorOpensItAndPrintsAtOnce) {
     EXPECT_TRUE(env.LogMentions("no scene number 77")) << "the door asked for its scene";
 }
 
+TEST_F(LockRoom, SomethingElseTouchingTheDoorOpensNothing) {
+    door->OpenDoor();
+    WalkTo("Lock");
+    ASSERT_EQ(mgr->NowEvent(), lock);
+    auto* stray = env.engine->CreateObject("Stray", nullptr);
+    auto* collider = stray->AddComponent<engine::BoxCollider2D>();
+    door->OnTriggerEnter2D(collider);
+    Frames(1);
+    EXPECT_FALSE(PanelOpen()) << "the lock's panel stays shut";
+    EXPECT_EQ(mgr->NowEvent(), lock);
+}
+
 }  // namespace
