@@ -10,6 +10,7 @@
 #include <memory>
 #include <string>
 
+#include "ScratchFolder.h"
 #include "data/CDataMgr.h"
 #include "data/GamePlayer.h"
 #include "framework/GameFramework.h"
@@ -20,9 +21,11 @@
 namespace {
 
 engine::Engine& FuzzEngine() {
+    // Declared first, so that it goes after the engine that uses it.
+    static const fuzz::ScratchFolder scratch("save");
     static std::unique_ptr<engine::Engine> engine = [] {
         engine::Log::SetQuiet(true);
-        auto dir = std::filesystem::temp_directory_path() / ("dr_fuzz_save_" + std::to_string(::getpid()));
+        auto dir = scratch.path();
         std::filesystem::create_directories(dir / "Data");
         return std::make_unique<engine::Engine>(engine::EngineConfig{DR_SOURCE_ASSETS, dir});
     }();

@@ -7,6 +7,7 @@
 #include <filesystem>
 #include <fstream>
 
+#include "ScratchFolder.h"
 #include "platform/Engine.h"
 #include "platform/GameObject.h"
 #include "platform/Log.h"
@@ -14,11 +15,11 @@
 #include "platform/app/DemoComponents.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+    static const fuzz::ScratchFolder scratch("scene");
     static const std::filesystem::path file = [] {
         engine::Log::SetQuiet(true);
         engine::app::LinkDemoComponents();
-        return std::filesystem::temp_directory_path() /
-               ("darkrooms_fuzz_scene_" + std::to_string(getpid()) + ".json");
+        return scratch.path() / "scene.json";
     }();
     {
         std::ofstream out(file, std::ios::binary | std::ios::trunc);

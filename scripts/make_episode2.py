@@ -31,7 +31,7 @@ def scene():
         obj("Main Camera", [comp("Camera", backgroundColor="#07060c"), comp("PixelPerfectCamera"),
                             comp("OrthographicOverride")], [
             obj("Vignette", [comp("SpriteRenderer", sprite="rooms/vignette", sortingLayerName="Overlay",
-                                  sortingOrder=0)], position=[0, 0, 10], scale=[0.45, 0.45, 1]),
+                                  sortingOrder=0)], position=[0, 0, 10]),
         ], tag="MainCamera", position=[0, 0, -10]),
         obj("CM vcam1", [comp("FollowCamera", damping=0.15, priority=10, followOffset=[0, 1.3])],
             position=[episode2.SPAWN[0], episode2.SPAWN[1] + 1.3, -10]),

@@ -328,10 +328,22 @@ def overlay_canvas(overlay_texts):
                           comp("Button", onClick=calls((o + "/OnlyTxtUI#OnlyTxtUI", "GoToNext")), shortcut="Space"),
                           comp("OnlyTxtUI", MyTxt=o + "/OnlyTxtUI/Label#Text",
                                MyTexts=[text_value(t) for t in overlay_texts],
-                               OtherUIs=["GameCanvas/ActUI", "GameCanvas/UpUtill"])], [
-            obj("Label", [rect((0, 0), (280, 60)), comp("Text", text="", font="Korean", fontSize=8,
-                                                        alignment="MiddleCenter", wrap=True, color=INK,
-                                                        raycastTarget=False)]),
+                               OtherUIs=["GameCanvas/ActUI", "GameCanvas/UpUtill"],
+                               EntryHints=[o + "/OnlyTxtUI/TutorialHints"])], [
+            # Above the middle of the screen, clear of the child standing there.
+            obj("Label", [rect((0, 50), (280, 60)), comp("Text", text="", font="Korean", fontSize=8,
+                                                         alignment="LowerCenter", wrap=True, color=INK,
+                                                         raycastTarget=False)]),
+            # A tap goes on: the mark blinks under the words.
+            obj("TapMark", [rect((0, 12), (9, 6)), image("ui/tap_mark", raycast=False), comp("BlinkMark")]),
+            # While the tutorial speaks, faint pictures of the stick and the action
+            # button stand where they will appear.
+            obj("TutorialHints", [stretch()], [
+                obj("Stick", [rect((40, 40), (47, 47), (0, 0)), image("ui/joystick_base", color=[1, 1, 1, 0.4],
+                                                                       raycast=False)]),
+                obj("ActButton", [rect((-40, 40), (32, 32), (1, 0)),
+                                  image("ui/button_action", color=[1, 1, 1, 0.4], raycast=False)]),
+            ], active=False),
         ]),
         obj("PasswordUI", [stretch(), image(color=[0.05, 0.04, 0.08, 0.6]), comp("PasswordUI")], [
             obj("Pad", [rect((0, -4), (90, 150)), image("ui/panel_menu"),

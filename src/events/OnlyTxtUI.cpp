@@ -12,6 +12,7 @@ ENGINE_REGISTER(OnlyTxtUI, GameFramework,
                 .Field("MyTxt", &OnlyTxtUI::MyTxt)
                     .Field("MyTexts", &OnlyTxtUI::MyTexts)
                     .Field("OtherUIs", &OnlyTxtUI::OtherUIs)
+                    .Field("EntryHints", &OnlyTxtUI::EntryHints)
                     .Method("OpenTxt", &OnlyTxtUI::OpenTxt)
                     .Method("GoToNext", &OnlyTxtUI::GoToNext)
                     .Method("EndTxt", &OnlyTxtUI::EndTxt)
@@ -69,6 +70,8 @@ void OnlyTxtUI::OpenTxt(int _key) {
         return;
     }
     ShowOthers(false);
+    for (size_t i = 0; i < EntryHints.size(); ++i)
+        if (EntryHints[i]) EntryHints[i]->SetActive(static_cast<int>(i) == _key);
     NowValueNum = _key;
     // The whole entry prints in the language of this moment, even if the
     // player switches languages before it ends.

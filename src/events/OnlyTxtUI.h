@@ -27,6 +27,9 @@ public:
     engine::Ref<engine::Text> MyTxt;
     std::vector<TextValue> MyTexts;
     std::vector<engine::Ref<engine::GameObject>> OtherUIs;
+    // Pictures that go with one entry (by entry number): the tutorial's shows
+    // where the stick and the action button will be. Only that entry's shows.
+    std::vector<engine::Ref<engine::GameObject>> EntryHints;
 
     void Awake() override;
     void OnDestroy() override;

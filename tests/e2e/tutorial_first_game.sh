@@ -11,9 +11,9 @@ matches() { "$probe" "$@" | sed -n 's/^match //p'; }
 bright() { local r g b; read -r r g b <<<"$(mean "$@")"; echo $((r + g + b)); }
 
 # The stick's brass (rim and knob; the room leaves black bars around it) and
-# the tutorial's words (the labels' ink).
+# the tutorial's words (the labels' ink), which stand above the child.
 stick=(60 460 200 200 '#E0B860' 12)
-words=(160 260 960 200 '#E8DCC0' 12)
+words=(160 60 960 240 '#E8DCC0' 12)
 
 # 1. A first game.
 run tutorial_first_game.txt --screenshot "2:$tmp/fade.png" --screenshot "6:$tmp/walk.png" \

@@ -109,3 +109,18 @@ TEST_F(UIScreenshot, WidgetsDrawWhereTheyAreLaidOut) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(UIScreenshot, APictureFarLargerThanAnyScreenDoesNotBreakTheFrame) {
+    // A size straight from a scene file, beyond what a whole pixel count holds:
+    // the frame is drawn (the sanitizer build stops at an overflowing conversion).
+    auto* canvas = engine.CreateObject("Canvas");
+    canvas->AddComponent<Canvas>();
+    auto* huge = Rect_(canvas, "Huge", {0.5f, 0.5f}, {0.5f, 0.5f}, {0, 0}, {3e9f, 3e9f});
+    huge->gameObject()->AddComponent<Image>()->sprite = LoadSprite("knob");
+    auto shot = Shot("ui_huge.png");
+    ASSERT_TRUE(shot);
+}
+
+}  // namespace

@@ -15,7 +15,7 @@ seal TutoData.json '{"Items":[{"MyKey":1,"isClear":true}]}'
 # 1. The arrival text, the book and the drawer, the light, the tea table.
 play episode2_1_first_visit --scene 3
 s=$tmp/episode2_1_first_visit
-(($(near "$s/arrival.png" 300 300 680 120 "${ink[@]}") > 500)) || fail "no arrival text at the greeting"
+(($(near "$s/arrival.png" 300 120 680 180 "${ink[@]}") > 500)) || fail "no arrival text at the greeting"
 read -r r _ b < <(mean "$s/light_sequence.png" 0 0 1280 480)
 ((r > b + 20)) || fail "the light's glow does not cover the panel during its sequence ($r vs $b)"
 expect "the place after the arrival" "$(plain PlaceData.json)" 2
@@ -26,7 +26,7 @@ expect "the diary after the first visit" "$(known)" "$AFTER_FIRST_VISIT_DIARY"
 # 2. From the logo and the title: episode 1 opens and, the place being
 # upstairs, hands over to the room; the matches and the diary are kept.
 play episode2_handover
-(($(near "$tmp/episode2_handover/room.png" 0 0 1280 720 "#7a5030" 16) > 120000)) ||
+(($(near "$tmp/episode2_handover/room.png" 500 330 780 340 "#7a5030" 24) > 60000)) ||
     fail "the room upstairs is not on screen after the hand-over"
 expect "the place after the hand-over" "$(plain PlaceData.json)" 2
 expect "the matches after the hand-over" "$(item 10)" true

@@ -11,7 +11,7 @@ source "$(dirname "${BASH_SOURCE[0]}")/episode2.bash"
 start_from "$AFTER_REST_PROGRESS" "" "$AFTER_REST_DIARY"
 play episode2_4_ending --scene 3
 s=$tmp/episode2_4_ending
-(($(near "$s/closing.png" 200 280 880 160 "${ink[@]}") > 500)) || fail "no closing text"
+(($(near "$s/closing.png" 200 100 880 200 "${ink[@]}") > 500)) || fail "no closing text"
 grep -qx '찾음' "$log" || fail "the ending did not find the save folder to delete"
 [[ ! -e $data/Data ]] || [[ -z $(ls -A "$data/Data") ]] || fail "saves left after the ending: $(ls "$data/Data")"
 last=$(tail -n 1 "$log")
