@@ -62,7 +62,7 @@ def room_boxes():
 def box_of(key, sentence_box=None):
     """(width, height, font size) of the box a key's text is printed in, or None."""
     if _SENTENCE.match(key) and not key.startswith("overlay."):
-        b = sentence_box or interface.WIDE_BOX
+        b = sentence_box or interface.EPISODE_BOX
         return b.label_size + (b.font_size,)
     if _OVERLAY.match(key):
         return interface.OVERLAY_BOX

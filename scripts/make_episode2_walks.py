@@ -233,8 +233,11 @@ def ending(r):
         r.press("Space", 0.3)
 
 
-# Where the child stands in the guest room's door trigger (the door stands
-# at x = 0 against its back wall, its trigger a little to the left).
+# The guest room downstairs (scripts/rooms/episode1.py): where it puts the
+# child back from upstairs, in front of its door, and where the child stands
+# in that door's trigger (the door at x = 0 against the back wall, its
+# trigger a little to the left).
+GUEST_RETURN = (0, -0.7)
 GUEST_DOOR = (-0.3, -0.3)
 
 
@@ -251,15 +254,13 @@ def round_trip(r):
     """Down the stairs to the guest room and up again: episode 1 puts the
     child at its return point, in front of its own door, which opens as the
     child walks into it; upstairs the arrival text shows again."""
-    from rooms import episode1  # noqa: E402  (the guest room's layout)
-
     r.note("the door down: it opens as the child walks into it and asks")
     go_wall(r, room.LAYOUT["Door"][1][0])
     r.shot("door_down", delay=0.8)
     door_yes(r)
     r.wait(3.5)  # the answer, the fade out, the guest room, its fade in
     r.shot("guest_room")
-    r.place(*episode1.RETURN)
+    r.place(*GUEST_RETURN)
     r.note("from the return point into the guest room's door, which asks again")
     r.walk(x=GUEST_DOOR[0])
     r.walk(y=GUEST_DOOR[1])
@@ -308,6 +309,7 @@ SEGMENTS = [
     ("episode2_2_items", "Episode 2 again: the candle, the lamps in order, the dollhouse's key.", items, False),
     ("episode2_3_rest", "Episode 2 again: the wardrobe, the frog bin and every other object.", the_rest, False),
     ("episode2_4_ending", "Episode 2 again: the tea table's long text, the bed, the closing text.", ending, False),
+    ("episode2_door", "Episode 2 again: down the stairs to the guest room and up again.", round_trip, False),
 ]
 
 

@@ -39,15 +39,16 @@ class TextBox:
         self.sprite, self.size, self.label_size, self.font_size, self.y = sprite, size, label_size, font_size, y
 
 
-# The narrow box of the test room, and the wide one of the episode rooms.
+# The box between the stick and the action button, in every room: the
+# episodes print their texts in it too.
 NARROW_BOX = TextBox("ui/test_panel_text", (196, 46), (184, 38))
-WIDE_BOX = TextBox("ui/panel_text", (300, 50), (288, 40), y=27)
+EPISODE_BOX = NARROW_BOX
 
 # Boxes of the other texts, (width, height, font size) in canvas units: the
 # checks measure every text against the box it is printed in.
 NAME_BOX = (112, 12, 8)
 OVERLAY_BOX = (280, 60, 8)
-EXPLAIN_BOX = (150, 44, 4)
+EXPLAIN_BOX = (212, 84, 8)
 
 def act_ui():
     return obj("ActUI", [stretch(), comp("ActUI", txtButton="GameCanvas/ActUI/ActButton",
@@ -68,7 +69,7 @@ def act_ui():
 
 
 def upper_bar():
-    return obj("UpUtill", [rect((0, -14), (320, 28), (0.5, 1)), image("ui/upper_bar", raycast=False),
+    return obj("UpUtill", [rect((-44, -14), (88, 28), (1, 1)), image("ui/upper_bar", raycast=False),
                            comp("UpUtillUI")], [
         button("ItemButton", "ui/button_items", (-40, 0), (24, 24), [("GameCanvas/ItemUI#ItemUI", "ChangeActive")],
                anchor=(1, 0.5)),
@@ -136,12 +137,12 @@ def diary_ui(entry_fields=None):
                         comp("ExplainUI", DiaryPanel="GameCanvas/DiaryUI/Page",
                              MyImg="GameCanvas/DiaryUI/Explain/Panel/Picture#Image",
                              MyTxt="GameCanvas/DiaryUI/Explain/Panel/Text#Text")], [
-            obj("Panel", [rect((0, 0), (200, 60)), image("ui/panel_explain")], [
-                obj("Picture", [rect((-78, 0), (32, 32)), image("ui/test_clear", raycast=False)]),
-                obj("Text", [rect((18, 4), (150, 44)), comp("Text", text="", font="Korean", fontSize=4,
-                                                             alignment="UpperLeft", wrap=True, color=INK,
-                                                             raycastTarget=False)]),
-                button("Close", "ui/button_blank", (70, -20), (44, 18),
+            obj("Panel", [rect((0, 0), (280, 120)), image("ui/panel_explain_large")], [
+                obj("Picture", [rect((-108, 20), (48, 48)), image("ui/test_clear", raycast=False)]),
+                obj("Text", [rect((28, 12), EXPLAIN_BOX[:2]),
+                             comp("Text", text="", font="Korean", fontSize=EXPLAIN_BOX[2], alignment="UpperLeft",
+                                  wrap=True, color=INK, raycastTarget=False)]),
+                button("Close", "ui/button_blank", (104, -44), (44, 18),
                        [("GameCanvas/DiaryUI/Explain#ExplainUI", "QuitExplain")],
                        children=[label_obj("Label", T("close"), size=(44, 18))]),
             ]),
@@ -155,7 +156,9 @@ def game_canvas(info_values=None, entry_fields=None):
                [act_ui(), upper_bar(), item_ui(info_values), diary_ui(entry_fields)])
 
 
-def event_panel(box=NARROW_BOX, spot_count=3):
+def event_panel(box=NARROW_BOX, spot_count=3, shaker=False, figure=None):
+    """`shaker`: the panel shakes at a tap (the cloth); `figure`: a component
+    drawn over the picture (the calendar's line), in picture units."""
     p = "EventCanvas/EventPanel"
     spots = []
     for i in range(spot_count):
@@ -170,8 +173,10 @@ def event_panel(box=NARROW_BOX, spot_count=3):
                                  endSize=0.5, startColor="#FFF2A0FF", endColor="#FFD06000",
                                  shapeScale=[4, 4, 0])]),
         ], active=False))
+    if figure:
+        spots = spots + [obj("Figure", [rect((0, 0), (160, 100)), figure], active=False)]
     return obj("EventPanel", [
-        stretch(),
+        stretch()] + ([comp("UIShaker", ShakeDuration=0.2, ShakeAmount=2)] if shaker else []) + [
         comp("EventPanel", QuestionPanel=p + "/Question", LeftButton=p + "/Left", RightButton=p + "/Right",
              MyBackImage=p + "/Picture#Image", BackGround=p + "/BackGround#Image", eventName=p + "/Name/Label#Text",
              _Eventtexts=p + "/Typewriter#ForEventText", Item_ui="GameCanvas/ItemUI#ItemUI",
@@ -210,14 +215,14 @@ def event_panel(box=NARROW_BOX, spot_count=3):
     ], active=False)
 
 
-def event_canvas(box=NARROW_BOX, spot_count=3):
+def event_canvas(box=NARROW_BOX, spot_count=3, shaker=False, figure=None):
     return obj("EventCanvas", [
         comp("Canvas", sortingOrder=0, worldCamera="Main Camera"), comp("RectTransform"),
         comp("EventUI", MyCursor="EventCanvas/CursorHolder/Cursor#CursorMove", myPanel="EventCanvas/EventPanel#EventPanel",
              _startEvent="EventCanvas/Starter#StartEvent"),
     ], [
         obj("Starter", [comp("StartEvent", _eventPanel="EventCanvas/EventPanel")], active=False),
-        event_panel(box, spot_count),
+        event_panel(box, spot_count, shaker, figure),
         # Drawn last so the hand stays over the picture; its collider meets the spots.
         obj("CursorHolder", [stretch()], [
             obj("Cursor", [rect((0, 0), (12, 13)), image("ui/cursor", raycast=False),
@@ -348,7 +353,7 @@ def overlay_canvas(overlay_texts):
         obj("PasswordUI", [stretch(), image(color=[0.05, 0.04, 0.08, 0.6]), comp("PasswordUI")], [
             obj("Pad", [rect((0, -4), (90, 150)), image("ui/panel_menu"),
                         comp("UIShaker", ShakeDuration=0.3, ShakeAmount=3)], [
-                label_obj("Title", T("code"), (0, 62), (86, 10), font=4),
+                label_obj("Title", T("code"), (0, 62), (86, 12)),
                 obj("Display", [rect((0, 44), (70, 18)), image("ui/keypad_display"),
                                 comp("InputField", characterLimit=6, contentType="Digits",
                                      textComponent=o + "/PasswordUI/Pad/Display/Text#Text")], [
@@ -361,7 +366,7 @@ def overlay_canvas(overlay_texts):
                        [(o + "/PasswordUI/Pad/Back#PasswordKey", "Back")], extra=[comp("PasswordKey")],
                        children=[label_obj("Label", ("←",) * 5, size=(22, 20))]),
                 button("Confirm", "ui/keypad_key", (24, -56), (22, 20), [(o + "/PasswordUI#PasswordUI", "CheckPass")],
-                       children=[label_obj("Label", T("confirm"), size=(22, 20), font=4)]),
+                       children=[label_obj("Label", ("✓",) * 5, size=(22, 20))]),
             ]),
         ]),
         obj("Blind", [stretch(), comp("BlindAnimation", MyUpper=o + "/Blind/Upper",
@@ -380,7 +385,8 @@ def overlay_canvas(overlay_texts):
 # them alike from the common texts: a diary entry's picture (by DiaryType
 # value; entries without one keep an item picture) and its title and
 # explanation in the five languages, an item's picture and name.
-DIARY_PICTURES = {
+DIARY_PICTURES = {i: "props/diary_%02d" % i for i in range(33)}  # episode 1: assets/art/props/ep1_events.px
+DIARY_PICTURES.update({
     33: "props/diary_ep2_light", 34: "props/diary_ep2_drawing", 35: "props/diary_ep2_dollhouse",
     36: "props/diary_ep2_dollhouse_key", 37: "props/diary_ep2_mirror", 38: "props/diary_ep2_candle",
     39: "props/diary_ep2_bright_candle", 40: "props/diary_ep2_violin", 41: "props/diary_ep2_violin_paper",
@@ -389,7 +395,7 @@ DIARY_PICTURES = {
     48: "props/diary_ep2_hairpin", 49: "props/diary_ep2_red_dress", 50: "props/diary_ep2_tea_set",
     51: "props/diary_ep2_match", 52: "props/diary_ep2_cabinet", 53: "props/diary_ep2_cabinet_shadow",
     54: "props/diary_ep2_slipper", 55: "props/diary_ep2_bed",
-}
+})
 
 
 def diary_entry(i):
@@ -414,6 +420,38 @@ def item_values():
     for i, s in enumerate(ITEM_SPRITES):
         v = {"_key": i, "MySprite": "items/" + s}
         if common().has("item.%d.name" % i):
-            v["MyNames"] = list(common().label("item.%d.name" % i))
+            names = list(common().label("item.%d.name" % i))
+            v.update(MyName=names[0], MyNames=names)
         out.append(v)
     return out
+
+
+def overlay_entries():
+    """Every text-only overlay entry the common texts have (overlay.<t>.*)."""
+    out = []
+    while common().has("overlay.%d.0" % len(out)):
+        out.append(common().overlay(len(out)))
+    return out
+
+
+def scene_fixed(spawn, move_pos, music, camera_offset=(0, 1.3), episode="EPISODE_1", script="Ep1MainScript"):
+    """The objects every episode scene starts with: its main script, the
+    camera and its follow rig, the language and volume holders, the music."""
+    main = {"VirtualCamera": "CM vcam1", "Joy_Stick": "GameCanvas/ActUI/Stick#JoyStick", "MyEp": episode,
+            "SpawnPos": list(spawn), "eventManager": "EventManager"}
+    if move_pos is not None:
+        main["MovePos"] = list(move_pos)
+    return [
+        obj("Main", [comp(script, **main)]),
+        obj("Main Camera", [comp("Camera", backgroundColor="#07060c"), comp("PixelPerfectCamera"),
+                            comp("OrthographicOverride")], [
+            # Darkens the edges of whatever the camera shows.
+            obj("Vignette", [comp("SpriteRenderer", sprite="rooms/vignette", sortingLayerName="Overlay",
+                                  sortingOrder=0)], position=[0, 0, 10], scale=[0.45, 0.45, 1]),
+        ], tag="MainCamera", position=[0, 0, -10]),
+        obj("CM vcam1", [comp("FollowCamera", damping=0.15, priority=10, followOffset=list(camera_offset))],
+            position=[spawn[0], spawn[1] + camera_offset[1], -10]),
+        obj("Managers", [comp("TextMgr"), comp("ChangeSound")]),
+        obj("Music", [comp("AudioSource", clip=music, volume=0.5, loop=True, playOnAwake=True, music=True),
+                      comp("BGMControll", MyAudio="Music#AudioSource")]),
+    ]

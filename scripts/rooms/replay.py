@@ -24,6 +24,9 @@ class Replay:
     def __init__(self, start=0.5):
         self.t = start
         self.lines = []
+        self.pos = (0.0, 0.0)
+        self.cursor = (640, 360)
+        self.shots = []  # (time, name): where a walkthrough takes its screenshots
 
     def _at(self, event):
         self.lines.append("%.2f %s" % (self.t, event))
@@ -31,6 +34,11 @@ class Replay:
     def note(self, text):
         """A comment line in the file."""
         self.lines.append("# " + text)
+        return self
+
+    def shot(self, name, delay=0.3):
+        """Marks a screenshot a moment from now."""
+        self.shots.append((round(self.t + delay, 2), name))
         return self
 
     def wait(self, seconds):
@@ -105,12 +113,12 @@ class Replay:
         self.t += after
         return self
 
-    def yes(self, after=1.3):
-        """The question's yes; the answer reaches the object a second later."""
-        return self.key("Y", after=after)
+    def yes(self, after=1.25):
+        """Taps the question's yes; the answer reaches the object a second later."""
+        return self.ui("EventCanvas/EventPanel/Question/Yes", after=after)
 
-    def no(self, after=1.3):
-        return self.key("N", after=after)
+    def no(self, after=1.25):
+        return self.ui("EventCanvas/EventPanel/Question/No", after=after)
 
     def type_code(self, digits, confirm="OverlayCanvas/PasswordUI/Pad/Confirm"):
         """Taps the pad's keys, then its confirm key."""
@@ -128,6 +136,52 @@ class Replay:
     def quit(self):
         self._at("quit")
         return self
+
+    # ---- the child and the panel cursor, tracked where the game puts them
+
+    SPEED = 2.0  # the child's walking speed, world units a second
+    CURSOR = 370.0  # the panel cursor's speed at full tilt, screen pixels a second
+
+    def place(self, x, y):
+        """Where the child stands now (world units)."""
+        self.pos = (x, y)
+        return self
+
+    def walk_to(self, *points):
+        """Walks through the points in turn, each leg along one axis (the
+        child walks in four directions): first across, then up or down."""
+        for x, y in points:
+            px, py = self.pos
+            if abs(x - px) > 1e-3:
+                self.stick(1 if x > px else -1, 0, abs(x - px) / self.SPEED - 0.05, after=0.15)
+            if abs(y - py) > 1e-3:
+                self.stick(0, 1 if y > py else -1, abs(y - py) / self.SPEED - 0.05, after=0.15)
+            self.pos = (x, y)
+        return self
+
+    def open_panel(self, cursor=(640, 360), after=1.0):
+        """The action button on the selected object; the cursor starts at the
+        middle of the screen (screen pixels from the top left)."""
+        self.cursor = cursor
+        return self.action(after=after)
+
+    def cursor_to(self, x, y, after=0.4):
+        """Steers the cursor's fingertip to screen pixel (x, y) from the top
+        left (a picture point p is (320 + 4 px, 76 + 4 py)), across then up or down."""
+        cx, cy = self.cursor
+        for d, (dx, dy) in ((x - cx, (1, 0)), (y - cy, (0, -1))):
+            if abs(d) < 4:
+                continue
+            sign = 1 if d > 0 else -1
+            self.stick(dx * sign, dy * sign, abs(d) / self.CURSOR - 0.025, after=0.1)
+        self.cursor = (x, y)
+        self.t += after
+        return self
+
+    def to_spot(self, px, py, after=0.6):
+        """The cursor onto a point of the event picture (its pixels from the top left)."""
+        # The hand is drawn around the cursor; its fingertip is 4 pixels left and 16 up.
+        return self.cursor_to(324 + 4 * px, 92 + 4 * py, after=after)
 
     def text(self):
         return "\n".join(self.lines) + "\n"

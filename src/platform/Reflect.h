@@ -13,6 +13,9 @@
 //   Ref<GameObject>               "Path/To/Object", or null
 //   Ref<T> (a component)          "Path/To/Object" or "Path/To/Object#TypeName", or null
 #include <array>
+#include <cmath>
+#include <cstdint>
+#include <limits>
 #include <map>
 #include <nlohmann/json.hpp>
 #include <string>
@@ -67,17 +70,45 @@ void ReadField(const nlohmann::json& j, T& out, LoadContext& ctx) {
     Codec<T>::Read(j, out, ctx);
 }
 
+// A number of a file as a float: one beyond what a float holds is refused
+// rather than converted (which is undefined).
+inline float FloatOf(const nlohmann::json& j, LoadContext& ctx) {
+    double v = j.get<double>();
+    if (!(std::fabs(v) <= static_cast<double>(std::numeric_limits<float>::max())))
+        ctx.Fail("the number " + j.dump() + " is beyond the range of a float");
+    return static_cast<float>(v);
+}
+
 template <class T>
 struct Codec<T, std::enable_if_t<std::is_integral_v<T> && !std::is_same_v<T, bool>>> {
     static constexpr const char* name = "integer";
     static void Read(const nlohmann::json& j, T& out, LoadContext& ctx) {
-        if (j.is_number_integer() || j.is_number_unsigned())
-            out = j.get<T>();
-        else if (j.is_number_float() &&
-                 j.get<double>() == static_cast<double>(static_cast<long long>(j.get<double>())))
-            out = static_cast<T>(j.get<double>());
-        else
+        auto outOfRange = [&] {
+            ctx.Fail("the integer " + j.dump() + " does not fit (" +
+                     std::to_string(std::numeric_limits<T>::min()) + " to " +
+                     std::to_string(std::numeric_limits<T>::max()) + ")");
+        };
+        if (j.is_number_unsigned()) {
+            if (j.get<std::uint64_t>() > static_cast<std::uint64_t>(std::numeric_limits<T>::max()))
+                outOfRange();
+            out = static_cast<T>(j.get<std::uint64_t>());
+        } else if (j.is_number_integer()) {
+            std::int64_t v = j.get<std::int64_t>();
+            if (v < static_cast<std::int64_t>(std::numeric_limits<T>::min()) ||
+                (v > 0 &&
+                 static_cast<std::uint64_t>(v) > static_cast<std::uint64_t>(std::numeric_limits<T>::max())))
+                outOfRange();
+            out = static_cast<T>(v);
+        } else if (j.is_number_float() && std::trunc(j.get<double>()) == j.get<double>()) {
+            // Whole numbers written with a fraction or exponent ("3.0", "1e3").
+            double v = j.get<double>();
+            if (!(v >= static_cast<double>(std::numeric_limits<T>::min()) &&
+                  v <= static_cast<double>(std::numeric_limits<T>::max())))
+                outOfRange();
+            out = static_cast<T>(v);
+        } else {
             ctx.Fail("expected an integer, found " + std::string(j.type_name()));
+        }
     }
 };
 
@@ -86,7 +117,10 @@ struct Codec<T, std::enable_if_t<std::is_floating_point_v<T>>> {
     static constexpr const char* name = "number";
     static void Read(const nlohmann::json& j, T& out, LoadContext& ctx) {
         if (!j.is_number()) ctx.Fail("expected a number, found " + std::string(j.type_name()));
-        out = j.get<T>();
+        if constexpr (std::is_same_v<T, float>)
+            out = FloatOf(j, ctx);
+        else
+            out = j.get<T>();
     }
 };
 
@@ -135,7 +169,7 @@ struct Codec<Vector2> {
     static void Read(const nlohmann::json& j, Vector2& out, LoadContext& ctx) {
         if (!j.is_array() || j.size() != 2 || !j[0].is_number() || !j[1].is_number())
             ctx.Fail("expected [x, y]");
-        out = {j[0].get<float>(), j[1].get<float>()};
+        out = {FloatOf(j[0], ctx), FloatOf(j[1], ctx)};
     }
 };
 
@@ -146,7 +180,7 @@ struct Codec<Vector3> {
         if (!j.is_array() || (j.size() != 3 && j.size() != 2)) ctx.Fail("expected [x, y, z]");
         for (auto& v : j)
             if (!v.is_number()) ctx.Fail("expected [x, y, z]");
-        out = {j[0].get<float>(), j[1].get<float>(), j.size() == 3 ? j[2].get<float>() : 0.f};
+        out = {FloatOf(j[0], ctx), FloatOf(j[1], ctx), j.size() == 3 ? FloatOf(j[2], ctx) : 0.f};
     }
 };
 

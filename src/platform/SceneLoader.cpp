@@ -140,7 +140,7 @@ std::unique_ptr<GameObject> BuildObject(Engine& engine, const json& j, const std
     if (j.contains("rotation")) {
         auto s = ctx.Field("rotation");
         if (j["rotation"].is_number())
-            obj->transform.localEulerAngles = {0, 0, j["rotation"].get<float>()};
+            obj->transform.localEulerAngles = {0, 0, FloatOf(j["rotation"], ctx)};
         else
             ReadField(j["rotation"], obj->transform.localEulerAngles, ctx);
     }
@@ -323,8 +323,8 @@ void Codec<Color>::Read(const json& j, Color& out, LoadContext& ctx) {
     if (j.is_array() && (j.size() == 3 || j.size() == 4)) {
         for (auto& v : j)
             if (!v.is_number()) ctx.Fail("expected [r, g, b, a]");
-        out = {j[0].get<float>(), j[1].get<float>(), j[2].get<float>(),
-               j.size() == 4 ? j[3].get<float>() : 1.f};
+        out = {FloatOf(j[0], ctx), FloatOf(j[1], ctx), FloatOf(j[2], ctx),
+               j.size() == 4 ? FloatOf(j[3], ctx) : 1.f};
         return;
     }
     if (j.is_string()) {

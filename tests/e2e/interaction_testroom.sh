@@ -30,7 +30,7 @@ seal TutoData.json '{"Items":[{"MyKey":1,"isClear":true}]}'
 shots=()
 for s in 4.4 5.8 6.3 8.9 9.8 18.8 20.5 22.5 24.0 27.3 27.8 28.3 28.8 30.45; do shots+=(--screenshot "$s:$tmp/at_$s.png"); done
 status=0
-"$game" --headless --assets "$src/assets" --data-dir "$data" --replay "$src/tests/fixtures/replays/interaction.txt" \
+"$game" --headless --assets "$assets" --data-dir "$data" --replay "$src/tests/fixtures/replays/interaction.txt" \
     --log "$tmp/log.txt" "${shots[@]}" >"$tmp/out.txt" 2>&1 || status=$?
 [[ $status -eq 0 ]] || { cat "$tmp/out.txt"; fail "darkrooms exited with $status"; }
 if grep -q '^error' "$tmp/log.txt"; then fail "errors in the log"; fi
@@ -79,7 +79,7 @@ esac
 rm -rf "$data"
 seal TutoData.json '{"Items":[{"MyKey":1,"isClear":true}]}'
 status=0
-"$game" --headless --assets "$src/assets" --data-dir "$data" \
+"$game" --headless --assets "$assets" --data-dir "$data" \
     --replay "$src/tests/fixtures/replays/interaction_keys.txt" --log "$tmp/log.txt" \
     --screenshot "5.8:$tmp/keys_mid.png" --screenshot "6.3:$tmp/keys_done.png" --screenshot "7.3:$tmp/keys_quit.png" \
     >"$tmp/out.txt" 2>&1 || status=$?

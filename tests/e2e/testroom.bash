@@ -1,7 +1,8 @@
 # The set-up shared by the end-to-end scripts that play the test room; source
 # it first thing with the script's own arguments (<darkrooms> <source-dir>).
 # It gives: $game, $src, a scratch folder $tmp (kept with KEEP=1) with the save
-# folder $data, the save helpers, the screenshot probe $probe and $replays;
+# folder $data, the assets $assets, the save helpers, the screenshot probe
+# $probe and $replays;
 # fail MESSAGE, run REPLAY [ARGS...] (a headless run that must end well with a
 # clean log), mean REGION (the mean colour of a screenshot region) and
 # patch_room PYTHON (runs go on with a copy of the assets whose test room
@@ -16,7 +17,25 @@ source "$(dirname "${BASH_SOURCE[0]}")/savefiles.bash"
 probe=$(dirname "$game")/tool_shotprobe
 [[ -x $probe ]] || { echo "FAIL: no $probe (build the tool_shotprobe target)"; exit 1; }
 replays=$src/tests/fixtures/replays
-assets=$src/assets
+# The title's start opens build index 2, the episode-1 room; these scripts
+# play the test room through the title, so they run on a view of the assets
+# ($assets, a folder of links) whose build list has TestEpisode at index 2 instead.
+assets=$tmp/view
+mkdir -p "$assets/settings"
+for entry in "$src/assets"/*; do
+    [[ $(basename "$entry") == settings ]] || ln -s "$entry" "$assets/$(basename "$entry")"
+done
+for entry in "$src/assets/settings"/*; do
+    [[ $(basename "$entry") == build.json ]] || ln -s "$entry" "$assets/settings/$(basename "$entry")"
+done
+python3 - "$src/assets/settings/build.json" "$assets/settings/build.json" <<'PY'
+import json, sys
+scenes = json.load(open(sys.argv[1]))["scenes"]
+if scenes[2] != "TestEpisode":
+    at = scenes.index("TestEpisode")
+    scenes[2], scenes[at] = "TestEpisode", scenes[2]
+json.dump({"scenes": scenes}, open(sys.argv[2], "w"))
+PY
 room_scene=TestEpisode
 
 fail() { echo "FAIL: $1 (log below)"; cat "$tmp/log.txt"; exit 1; }
@@ -31,7 +50,7 @@ run() {  # replay, then more arguments (screenshots, an end time)
 mean() { "$probe" "$@" | sed -n 's/^mean //p'; }  # "R G B" of a region
 patch_room() {
     local copy=$tmp/assets from entry
-    from=$(cd "$src/assets" && pwd)
+    from=$tmp/view
     mkdir -p "$copy/scenes"
     for entry in "$from"/*; do [[ ${entry##*/} == scenes ]] || ln -s "$entry" "$copy/"; done
     for entry in "$from/scenes"/*; do ln -s "$entry" "$copy/scenes/"; done

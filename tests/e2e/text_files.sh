@@ -29,7 +29,7 @@ expect 'Room/zh.csv: "Ghost.name" is not in the Korean file'
 expect 'Room/ja.csv: "Lamp.0.2" follows a gap (no sentence 1 before it)'
 expect 'Room/en.csv: text 0 of Lamp has 2 sentences; the object needs at least 3'
 expect 'Room/es.csv: "Lamp.name" runs out of its 112x12 box'
-expect 'Room/es.csv: "Lamp.0.2" runs out of its 288x40 box: 6 lines'
+expect 'Room/es.csv: "Lamp.0.2" runs out of its 184x38 box: 6 lines'
 expect 'Unreadable/en.csv:2: unexpected end of data'
 # Quotes, commas, a byte-order mark and CR LF lines read as a spreadsheet writes them.
 if grep -q 'Room/ko.csv\|Room/zh.csv: "Lamp' <<<"$out"; then echo "$out"; echo "FAIL: a good file was reported"; exit 1; fi

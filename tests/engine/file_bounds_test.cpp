@@ -68,6 +68,37 @@ TEST(ProjectSettings, PixelsPerUnitBeyondAFloatIsRefused) {
     fs::remove_all(dir);
 }
 
+TEST(SceneNumbers, NumbersBeyondTheirFieldsTypeAreRefusedNamingTheField) {
+    const struct {
+        const char* component;
+        const char* field;
+    } cases[] = {
+        {R"({"type": "BoxCollider2D", "fields": {"size": [3e39, 1]}})", "BoxCollider2D.size"},
+        {R"({"type": "BoxCollider2D", "fields": {"size": [1, -1e308]}})", "BoxCollider2D.size"},
+        {R"({"type": "SpriteRenderer", "fields": {"sortingOrder": 1e300}})", "SpriteRenderer.sortingOrder"},
+        {R"({"type": "SpriteRenderer", "fields": {"sortingOrder": 99999999999}})",
+         "SpriteRenderer.sortingOrder"},
+        {R"({"type": "SpriteRenderer", "fields": {"color": [1, 1, 1e39, 1]}})", "SpriteRenderer.color"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.component);
+        auto objects =
+            nlohmann::json::parse(std::string(R"([{"name": "Thing", "components": [)") + c.component + "]}]");
+        engine::Engine e{engine::EngineConfig{}};
+        try {
+            engine::BuildObjects(e, objects, "numbers.json");
+            ADD_FAILURE() << "built";
+        } catch (const engine::LoadError& err) {
+            std::string what = err.what();
+            EXPECT_NE(what.find("numbers.json: object \"Thing\""), std::string::npos) << what;
+            EXPECT_NE(what.find(c.field), std::string::npos) << what;
+            EXPECT_TRUE(what.find("beyond the range of a float") != std::string::npos ||
+                        what.find("does not fit") != std::string::npos)
+                << what;
+        }
+    }
+}
+
 TEST(SceneNesting, ChildrenNestedThousandsDeepAreRefusedNotOverflowingTheStack) {
     for (int depth : {200, 20000}) {
         SCOPED_TRACE(depth);

@@ -161,6 +161,31 @@ TEST_F(FollowRig, WithoutDampingTheCameraSitsOnTheTargetKeepingItsDepth) {
     ExpectNear(cam->transform().position(), {-1, 1, -10}, "camera after the move");
 }
 
+// A room's bounds keep the view inside it: the camera stops where the view
+// would show beyond an edge, and centres on a room smaller than the view.
+TEST_F(FollowRig, TheViewStaysInsideTheRoomsBounds) {
+    rig->lensOrthographicSize = 2;  // a view 7.11 x 4 at 16:9
+    struct Case {
+        Vector2 centre, size, target;
+        Vector2 camera;
+        const char* what;
+    };
+    const Case cases[] = {
+        {{0, 0}, {20, 10}, {1, 1}, {1, 1}, "inside: follows"},
+        {{0, 0}, {20, 10}, {9, 4}, {10 - 32.f / 9, 3}, "at the corner: stops at the edges"},
+        {{0, 0}, {20, 10}, {-30, -30}, {-10 + 32.f / 9, -3}, "far outside: the other corner"},
+        {{2, -1}, {4, 3}, {9, 9}, {2, -1}, "a room smaller than the view: centred"},
+        {{0, 0}, {0, 0}, {30, 30}, {30, 30}, "no bounds: follows anywhere"},
+    };
+    for (const Case& c : cases) {
+        rig->boundsCenter = c.centre;
+        rig->boundsSize = c.size;
+        target->transform.localPosition = {c.target.x, c.target.y, 0};
+        e.Frame(1.0 / 60);
+        ExpectNear(cam->transform().position(), {c.camera.x, c.camera.y, -10}, c.what);
+    }
+}
+
 TEST_F(FollowRig, DampingClosesTheDistanceGraduallyAtAnyFrameRate) {
     rig->damping = 0.5f;
     e.Frame(1.0 / 60);  // the first frame places the camera on the target

@@ -202,6 +202,34 @@ TEST_F(HeadlessFrame, SparklesInTheWorldAndOnTheUiLandAroundTheirEmitters) {
     EXPECT_EQ(world + ui, all) << "sparkle pixels outside both boxes";
 }
 
+TEST_F(HeadlessFrame, ALineOnTheUiIsDrawnInItsOwnUnitsOverTheUi) {
+    Start();
+    auto* canvas = engine.CreateObject("Canvas");
+    canvas->AddComponent<Canvas>();
+    auto* figure = engine.CreateObject("Figure", canvas);
+    auto* line = figure->AddComponent<LineRenderer>();
+    line->useWorldSpace = false;
+    line->width = 1;
+    line->color = {1, 1, 0, 1};
+    line->positions = {{-20, 0, 0}, {20, 0, 0}, {20, 10, 0}};
+    figure->transform.SetPosition({640, 300, 0});
+    auto shot = Shot("ui_line.png");
+    ASSERT_TRUE(shot);
+    float scale = std::fabs(figure->transform.lossyScale().x);  // screen pixels per UI unit
+    int y = 720 - 300;
+    auto yellow = [&](float x, float up) {
+        return At(shot.get(), static_cast<int>(x), static_cast<int>(static_cast<float>(y) - up)) ==
+               Pixel{255, 255, 0, 255};
+    };
+    EXPECT_TRUE(yellow(640, 0));
+    EXPECT_TRUE(yellow(640 - 19 * scale, 0));
+    EXPECT_TRUE(yellow(640 + 20 * scale, 5 * scale));  // the bend up
+    EXPECT_FALSE(yellow(640 - 22 * scale, 0));         // past the first point
+    EXPECT_FALSE(yellow(640, 3 * scale));              // one unit thick
+    // The points are UI units: nothing of it lands where world units would put it.
+    EXPECT_FALSE(yellow(640 + 30 * scale, 0));
+}
+
 TEST_F(HeadlessFrame, WithoutACameraOnlyTheOverlayIsDrawn) {
     BackendOptions o;
     o.headless = true;

@@ -1,5 +1,6 @@
 #include "platform/render/FollowCamera.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstdint>
 
@@ -45,11 +46,24 @@ void FollowCamera::LateUpdate() {
     Step(engine().deltaTime(), Camera::Main());
 }
 
+Vector2 FollowCamera::Confine(Vector2 p, Vector2 half) const {
+    auto axis = [](float v, float centre, float extent, float h) {
+        float lo = centre - extent * 0.5f + h, hi = centre + extent * 0.5f - h;
+        return lo > hi ? centre : std::clamp(v, lo, hi);
+    };
+    return {axis(p.x, boundsCenter.x, boundsSize.x, half.x), axis(p.y, boundsCenter.y, boundsSize.y, half.y)};
+}
+
 void FollowCamera::Step(float dt, Camera* camera) {
     Vector3 here = transform().position();
     if (GameObject* target = Follow.Get()) {
         Vector3 t = target->transform.position();
         Vector3 goal{t.x + followOffset.x, t.y + followOffset.y, here.z};
+        if (camera && boundsSize.x > 0 && boundsSize.y > 0) {
+            float size = lensOrthographicSize > 0 ? lensOrthographicSize : camera->orthographicSize;
+            Vector2 kept = Confine({goal.x, goal.y}, {size * camera->aspect(), size});
+            goal = {kept.x, kept.y, goal.z};
+        }
         if (damping <= 0 || !placed_) {
             here = goal;
         } else {
@@ -84,7 +98,9 @@ ENGINE_REGISTER(FollowCamera, Component,
                     .Field("followOffset", &FollowCamera::followOffset)
                     .Field("damping", &FollowCamera::damping)
                     .Field("priority", &FollowCamera::priority)
-                    .Field("noise", &FollowCamera::noise))
+                    .Field("noise", &FollowCamera::noise)
+                    .Field("boundsCenter", &FollowCamera::boundsCenter)
+                    .Field("boundsSize", &FollowCamera::boundsSize))
 
 void LinkPixelPerfectCamera();
 void LinkCameraComponent();

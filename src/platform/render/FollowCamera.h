@@ -28,6 +28,10 @@ public:
     float damping = 0;  // seconds to close most of the distance; 0 snaps
     int priority = 10;
     CameraNoise noise;
+    // The room's extent in world units: with a size above zero the view never
+    // shows beyond it (a room smaller than the view is centred in it).
+    Vector2 boundsCenter{};
+    Vector2 boundsSize{};
 
     // The virtual camera driving the main camera now, if any.
     static FollowCamera* Active();
@@ -42,6 +46,9 @@ public:
     void Step(float dt, Camera* camera);
 
 private:
+    // `p` moved so that a view of half-size `half` around it stays in the bounds.
+    Vector2 Confine(Vector2 p, Vector2 half) const;
+
     Vector3 viewPosition_{};
     Vector2 shake_{};
     double noiseTime_ = 0;

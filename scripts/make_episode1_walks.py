@@ -1,0 +1,375 @@
+#!/usr/bin/env python3
+"""Writes the guest room's walkthrough replays (tests/fixtures/replays/
+episode1_walk*.txt) from the steps a player takes, with the stick, the
+action button, the cursor, yes and no, the pad's keys: the way through of
+docs/episode1-room.md. Each file also names, in "# screenshot T NAME"
+lines, the moments the walkthrough tests take pictures.
+
+    python3 scripts/make_episode1_walks.py [--out DIR]
+"""
+import argparse
+import pathlib
+import sys
+
+sys.dont_write_bytecode = True
+
+from rooms import episode1 as room  # noqa: E402
+from rooms.replay import Replay  # noqa: E402
+from rooms.texts import TextGroup  # noqa: E402
+
+LANE = -1.2  # the walk along the room, clear of every trigger
+AROUND = 1.5  # the way up past the guest table, clear of the stain
+UP = -0.3  # standing in the triggers of the things against the back wall
+
+
+def start(r):
+    r.note("the logo, then the title's start: the guest room")
+    r.tap(640, 360, after=0.45)
+    r.ui("Canvas/TitlePanel/StartButton", after=2.5)
+    r.place(*room.SPAWN)
+    r.note("round the guest table, up to the walk along the room")
+    r.walk_to((AROUND, room.SPAWN[1]), (AROUND, LANE))
+
+
+WORDS = TextGroup("Episode1")
+
+
+# The walkthroughs play with the text speed "instant" (the tests write it to
+# Preferences.json): a sentence shows whole at once. 0.05 is the normal speed.
+LETTER = 0.0
+
+
+def printing(obj, t, s):
+    """Seconds sentence s of text t takes to print in Korean, with a moment to spare."""
+    return LETTER * len(WORDS.sentences(obj, t, "ko")[s]) + 0.7
+
+
+def shows(r, obj, t, s):
+    """Waits while sentence s prints (after a spot was touched, a press, an answer)."""
+    r.wait(printing(obj, t, s))
+
+
+def read(r, obj, t, sentences):
+    """Presses on through the given sentences of a text, each printed whole."""
+    for s in sentences:
+        r.action(after=0.1)
+        shows(r, obj, t, s)
+
+
+def ask(r, answer=True):
+    """The press that brings up the question, then the answer."""
+    r.action(after=0.5)
+    r.yes() if answer else r.no()
+
+
+def touch(r, px, py):
+    """The cursor off whatever spot it started on, then onto the spot at
+    picture point (px, py): the spot's text starts printing (unless the spot
+    is already the current one: touching it again prints nothing, the
+    action button does)."""
+    r.to_spot(6, 94, after=0.2)
+    r.to_spot(px, py, after=0.1)
+
+
+def back_wall(r, x):
+    """Walks along the lane to x and up into what stands against the wall there."""
+    r.walk_to((r.pos[0], LANE), (x, LANE), (x, UP))
+
+
+def step_cabinet_and_craw(r):
+    r.note("the closed cabinet: its text, then closing the panel tells the crowbar")
+    back_wall(r, -6.6)
+    r.open_panel(after=0.5)
+    touch(r, 80, 45)
+    shows(r, "Cabinet", 0, 0)
+    r.shot("cabinet_closed")
+    read(r, "Cabinet", 0, [1, 2])
+    r.close_panel()
+    r.note("the crowbar: yes, and the cabinet opens when its text ends")
+    r.walk_to((r.pos[0], LANE), (-5.0, LANE), (-5.0, UP))
+    r.open_panel(after=0.5)
+    r.action(after=0.1)  # the panel's first spot is current: the button prints its text
+    shows(r, "Craw", 1, 0)
+    ask(r)
+    shows(r, "Craw", 1, 1)
+    r.shot("craw_yes")
+    read(r, "Craw", 1, [2])
+    r.action()  # the end of the text: the cabinet opens
+    r.close_panel()
+
+
+def step_cloth(r):
+    r.note("the sheet: yes, five tugs, then the scissors in its folds")
+    back_wall(r, -3.3)
+    r.open_panel(after=0.5)
+    r.action(after=0.1)
+    shows(r, "Cloth", 0, 0)
+    read(r, "Cloth", 0, [1, 2])
+    ask(r)
+    shows(r, "Cloth", 0, 4)
+    r.shot("cloth_game")
+    for _ in range(room.CLOTH_TAPS):
+        r.action(after=0.6)
+    r.shot("cloth_open")
+    r.action(after=0.8)  # the text ends on the open cloth
+    touch(r, 112, 80)
+    shows(r, "Cloth", 2, 0)
+    read(r, "Cloth", 2, [1])
+    r.action()
+    r.close_panel()
+
+
+def step_bear_and_box(r):
+    r.note("the bear in the cabinet: the scissors cut it open for the box key; the key opens the box: the clock")
+    back_wall(r, -6.6)
+    r.open_panel(after=0.5)
+    touch(r, 92, 62)
+    shows(r, "Cabinet", 3, 0)
+    read(r, "Cabinet", 3, [1, 2])
+    ask(r)
+    shows(r, "Cabinet", 3, 3)
+    r.shot("bear_open")
+    read(r, "Cabinet", 3, [4])
+    r.action()
+    touch(r, 66, 38)
+    shows(r, "Cabinet", 2, 0)
+    read(r, "Cabinet", 2, [1])
+    ask(r)
+    shows(r, "Cabinet", 2, 2)
+    read(r, "Cabinet", 2, [3])
+    r.shot("clock")
+    read(r, "Cabinet", 2, [4])
+    r.action()
+    r.close_panel()
+
+
+def step_shovel(r):
+    r.note("the tool box: yes, the shovel")
+    r.walk_to((r.pos[0], LANE), (-7.6, LANE), (-7.6, -3.6))
+    r.open_panel(after=0.5)
+    r.action(after=0.1)
+    shows(r, "Box", 0, 0)
+    read(r, "Box", 0, [1])
+    ask(r)
+    shows(r, "Box", 0, 3)
+    r.action()
+    r.close_panel()
+
+
+def step_plant(r):
+    r.note("the plant: yes clears the leaves; with the shovel, yes digs it")
+    r.walk_to((r.pos[0], LANE), (8.8, LANE), (8.8, UP))
+    r.open_panel(after=0.5)
+    r.action(after=0.1)
+    shows(r, "Plant", 0, 0)
+    read(r, "Plant", 0, [1])
+    ask(r)
+    shows(r, "Plant", 1, 3)
+    r.action()
+    r.action(after=0.1)  # the cleared plant's text
+    shows(r, "Plant", 1, 0)
+    read(r, "Plant", 1, [1])
+    ask(r)
+    shows(r, "Plant", 2, 3)
+    read(r, "Plant", 2, [4])
+    r.shot("plant_dug")
+    read(r, "Plant", 2, [5])
+    r.action()
+    r.close_panel()
+
+
+def step_trash(r):
+    r.note("the bin: its text, then yes at the search, then its text again to the clue")
+    r.walk_to((r.pos[0], LANE), (6.6, LANE), (6.6, -3.4))
+    r.open_panel(after=0.5)
+    r.action(after=0.1)
+    shows(r, "Trash", 0, 0)
+    read(r, "Trash", 0, [1])
+    r.action()
+    touch(r, 80, 30)
+    shows(r, "Trash", 1, 0)
+    ask(r)
+    shows(r, "Trash", 1, 1)
+    read(r, "Trash", 1, [2])
+    r.action()
+    touch(r, 80, 60)
+    shows(r, "Trash", 0, 2)
+    read(r, "Trash", 0, [3, 4])
+    r.shot("trash_clue")
+    r.action()
+    r.close_panel()
+
+
+STAR = [3, 5, 6, 4, 7, 3]  # the 2nd, 27th, 15th, 12th, 24th, and the 2nd again
+
+
+def step_calendar(r):
+    r.note("the guest table's calendar: the five circled days joined in one stroke, a star")
+    r.walk_to((7.6, r.pos[1]), (7.6, -5.6), (-0.4, -5.6), (-0.4, -4.0))
+    r.open_panel(after=0.5)
+    r.shot("guest_table")
+    r.to_spot(112, 46, after=0.8)  # the calendar's change spot
+    for k in STAR:
+        r.to_spot(*room.DATES[k], after=0.1)
+        shows(r, "GuestTable", k, 0)
+        r.action(after=0.1)
+        shows(r, "GuestTable", k, 0)
+    r.shot("calendar_star")
+    r.to_spot(*room.CALENDAR_HEAD, after=0.1)
+    shows(r, "GuestTable", 2, 1)
+    read(r, "GuestTable", 2, [2])
+    r.shot("calendar_code")
+    r.action()
+    r.close_panel()
+
+
+def step_diary(r):
+    r.note("the diary: its lock opens the pad; the month and the homecoming day")
+    r.open_panel(after=0.5)
+    r.to_spot(52, 62, after=0.8)  # the diary's change spot, which stays the current spot in the diary
+    r.action(after=0.1)
+    shows(r, "GuestTable", 0, 0)
+    r.action(after=0.8)  # the pad
+    r.shot("diary_pad")
+    r.type_code(room.DIARY_CODE)
+    touch(r, 60, 60)
+    shows(r, "GuestTable", 1, 0)
+    read(r, "GuestTable", 1, range(1, 14))
+    r.shot("diary_last_page")
+    r.action()
+    r.close_panel()
+
+
+def step_ship_and_flower(r):
+    r.note("the ship seen; the vase's note read, its water poured into the ship; the key from the ship")
+    r.walk_to((AROUND, r.pos[1]), (AROUND, LANE), (5.9, LANE), (5.9, UP))
+    r.open_panel(after=0.5)
+    touch(r, 80, 62)
+    shows(r, "Ship", 0, 0)
+    read(r, "Ship", 0, [1])
+    r.action()
+    r.close_panel()
+    r.walk_to((5.9, LANE), (7.4, LANE), (7.4, UP))
+    r.open_panel(after=0.5)
+    r.action(after=0.1)
+    shows(r, "Flower", 0, 0)
+    read(r, "Flower", 0, [1])
+    ask(r)
+    shows(r, "Flower", 0, 2)
+    r.action()
+    r.action(after=0.1)  # now the note
+    shows(r, "Flower", 1, 0)
+    read(r, "Flower", 1, [1, 2])
+    r.action()
+    r.close_panel()
+    r.walk_to((7.4, LANE), (5.9, LANE), (5.9, UP))
+    r.open_panel(after=0.5)
+    touch(r, 80, 62)
+    shows(r, "Ship", 0, 0)
+    read(r, "Ship", 0, [1, 2])
+    r.shot("ship_key")
+    read(r, "Ship", 0, [3])
+    r.action()
+    r.close_panel()
+
+
+def step_lock(r):
+    r.note("the lock: the stopped clock's time on the pad, then its text until the door creaks open")
+    r.walk_to((r.pos[0], LANE), (0.85, LANE), (0.85, UP))
+    r.open_panel(after=0.5)
+    r.action(after=0.1)  # spot 0 is still current from the ship: the button prints
+    shows(r, "Lock", 0, 0)
+    read(r, "Lock", 0, [1])
+    r.action(after=0.8)  # the pad
+    r.shot("lock_pad")
+    r.type_code(room.LOCK_NUMBER)
+    r.action(after=0.1)  # the spot is still the current one: the button prints the open lock's text
+    shows(r, "Lock", 1, 0)
+    read(r, "Lock", 1, [1, 2, 3])
+    r.shot("lock_open")
+    read(r, "Lock", 1, [4])
+    r.action()
+    r.close_panel()
+
+
+def step_door(r):
+    r.note("into the door: it asks, yes goes upstairs")
+    r.walk_to((r.pos[0], LANE), (-0.3, LANE), (-0.3, UP))
+    r.wait(0.5)
+    shows(r, "Door", 0, 0)
+    r.shot("door")
+    ask(r)
+    r.wait(2.5)
+    r.shot("upstairs")
+
+
+STEPS = [step_cabinet_and_craw, step_cloth, step_bear_and_box, step_shovel, step_plant, step_trash, step_calendar,
+         step_diary, step_ship_and_flower, step_lock, step_door]
+
+
+def walkthrough(upto=None):
+    r = Replay()
+    start(r)
+    for step in STEPS[:upto]:
+        step(r)
+        r.note("pause %.2f after %s" % (r.t, step.__name__))
+        r.pause()
+    r.wait(1)
+    r.quit()
+    return r
+
+
+def look_at_cabinet(r, name):
+    """Stands at the cabinet, takes the room and then the cabinet's panel."""
+    back_wall(r, -6.6)
+    r.wait(1.5)
+    r.shot("room_" + name, delay=0)
+    r.open_panel(after=1.0)
+    r.shot("cabinet_" + name, delay=0)
+    r.close_panel()
+
+
+HALF = 9  # the steps before the quit: up to the key from the ship
+
+
+def until_quit():
+    """The first half, a look at the cabinet, and the game closed (it saves as it quits)."""
+    r = Replay()
+    start(r)
+    for step in STEPS[:HALF]:
+        step(r)
+    look_at_cabinet(r, "before")
+    r.wait(0.5)
+    r.quit()
+    return r
+
+
+def after_restart():
+    """The game started again: the same look at the cabinet, then the rest
+    up to the door standing open (the first walkthrough goes through it)."""
+    r = Replay()
+    start(r)
+    look_at_cabinet(r, "after")
+    for step in STEPS[HALF:-1]:
+        step(r)
+    r.wait(1)
+    r.quit()
+    return r
+
+
+def main():
+    root = pathlib.Path(__file__).resolve().parent.parent
+    ap = argparse.ArgumentParser(description=__doc__.splitlines()[0])
+    ap.add_argument("--out", default=str(root / "tests/fixtures/replays"))
+    ap.add_argument("--upto", type=int, help="only the first N steps (while making a step)")
+    args = ap.parse_args()
+    out = pathlib.Path(args.out)
+    for name, r in (("episode1_walk.txt", walkthrough(args.upto)), ("episode1_quit.txt", until_quit()),
+                    ("episode1_restart.txt", after_restart())):
+        head = ["# The guest room walked through by a player, written by scripts/make_episode1_walks.py."]
+        head += ["# screenshot %.2f %s" % s for s in r.shots]
+        (out / name).write_text("\n".join(head) + "\n" + r.text(), encoding="utf-8")
+
+
+if __name__ == "__main__":
+    main()

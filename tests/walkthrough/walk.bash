@@ -1,0 +1,50 @@
+# Shared by the guest room's walkthroughs (sourced with the script's own
+# arguments <darkrooms> <source-dir>): a scratch folder, the save helpers,
+# texts printed at the "instant" speed,
+# walk REPLAY [ARGS...] (a headless run from the logo, screenshots taken at
+# the replay's "# screenshot T NAME" lines into $shots/NAME.png, errors in
+# the log fail it except a missing episode-2 scene), and the progress,
+# items and diary entries read from the saves.
+game=$1
+src=$2
+tmp=$(mktemp -d)
+trap '[[ -n ${KEEP:-} ]] || rm -rf "$tmp"' EXIT
+data=$tmp/data
+shots=$tmp/shots
+mkdir -p "$shots"
+# shellcheck source=../e2e/savefiles.bash
+source "$src/tests/e2e/savefiles.bash"
+probe=$(dirname "$game")/tool_shotprobe
+[[ -x $probe ]] || { echo "FAIL: no $probe (build the tool_shotprobe target)"; exit 1; }
+replays=$src/tests/fixtures/replays
+
+# The player's texts print whole at once (the options' text speed "instant").
+mkdir -p "$data"
+printf '{"textSpeed":3,"fullScreen":false}' >"$data/Preferences.json"
+
+fail() { echo "FAIL: $1 (log below)"; tail -40 "$tmp/log.txt"; exit 1; }
+walk() {
+    local replay=$replays/$1 status=0 args=() t name
+    shift
+    while read -r _ _ t name; do args+=(--screenshot "$t:$shots/$name.png"); done < <(grep '^# screenshot' "$replay")
+    "$game" --headless --assets "$src/assets" --data-dir "$data" --replay "$replay" --log "$tmp/log.txt" \
+        "${args[@]}" "$@" >"$tmp/out.txt" 2>&1 || status=$?
+    [[ $status -eq 0 ]] || { cat "$tmp/out.txt"; fail "darkrooms exited with $status"; }
+    # Until the episode-2 room exists, the door's scene 3 cannot open; nothing else may go wrong.
+    if grep '^error' "$tmp/log.txt" | grep -v 'scenes/Episode2.json: cannot open' | grep -q .; then
+        fail "errors in the log"
+    fi
+}
+# "key=progress ..." of the episode-1 records, the owned item kinds, the known diary entries.
+progress() {
+    plain EventData.json | grep -o '"MyEp":0,"MyKey":[0-9]*,"openNum":[0-9]*' |
+        sed 's/"MyEp":0,"MyKey":\([0-9]*\),"openNum":\([0-9]*\)/\1=\2/' | tr '\n' ' ' | sed 's/ $//'
+}
+items() { plain SaveData.json | grep -o '"MyType":[0-9]*,"isGain":true' | grep -o '[0-9]*' | tr '\n' ' ' | sed 's/ $//'; }
+diary() { plain DiaryData.json | grep -o '"MyType":[0-9]*,"isOpen":true' | grep -o '[0-9]*' | tr '\n' ' ' | sed 's/ $//'; }
+expect() {  # what, got, wanted
+    [[ $2 == "$3" ]] || fail "$1: got \"$2\", expected \"$3\""
+}
+# How many pixels of a screenshot region are near a colour; the mean colour of one.
+matches() { "$probe" "$@" | sed -n 's/^match //p'; }
+mean() { "$probe" "$@" | sed -n 's/^mean //p'; }
