@@ -1,7 +1,8 @@
 #!/usr/bin/env python3
 """Times the game as a player sees it: in a window on a virtual display (Xvfb),
-through the title into the test room with its interface, for 600 frames of
-the room; and the same room headless. Prints one table.
+through the title into the test room with its interface (as a player who
+has done the tutorial), for 600 frames of the room; and the same room
+headless. Prints one table.
 
 Usage: python3 scripts/window_bench.py [--game build/bench/darkrooms] [--frames 600] [--runs 3]
 
@@ -50,6 +51,7 @@ def run_once(game, tmp, name, replay_text, frames, env, renderer=None):
     stats = os.path.join(tmp, name + "_stats.txt")
     data = os.path.join(tmp, name + "_data")
     shutil.rmtree(data, ignore_errors=True)
+    shutil.copytree(os.path.join(tmp, "played"), data)
     args = [game, "--assets", os.path.join(ROOT, "assets"), "--data-dir", data, "--replay", replay,
             "--frame-stats", stats, "--log", os.path.join(tmp, name + "_log.txt")]
     args += ["--renderer", renderer] if renderer else ["--headless"]
@@ -108,6 +110,11 @@ def main():
     xvfb, display = start_xvfb()
     tmp = tempfile.mkdtemp(prefix="darkrooms_bench_")
     try:
+        # A player who has done the tutorial, so the room shows as it is played.
+        tutorial = os.path.join(ROOT, "tests", "fixtures", "replays", "tutorial_first_game.txt")
+        subprocess.run([a.game, "--headless", "--assets", os.path.join(ROOT, "assets"), "--data-dir",
+                        os.path.join(tmp, "played"), "--replay", tutorial], check=True,
+                       stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
         env = dict(os.environ, DISPLAY=display)
         table = []
         for r in renderers:

@@ -82,8 +82,10 @@ Vector2 SdlPainter::OutputSize() const {
 void SdlPainter::FillRect(Rect r, Color c) {
     if (c.a <= 0 || r.width <= 0 || r.height <= 0) return;
     SDL_FRect dst = ToSdl(area_.ToOutput(r));
-    SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
-    SDL_SetRenderDrawColor(renderer_, Channel(c.r), Channel(c.g), Channel(c.b), Channel(c.a));
+    Uint8 alpha = Channel(c.a);
+    // Fully opaque is a plain fill, several times cheaper than a blend.
+    SDL_SetRenderDrawBlendMode(renderer_, alpha == 255 ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
+    SDL_SetRenderDrawColor(renderer_, Channel(c.r), Channel(c.g), Channel(c.b), alpha);
     SDL_RenderFillRectF(renderer_, &dst);
 }
 
@@ -174,7 +176,7 @@ void DrawWorld(SDL_Renderer* renderer, const DrawList& list, TextureCache& textu
             case DrawCommand::Kind::Rect: {
                 SDL_FRect dst = ToSdl(cmd.box);
                 SDL_Color c = ToSdlColor(cmd.color);
-                SDL_SetRenderDrawBlendMode(renderer, SDL_BLENDMODE_BLEND);
+                SDL_SetRenderDrawBlendMode(renderer, c.a == 255 ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
                 SDL_SetRenderDrawColor(renderer, c.r, c.g, c.b, c.a);
                 SDL_RenderFillRectF(renderer, &dst);
                 break;
