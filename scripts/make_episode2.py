@@ -17,7 +17,7 @@ sys.dont_write_bytecode = True  # no caches beside the sources
 sys.path.insert(0, str(pathlib.Path(__file__).resolve().parent))
 
 from rooms import episode2, interface  # noqa: E402
-from rooms.parts import comp, dumps, obj, shown, text_value, without  # noqa: E402
+from rooms.parts import comp, dumps, obj, room_bounds, shown, text_value, without  # noqa: E402
 from rooms.texts import TextGroup  # noqa: E402
 
 
@@ -33,7 +33,9 @@ def scene():
             obj("Vignette", [comp("SpriteRenderer", sprite="rooms/vignette", sortingLayerName="Overlay",
                                   sortingOrder=0)], position=[0, 0, 10]),
         ], tag="MainCamera", position=[0, 0, -10]),
-        obj("CM vcam1", [comp("FollowCamera", damping=0.15, priority=10, followOffset=[0, 1.3])],
+        obj("CM vcam1", [comp("FollowCamera", damping=0.15, priority=10, followOffset=[0, 1.3],
+                              **room_bounds(episode2.ROOM_W, episode2.FLOOR_BOTTOM, episode2.FLOOR_TOP,
+                                            episode2.WALL_H))],
             position=[episode2.SPAWN[0], episode2.SPAWN[1] + 1.3, -10]),
         obj("Managers", [comp("TextMgr"), comp("ChangeSound")]),
         obj("Music", [comp("AudioSource", clip="bgm_ep2", volume=0.5, loop=True, playOnAwake=True, music=True),

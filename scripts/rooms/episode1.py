@@ -8,7 +8,7 @@ The order of OBJECTS is the progress key of every object: never reorder
 it, never put an object in between; a new object goes at the end."""
 from rooms.interface import (EPISODE_BOX, diary_entry, event_canvas, game_canvas, item_values, menu_canvas,
                              overlay_canvas, overlay_entries, scene_fixed)
-from rooms.parts import comp, obj, sprite_obj, text_value, tiled
+from rooms.parts import comp, obj, room_bounds, sprite_obj, text_value, tiled
 from rooms.texts import TextGroup
 
 TEXT_GROUP = "Episode1"
@@ -245,7 +245,7 @@ class Room:
         ], self.objects())
 
     def scene(self):
-        fixed = scene_fixed(SPAWN, RETURN, "bgm_ep1")
+        fixed = scene_fixed(SPAWN, RETURN, "bgm_ep1", bounds=room_bounds(ROOM_W, FLOOR_BOTTOM, FLOOR_TOP, WALL_H))
         canvas = event_canvas(EPISODE_BOX, spot_count=6, shaker=True,
                               figure=comp("LineRenderer", positions=[], width=1, color="#C8402EFF", loop=False,
                                           useWorldSpace=False, sortingLayerName="Overlay", sortingOrder=5))

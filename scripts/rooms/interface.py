@@ -434,7 +434,9 @@ def overlay_entries():
     return out
 
 
-def scene_fixed(spawn, move_pos, music, camera_offset=(0, 1.3), episode="EPISODE_1", script="Ep1MainScript"):
+def scene_fixed(spawn, move_pos, music, camera_offset=(0, 1.3), episode="EPISODE_1", script="Ep1MainScript",
+                bounds=None):
+    """`bounds`: the follow camera's room bounds (parts.room_bounds), so the view never shows beyond the room."""
     """The objects every episode scene starts with: its main script, the
     camera and its follow rig, the language and volume holders, the music."""
     main = {"VirtualCamera": "CM vcam1", "Joy_Stick": "GameCanvas/ActUI/Stick#JoyStick", "MyEp": episode,
@@ -447,9 +449,10 @@ def scene_fixed(spawn, move_pos, music, camera_offset=(0, 1.3), episode="EPISODE
                             comp("OrthographicOverride")], [
             # Darkens the edges of whatever the camera shows.
             obj("Vignette", [comp("SpriteRenderer", sprite="rooms/vignette", sortingLayerName="Overlay",
-                                  sortingOrder=0)], position=[0, 0, 10], scale=[0.45, 0.45, 1]),
+                                  sortingOrder=0)], position=[0, 0, 10]),
         ], tag="MainCamera", position=[0, 0, -10]),
-        obj("CM vcam1", [comp("FollowCamera", damping=0.15, priority=10, followOffset=list(camera_offset))],
+        obj("CM vcam1", [comp("FollowCamera", damping=0.15, priority=10, followOffset=list(camera_offset),
+                              **(bounds or {}))],
             position=[spawn[0], spawn[1] + camera_offset[1], -10]),
         obj("Managers", [comp("TextMgr"), comp("ChangeSound")]),
         obj("Music", [comp("AudioSource", clip=music, volume=0.5, loop=True, playOnAwake=True, music=True),

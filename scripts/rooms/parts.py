@@ -166,3 +166,10 @@ def dumps(tree):
         return pad + "".join(parts) + "}"
 
     return '{"objects": [\n' + ",\n".join(write(o, 1) for o in tree["objects"]) + "\n]}\n"
+
+
+def room_bounds(width, floor_bottom, floor_top, wall_h):
+    """The follow camera's bounds of a room `width` wide around x = 0: from the
+    floor's front edge to the top of the wall (with its 5/16 cap)."""
+    top = floor_top + wall_h + 5 / 16
+    return {"boundsCenter": [0, (floor_bottom + top) / 2], "boundsSize": [width, top - floor_bottom]}
