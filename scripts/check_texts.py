@@ -27,16 +27,20 @@ from rooms.texts import ROOT, TextError, TextGroup, _OVERLAY, _SENTENCE  # noqa:
 ROOM_MODULES = ("rooms.episode1", "rooms.episode2")
 
 
+def room_modules():
+    """The room modules that exist (a room not yet built is skipped)."""
+    for name in ROOM_MODULES:
+        try:
+            yield importlib.import_module(name)
+        except ModuleNotFoundError as e:
+            if e.name != name:
+                raise
+
+
 def room_gates():
     """{group: {object: {text: sentences}}} from the rooms' object lists."""
     out = {}
-    for name in ROOM_MODULES:
-        try:
-            mod = importlib.import_module(name)
-        except ModuleNotFoundError as e:
-            if e.name == name:
-                continue
-            raise
+    for mod in room_modules():
         group = out.setdefault(mod.TEXT_GROUP, {})
         for obj, cls in mod.OBJECT_CLASSES.items():
             if cls in GATES:
@@ -46,17 +50,7 @@ def room_gates():
 
 def room_boxes():
     """{group: the panel text box its room prints object texts in}, for rooms that name one (TEXT_BOX)."""
-    out = {}
-    for name in ROOM_MODULES:
-        try:
-            mod = importlib.import_module(name)
-        except ModuleNotFoundError as e:
-            if e.name == name:
-                continue
-            raise
-        if hasattr(mod, "TEXT_BOX"):
-            out[mod.TEXT_GROUP] = mod.TEXT_BOX
-    return out
+    return {mod.TEXT_GROUP: mod.TEXT_BOX for mod in room_modules() if hasattr(mod, "TEXT_BOX")}
 
 
 def box_of(key, sentence_box=None):

@@ -9,7 +9,6 @@ The scene file is committed; change the room and run
 to write it again. `--out FILE` writes elsewhere; `--omit` and `--show`
 make previews (see docs/test-room.md).
 """
-import argparse
 import pathlib
 import sys
 
@@ -17,7 +16,7 @@ sys.dont_write_bytecode = True  # no caches beside the sources
 sys.path.insert(0, str(pathlib.Path(__file__).resolve().parent))
 
 from rooms import episode2, interface  # noqa: E402
-from rooms.parts import comp, dumps, obj, room_bounds, shown, text_value, without  # noqa: E402
+from rooms.parts import comp, obj, room_bounds, scene_main, text_value  # noqa: E402
 from rooms.texts import TextGroup  # noqa: E402
 
 
@@ -52,17 +51,7 @@ def scene():
 
 def main():
     root = pathlib.Path(__file__).resolve().parent.parent
-    ap = argparse.ArgumentParser(description=__doc__.splitlines()[0])
-    ap.add_argument("--out", default=str(root / "assets/scenes/Episode2.json"))
-    ap.add_argument("--omit", nargs="*", default=[], metavar="TYPE[.FIELD]",
-                    help="leave out components or fields the game does not know yet (a preview, not for commit)")
-    ap.add_argument("--show", nargs="*", default=[], metavar="PATH",
-                    help="start these objects shown, to look at a screen's layout (a preview, not for commit)")
-    args = ap.parse_args()
-    tree = without(scene(), args.omit)
-    for path in args.show:
-        shown(tree, path)
-    pathlib.Path(args.out).write_text(dumps(tree), encoding="utf-8")
+    scene_main(__doc__, scene, root / "assets/scenes/Episode2.json")
 
 
 if __name__ == "__main__":

@@ -8,14 +8,13 @@ The scene file is committed; change the room here and run
     python3 scripts/make_test_episode.py
 to write it again. `--out FILE` writes elsewhere.
 """
-import argparse
 import pathlib
 import sys
 
 sys.dont_write_bytecode = True  # no caches beside the sources
 
 from rooms.interface import common, event_canvas, game_canvas, menu_canvas, overlay_canvas
-from rooms.parts import comp, dumps, obj, shown, solid, sprite_obj, text_value, tiled, without
+from rooms.parts import comp, obj, scene_main, solid, sprite_obj, text_value, tiled
 from test_episode.words import ALBUM, CHEST, RADIO
 
 
@@ -128,18 +127,7 @@ def scene():
 
 def main():
     root = pathlib.Path(__file__).resolve().parent.parent
-    ap = argparse.ArgumentParser(description=__doc__.splitlines()[0])
-    ap.add_argument("--out", default=str(root / "assets/scenes/TestEpisode.json"))
-    ap.add_argument("--omit", nargs="*", default=[], metavar="TYPE[.FIELD]",
-                    help="leave out components or fields the game does not know yet (a preview, not for commit)")
-    ap.add_argument("--show", nargs="*", default=[], metavar="PATH",
-                    help="start these objects shown, to look at a screen's layout (a preview, not for commit)")
-    args = ap.parse_args()
-    tree = without(scene(), args.omit)
-    for path in args.show:
-        shown(tree, path)
-    text = dumps(tree)
-    pathlib.Path(args.out).write_text(text, encoding="utf-8")
+    scene_main(__doc__, scene, root / "assets/scenes/TestEpisode.json")
 
 
 if __name__ == "__main__":

@@ -173,3 +173,22 @@ def room_bounds(width, floor_bottom, floor_top, wall_h):
     floor's front edge to the top of the wall (with its 5/16 cap)."""
     top = floor_top + wall_h + 5 / 16
     return {"boundsCenter": [0, (floor_bottom + top) / 2], "boundsSize": [width, top - floor_bottom]}
+
+
+def scene_main(doc, scene, default_out):
+    """The command line every room generator has: write `scene()` to --out
+    (default `default_out`), optionally without some components (--omit) or
+    with some objects shown (--show), for a preview."""
+    import argparse
+    import pathlib
+    ap = argparse.ArgumentParser(description=doc.splitlines()[0])
+    ap.add_argument("--out", default=str(default_out))
+    ap.add_argument("--omit", nargs="*", default=[], metavar="TYPE[.FIELD]",
+                    help="leave out components or fields the game does not know yet (a preview, not for commit)")
+    ap.add_argument("--show", nargs="*", default=[], metavar="PATH",
+                    help="start these objects shown, to look at a screen's layout (a preview, not for commit)")
+    args = ap.parse_args()
+    tree = without(scene(), args.omit)
+    for path in args.show:
+        shown(tree, path)
+    pathlib.Path(args.out).write_text(dumps(tree), encoding="utf-8")

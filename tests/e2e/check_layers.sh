@@ -14,9 +14,9 @@ tree() {
     local root=$tmp/$1; shift
     mkdir -p "$root/src/platform"
     printf '%b' "$1" >"$root/src/layers.txt"; shift
-    for spec in "$@"; do
-        mkdir -p "$(dirname "$root/src/${spec%%=*}")"
-        printf '%b' "${spec#*=}" >"$root/src/${spec%%=*}"
+    for entry in "$@"; do
+        mkdir -p "$(dirname "$root/src/${entry%%=*}")"
+        printf '%b' "${entry#*=}" >"$root/src/${entry%%=*}"
     done
     echo "$root"
 }
