@@ -95,7 +95,7 @@ TEST(GamePlayer, CharacterIsCreatedOnceAndReboundToEachMainScript) {
     p->NowMainScript = ep1;
     p->Initialize();
     ASSERT_TRUE(p->InPlayer);
-    MovePlayer* first = p->InPlayer.Get();
+    MovePlayer* first = p->InPlayer.As<MovePlayer>().Get();
     EXPECT_EQ(first->gameObject()->parent(), p->gameObject());
     EXPECT_EQ(first->MainScript.Get(), ep1);
 
