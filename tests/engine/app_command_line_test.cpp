@@ -57,6 +57,9 @@ TEST(AppCommandLine, ReadsEveryOption) {
         {{"--frame-stats", "f.txt"},
          [](auto& o) { return o.frameStatsFile == std::filesystem::path("f.txt"); },
          "frame stats"},
+        {{}, [](auto& o) { return !o.drawOnlyShots; }, "every frame drawn by default"},
+        {{"--draw", "shots"}, [](auto& o) { return o.drawOnlyShots; }, "draw shots"},
+        {{"--draw=all"}, [](auto& o) { return !o.drawOnlyShots; }, "draw all"},
         {{"--help"}, [](auto& o) { return o.help; }, "help"},
         {{"--version"}, [](auto& o) { return o.version; }, "version"},
     };
@@ -83,6 +86,7 @@ TEST(AppCommandLine, NamesWhatIsWrong) {
         {{"--seconds", "3s"}, "--seconds: \"3s\" is not a positive number"},
         {{"--seed", "x"}, "--seed: \"x\" is not a whole number"},
         {{"--renderer", "opengl"}, "--renderer: \"opengl\" is not a renderer"},
+        {{"--draw", "some"}, "--draw: \"some\" is not all or shots"},
         {{"--screenshot", "shot.png"}, "--screenshot: \"shot.png\" is not SECONDS:FILE"},
         {{"--screenshot", "soon:shot.png"}, "\"soon\" is not a time in seconds"},
         {{"--screenshot", "-1:shot.png"}, "\"-1\" is not a time in seconds"},

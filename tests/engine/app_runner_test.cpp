@@ -10,6 +10,7 @@
 #include "platform/app/ReplayPlayer.h"
 #include "platform/app/ReplayRecorder.h"
 #include "platform/app/Runner.h"
+#include "platform/render/Painter.h"
 
 using namespace engine;
 using namespace engine::app;
@@ -211,6 +212,28 @@ TEST_F(AppRunner, ScreenshotsAreTakenAfterTheFrameThatReachesTheirTime) {
     EXPECT_EQ(backend.screenshots[1].file, "half.png");
     EXPECT_EQ(backend.screenshots[1].frame, 30u);
     EXPECT_TRUE(Logged("warning: screenshot late.png at 5 s was not taken: the run ended at 1 s"));
+}
+
+// Drawing only for the screenshots: the pictures are of the same frames, the
+// game runs every frame all the same, and so do the overlay passes (drawing
+// the interface lays it out, which moves its objects).
+TEST_F(AppRunner, DrawingOnlyForScreenshotsDrawsJustThoseFrames) {
+    AddProbe();
+    int passes = 0;
+    AddOverlayPass(engine, 0, [&](Painter&) { ++passes; });
+    RunOptions o;
+    o.frames = 60;
+    o.drawOnlyShots = true;
+    o.screenshots = {{0.5, "half.png"}, {0, "first.png"}, {0.5, "again.png"}, {5, "late.png"}};
+    RunResult r = RunLoop(engine, backend, o);
+    EXPECT_EQ(r.exitCode, kExitOk);
+    EXPECT_EQ(updates, 60);
+    EXPECT_EQ(passes, 58);  // the two drawn frames run them in the backend
+    EXPECT_EQ(backend.presents, 2u);
+    ASSERT_EQ(backend.screenshots.size(), 3u);
+    EXPECT_EQ(backend.screenshots[0].frame, 1u);
+    EXPECT_EQ(backend.screenshots[1].frame, 30u);
+    EXPECT_EQ(backend.screenshots[2].frame, 30u);
 }
 
 TEST_F(AppRunner, FailedScreenshotFailsTheRun) {

@@ -191,6 +191,17 @@ TEST_F(AppStart, HeadlessRunNeedsAnEnd) {
     EXPECT_EQ(Run(), kExitOk);
 }
 
+TEST_F(AppStart, DrawingOnlyForScreenshotsNeedsHeadless) {
+    Scenes({{"Start", Marker("start")}});
+    options.frames = 2;
+    options.drawOnlyShots = true;
+    options.headless = false;
+    EXPECT_EQ(Run(), kExitUsage);
+    EXPECT_FALSE(backendMade);
+    options.headless = true;
+    EXPECT_EQ(Run(), kExitOk);
+}
+
 TEST_F(AppStart, LogFileHoldsTheLinesExactly) {
     Scenes({{"Start", Marker("start")}});
     options.frames = 2;

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cmath>
 #include <filesystem>
 #include <nlohmann/json.hpp>
@@ -25,8 +26,10 @@ class AudioSourceTest : public ::testing::Test {
 protected:
     void SetUp() override {
         ASSERT_FALSE(AudioMixer::Get().isOpen());
-        dir = fs::temp_directory_path() / ("dr_audio_" + std::to_string(::getpid()) + "_" +
-                                           ::testing::UnitTest::GetInstance()->current_test_info()->name());
+        // A parameterised test's name ("FollowTheirStates/3") holds a slash: one folder, not two.
+        std::string name = ::testing::UnitTest::GetInstance()->current_test_info()->name();
+        std::replace(name.begin(), name.end(), '/', '_');
+        dir = fs::temp_directory_path() / ("dr_audio_" + std::to_string(::getpid()) + "_" + name);
         fs::create_directories(dir);
         WriteClip("one_second", 1.0);
         WriteClip("half_second", 0.5);

@@ -17,6 +17,8 @@ source "$src/tests/e2e/savefiles.bash"
 probe=$(dirname "$game")/tool_shotprobe
 [[ -x $probe ]] || { echo "FAIL: no $probe (build the tool_shotprobe target)"; exit 1; }
 replays=$src/tests/fixtures/replays
+# Only the screenshots' frames are drawn (DRAW=all draws every frame: the same pictures, slower).
+draw=${DRAW:-shots}
 ink=("#E8DCC0" 40)  # the text colour
 
 fail() { echo "FAIL: $1 (log below)"; cat "$log"; exit 1; }
@@ -29,8 +31,8 @@ play() {
     local args=()
     mkdir -p "$tmp/$name"
     while read -r t shot; do args+=(--screenshot "$t:$tmp/$name/$shot.png"); done <"$replays/$name.shots"
-    "$game" --headless --assets "$src/assets" --data-dir "$data" --replay "$replays/$name.txt" --log "$log" \
-        "${args[@]}" "$@" >"$tmp/out.txt" 2>&1 || status=$?
+    "$game" --headless --draw "$draw" --assets "$src/assets" --data-dir "$data" --replay "$replays/$name.txt" \
+        --log "$log" "${args[@]}" "$@" >"$tmp/out.txt" 2>&1 || status=$?
     [[ $status -eq 0 ]] || { cat "$tmp/out.txt"; fail "$name: darkrooms exited with $status"; }
     if grep -q '^error' "$log"; then fail "$name: errors in the log"; fi
 }

@@ -1,6 +1,6 @@
 # Shared by the guest room's walkthroughs (sourced with the script's own
 # arguments <darkrooms> <source-dir>): a scratch folder, the save helpers,
-# texts printed at the "instant" speed,
+# texts printed at the "instant" speed, only the screenshots' frames drawn,
 # walk REPLAY [ARGS...] (a headless run from the logo, screenshots taken at
 # the replay's "# screenshot T NAME" lines into $shots/NAME.png, errors in
 # the log fail it except a missing episode-2 scene), and the progress,
@@ -17,6 +17,8 @@ source "$src/tests/e2e/savefiles.bash"
 probe=$(dirname "$game")/tool_shotprobe
 [[ -x $probe ]] || { echo "FAIL: no $probe (build the tool_shotprobe target)"; exit 1; }
 replays=$src/tests/fixtures/replays
+# Only the screenshots' frames are drawn (DRAW=all draws every frame: the same pictures, slower).
+draw=${DRAW:-shots}
 
 # The player's texts print whole at once (the options' text speed "instant").
 mkdir -p "$data"
@@ -27,8 +29,8 @@ walk() {
     local replay=$replays/$1 status=0 args=() t name
     shift
     while read -r _ _ t name; do args+=(--screenshot "$t:$shots/$name.png"); done < <(grep '^# screenshot' "$replay")
-    "$game" --headless --assets "$src/assets" --data-dir "$data" --replay "$replay" --log "$tmp/log.txt" \
-        "${args[@]}" "$@" >"$tmp/out.txt" 2>&1 || status=$?
+    "$game" --headless --draw "$draw" --assets "$src/assets" --data-dir "$data" --replay "$replay" \
+        --log "$tmp/log.txt" "${args[@]}" "$@" >"$tmp/out.txt" 2>&1 || status=$?
     [[ $status -eq 0 ]] || { cat "$tmp/out.txt"; fail "darkrooms exited with $status"; }
     # Until the episode-2 room exists, the door's scene 3 cannot open; nothing else may go wrong.
     if grep '^error' "$tmp/log.txt" | grep -v 'scenes/Episode2.json: cannot open' | grep -q .; then

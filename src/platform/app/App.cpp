@@ -52,6 +52,8 @@ int RunApp(const CommandLineOptions& options, const BackendFactory& makeBackend)
         if (!parsed.replay) return Refuse(parsed.error, kExitUsage);
         replay.emplace(std::move(*parsed.replay));
     }
+    if (options.drawOnlyShots && !options.headless)
+        return Refuse("--draw shots needs --headless: a window shows every frame", kExitUsage);
     if (options.headless && !options.frames && !options.seconds && !(replay && replay->replay().HasQuit()))
         return Refuse("a headless run needs an end: --frames N, --seconds S, or a replay with a quit line",
                       kExitUsage);
@@ -132,6 +134,7 @@ int RunApp(const CommandLineOptions& options, const BackendFactory& makeBackend)
     run.frames = options.frames;
     run.seconds = options.seconds;
     run.screenshots = options.screenshots;
+    run.drawOnlyShots = options.drawOnlyShots;
     run.replay = replay ? &*replay : nullptr;
     run.recorder = recorder ? &*recorder : nullptr;
     run.frameStats = options.frameStatsFile ? &statsOut : nullptr;

@@ -75,6 +75,13 @@ const std::map<std::string, Flag, std::less<>>& Flags() {
               o.renderer = v;
               return {};
           }}},
+        {"--draw",
+         {true,
+          [](CommandLineOptions& o, const std::string& v) -> std::string {
+              if (v != "all" && v != "shots") return Quoted(v) + " is not all or shots";
+              o.drawOnlyShots = v == "shots";
+              return {};
+          }}},
         {"--scene",
          {true,
           [](CommandLineOptions& o, const std::string& v) -> std::string {
@@ -185,6 +192,9 @@ std::string HelpText(std::string_view program) {
   --frames N              end the run after N frames
   --seconds S             end the run after S seconds
   --screenshot S:FILE     save the frame shown at S seconds as a PNG (repeatable)
+  --draw all|shots        headless: draw every frame (all, the default) or only the
+                          frames the screenshots take (shots; the game itself runs
+                          every frame the same, only quicker)
   --log FILE              write the log to FILE; default: <data-dir>/log.txt
   --renderer R            how a window is drawn: software, accelerated or auto (the
                           default, from assets/settings/display.json): the graphics

@@ -35,6 +35,8 @@ struct CommandLineOptions {
     // "software", "accelerated" or "auto"; unset: the display settings decide.
     std::optional<std::string> renderer;
     std::optional<std::filesystem::path> frameStatsFile;
+    // --draw shots: a headless run draws only the frames its screenshots take.
+    bool drawOnlyShots = false;
 };
 
 struct CommandLineResult {

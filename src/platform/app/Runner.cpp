@@ -13,6 +13,7 @@
 #include "platform/app/NumberText.h"
 #include "platform/app/ReplayPlayer.h"
 #include "platform/app/ReplayRecorder.h"
+#include "platform/render/Painter.h"
 
 namespace engine::app {
 
@@ -26,6 +27,25 @@ double SteadySeconds() {
 double CpuSeconds() {
     return static_cast<double>(std::clock()) / CLOCKS_PER_SEC;
 }
+
+// Drawing the interface also lays it out, which moves its objects (and the
+// colliders on them) where the next frame's physics finds them; a frame that
+// is not drawn still runs the passes, into this.
+class UndrawnPainter final : public Painter {
+public:
+    explicit UndrawnPainter(const Engine& engine) : engine_(engine) {}
+    Vector2 OutputSize() const override {
+        return {static_cast<float>(engine_.screenWidth()), static_cast<float>(engine_.screenHeight())};
+    }
+    void FillRect(Rect, Color) override {}
+    void DrawSprite(const Sprite&, Rect, Color, bool, bool) override {}
+    void DrawText(std::string_view, Rect, const TextStyle&) override {}
+    Vector2 MeasureText(std::string_view, const TextStyle&, float) override { return {}; }
+    void SetClip(std::optional<Rect>) override {}
+
+private:
+    const Engine& engine_;
+};
 
 class FrameStatsWriter {
 public:
@@ -61,6 +81,7 @@ RunResult RunLoop(Engine& engine, Backend& backend, const RunOptions& o) {
     double last = backend.Now();
     const double minFrameTime = o.minFrameTime ? *o.minFrameTime : backend.FrameInterval();
     FrameStatsWriter stats(o.frameStats);
+    UndrawnPainter undrawn(engine);
 
     while (true) {
         if (o.frames && r.frames >= *o.frames) break;
@@ -96,11 +117,15 @@ RunResult RunLoop(Engine& engine, Backend& backend, const RunOptions& o) {
             sceneRequested = true;
             engine.LoadScene(*o.sceneAfterFirstFrame);
         }
-        backend.Present(engine);
+        const double endsAt = o.fixedStep ? static_cast<double>(r.frames + 1) * o.step : r.runTime + dt;
+        if (!o.drawOnlyShots || (nextShot < shots.size() && shots[nextShot].seconds <= endsAt + kTimeSlack))
+            backend.Present(engine);
+        else
+            DrawOverlayPasses(engine, undrawn);  // lays the interface out as drawing does
 
         ++r.frames;
         stats.Presented(r.frames);
-        r.runTime = o.fixedStep ? static_cast<double>(r.frames) * o.step : r.runTime + dt;
+        r.runTime = endsAt;
 
         for (; nextShot < shots.size() && shots[nextShot].seconds <= r.runTime + kTimeSlack; ++nextShot) {
             std::string err;

@@ -1,6 +1,7 @@
 #pragma once
 // The game loop. Each frame: the backend's events, the replay's events that
-// are due, one engine frame, drawing, then the screenshots that are due.
+// are due, one engine frame, drawing (with drawOnlyShots, only when a
+// screenshot is due), then the screenshots that are due.
 //
 // Run time counts every turn of the loop, paused or not. Headless runs step it
 // by a fixed 1/60 s so the same replay and data give the same run; a window
@@ -47,6 +48,9 @@ struct RunOptions {
     std::optional<std::uint64_t> frames;  // end after this many frames
     std::optional<double> seconds;        // end once this much run time has passed
     std::vector<ScreenshotRequest> screenshots;
+    // Headless runs: draw only the frames a screenshot takes. Drawing changes
+    // no game state, so the run is the same; a long replay just costs less.
+    bool drawOnlyShots = false;
     ReplayPlayer* replay = nullptr;
     ReplayRecorder* recorder = nullptr;
     std::optional<int> sceneAfterFirstFrame;
