@@ -12,6 +12,7 @@ child from where one step leaves her to where the next begins.
     python3 scripts/make_whole_game_walk.py [--out DIR] [--language N]
 """
 import argparse
+import math
 import pathlib
 import sys
 
@@ -33,6 +34,7 @@ from rooms.walk import WALK_SPEED, Walk  # noqa: E402
 # (0.05 s a letter) until the options make it instant.
 TUTORIAL_SECONDS = 8.6
 LETTER = 0.05
+FRAMES = 60  # a second of a headless run
 # The scripted walk goes down into the room's front wall (the feet stop on
 # it), left and right again, and 1.5 s up at the child's 2 units a second: it
 # leaves her in front of the guest table, in its trigger.
@@ -52,6 +54,14 @@ class GameWalk(Walk):
         super().__init__(title)
         self.downstairs = True
         self.saves = []
+
+    def _at(self, event):
+        # Half a frame before the frame the event is given to, whatever the
+        # rounding of the sums before it: the runs in every language (whose
+        # tutorial sentences shift the rest by whole tenths of a second, five
+        # physics steps) then meet the game on the same frames.
+        frame = math.ceil(self.t * FRAMES - 1e-6)
+        self.lines.append("%.4f %s" % ((frame - 0.5) / FRAMES, event))
 
     def shot(self, name, delay=None):
         if any(n == name for _, n in self.shots):
@@ -76,7 +86,7 @@ def new_game(r, language):
     r.ui("Canvas/TitlePanel/StartButton", after=TUTORIAL_SECONDS)
     r.note("the tutorial's text, each sentence read to its end, then the options: text speed instant")
     for sentence in TextGroup("common").sentences("overlay", 0, code):
-        r.wait(LETTER * len(sentence) + 0.6)
+        r.wait(math.ceil((LETTER * len(sentence) + 0.6) * 10) / 10)
         r.press("Space", after=0.1)
     r.wait(1.0)
     text_speed(r, SPEED_INSTANT)
