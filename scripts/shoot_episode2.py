@@ -137,7 +137,7 @@ def first_visit(s):
     s.read("drawer", "s", "y", "s", "s", "end", started=True)
     s.away()
     s.spot("Bookshelf", 1)
-    s.read("drawer_again", "s", "end", started=True)
+    s.read("drawer_again", "s", "end")  # the action button reads it again
     r.close()
 
     r.note("the ceiling light: the hair tie lengthens its cord, the light blinks")
@@ -201,7 +201,7 @@ def rest(s):
     s.read("closet_unlock", "s", "s", "s", "s", "end", started=True)
     s.away()
     s.spot("Closet", 1)
-    s.read("closet_again", "s", "s", "end", started=True)
+    s.read("closet_again", "s", "s", "end")
     r.close()
     s.shot("closet_open_room")
 

@@ -125,6 +125,23 @@ SOLIDS = {
     "Flower": ((0, 0.15), (0.6, 0.3)),
     "Tea": ((0, 0.15), (1.0, 0.3)),
 }
+# The drawn size (world units) of what stands on the floor with floor behind
+# it: the strip between the top of its solid foot and the top of its picture
+# is where the child walks behind it, and while the child's feet are there
+# the thing is drawn in front of the child (`ChangeUpDown`). The bed needs
+# none: its foot reaches the wall.
+SPRITE_SIZE = {
+    "LeftLamp": (1.0, 2.125),
+    "RightLamp": (1.0, 2.125),
+    "Dollhouse": (2.125, 2.125),
+    "Table": (1.875, 1.375),
+    "Candle": (0.625, 1.125),
+    "FrogTrash": (1.125, 1.125),
+    "Flower": (0.75, 1.25),
+    "Tea": (1.125, 0.625),
+}
+# What else of a thing is drawn with it (and so moves in front with it).
+DEPTH_MORE = {"Table": ["Match"], "Candle": ["Lit"]}
 # The walls round the floor: the child's feet stay between x = -7 and 7 and
 # between y = -5 and the wall's foot (WALL_FACE).
 WALL_FACE = 0.5
@@ -180,6 +197,18 @@ def _extras(name):
     return []
 
 
+def depth(name):
+    """The strip behind a thing on the floor (SPRITE_SIZE)."""
+    (sx, sy), (sw, sh) = SOLIDS[name]
+    width, height = SPRITE_SIZE[name]
+    bottom = sy + sh / 2
+    more = [_path("%s/%s" % (name, m), "SpriteRenderer") for m in DEPTH_MORE.get(name, [])]
+    return obj("Depth", [comp("BoxCollider2D", isTrigger=True, offset=[0, (bottom + height) / 2],
+                              size=[width, height - bottom]),
+                         comp("ChangeUpDown", MyRender=_path(name, "SpriteRenderer"), isMore=bool(more),
+                              moreRenders=more)])
+
+
 def near_event(name, cls, words):
     sprite, foot, offset, size, pictures, spots = LAYOUT[name]
     fields = {
@@ -205,6 +234,8 @@ def near_event(name, cls, words):
     if name in SOLIDS:
         at, size = SOLIDS[name]
         children.append(obj("Solid", [comp("BoxCollider2D", isTrigger=False, offset=list(at), size=list(size))]))
+    if name in SPRITE_SIZE:
+        children.append(depth(name))
     return obj(name, components, children, tag="Event", position=[foot[0], foot[1], 0])
 
 

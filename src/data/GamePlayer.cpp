@@ -2,9 +2,9 @@
 
 #include "data/CDataMgr.h"
 #include "data/COptionMgr.h"
+#include "data/PlayerCharacter.h"
 #include "data/Preferences.h"
 #include "data/ProgressHooks.h"
-#include "movement/MovePlayer.h"
 #include "platform/Engine.h"
 #include "platform/Log.h"
 #include "platform/Reflect.h"
@@ -53,13 +53,13 @@ void GamePlayer::OnApplicationQuit() {
 void GamePlayer::Initialize() {
     if (!InPlayer) {
         engine::GameObject* made = engine().Instantiate(kCharacterTemplate, gameObject());
-        MovePlayer* mover = made ? made->GetComponent<MovePlayer>() : nullptr;
-        if (!mover) {
+        PlayerCharacter* character = made ? made->GetComponent<PlayerCharacter>() : nullptr;
+        if (!character) {
             engine::Log::Error(std::string("the character template ") + kCharacterTemplate +
                                " has no MovePlayer");
             return;
         }
-        InPlayer = mover;
+        InPlayer = character;
     }
     InPlayer->MainScript = NowMainScript;
     InPlayer->Initalize();

@@ -8,14 +8,15 @@
 #include "framework/GameFramework.h"
 
 class ItemManager;
-class MovePlayer;
+class PlayerCharacter;
 class PublicMainScript;
 
 class GamePlayer : public GameFramework {
 public:
     static constexpr const char* kCharacterTemplate = "Prefabs/Player/MovePlayer";
 
-    engine::Ref<MovePlayer> InPlayer;
+    // The walking character (a MovePlayer), made by Initialize.
+    engine::Ref<PlayerCharacter> InPlayer;
     engine::Ref<PublicMainScript> NowMainScript;
     engine::Ref<ItemManager> ItemMgr;
     std::vector<bool> MyDiarys;

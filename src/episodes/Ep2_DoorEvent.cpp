@@ -66,6 +66,6 @@ void Ep2_DoorEvent::MoveToOtherScene() {
     if (EventManager* events = Events(*this)) events->ExitEvent();
     if (GamePlayer* player = steps::MainPlayer()) {
         player->mk_placeData = kBackFromEpisode2;
-        if (MovePlayer* mover = player->InPlayer.Get()) mover->isFromEp2 = true;
+        if (MovePlayer* mover = player->InPlayer.As<MovePlayer>().Get()) mover->isFromEp2 = true;
     }
 }

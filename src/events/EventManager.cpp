@@ -58,15 +58,9 @@ bool TapLandsOn(NearEvent& e, engine::Vector2 p) {
         if (c->enabled() && c->OverlapPoint(p)) return true;
     for (auto* r : e.gameObject()->GetComponentsInChildren<engine::SpriteRenderer>()) {
         if (!r->sprite || (e.EffectImg && r->gameObject() == e.EffectImg.Get())) continue;
-        const engine::Vector2 size = r->sprite.worldSize();
-        const engine::Vector2 pivot = r->sprite.data()->pivot;
-        const engine::Vector3 scale = r->transform().lossyScale();
-        const engine::Vector3 at = r->transform().position();
-        float left = at.x - pivot.x * size.x * std::abs(scale.x),
-              bottom = at.y - pivot.y * size.y * std::abs(scale.y);
-        if (p.x >= left && p.x <= left + size.x * std::abs(scale.x) && p.y >= bottom &&
-            p.y <= bottom + size.y * std::abs(scale.y))
-            return true;
+        // Edges count: a tap on the picture's outline lands on it.
+        const engine::Rect b = r->Bounds();
+        if (p.x >= b.x && p.x <= b.x + b.width && p.y >= b.y && p.y <= b.y + b.height) return true;
     }
     return false;
 }

@@ -52,16 +52,13 @@ void SelectionMark::LateUpdate() {
         return;
     }
     elapsed_ = std::fmod(elapsed_ + engine::Time::deltaTime(), bobSeconds > 0 ? bobSeconds : 1.f);
-    const engine::Vector2 size = picture->sprite.worldSize();
-    const engine::Vector2 pivot = picture->sprite.data()->pivot;
-    const engine::Vector3 scale = picture->transform().lossyScale();
-    const engine::Vector3 at = picture->transform().position();
-    float top = at.y + (1 - pivot.y) * size.y * scale.y;
-    float centre = at.x + (0.5f - pivot.x) * size.x * scale.x;
+    const engine::Rect bounds = picture->Bounds();
+    float top = bounds.y + bounds.height;
+    float centre = bounds.x + bounds.width / 2;
     float bob = bobHeight * 0.5f * (1 - std::cos(elapsed_ / bobSeconds * 6.2831853f));
     // Whole art pixels, so the mark never shimmers between two of them.
     float y = std::round((top + lift + bob) * 16) / 16;
-    transform().SetPosition({std::round(centre * 16) / 16, y, at.z});
+    transform().SetPosition({std::round(centre * 16) / 16, y, picture->transform().position().z});
 }
 
 ENGINE_REGISTER(SelectionMark, GameFramework,

@@ -30,7 +30,7 @@ ENGINE_REGISTER(StartEvent, GameFramework,
 
 MovePlayer* StartEvent::Mover() {
     GamePlayer* player = g_kFramework().GetMainPlayer();
-    return player ? player->InPlayer.Get() : nullptr;
+    return player ? player->InPlayer.As<MovePlayer>().Get() : nullptr;
 }
 
 bool StartEvent::PanelOpen() const {

@@ -56,7 +56,7 @@ void EpisodeMainScript::Initialize() {
     if (player) {
         player->NowMainScript = this;
         player->Initialize();
-        character = player->InPlayer.Get();
+        character = player->InPlayer.As<MovePlayer>().Get();
         if (!character) missing.push_back("the character");
     } else {
         missing.push_back("the persistent \"Player\"");

@@ -4,6 +4,7 @@
 // and a queue of path nodes from tap-to-move. It always walks along one of
 // the four axes, keeps its footsteps running while walking, turns towards an
 // object whose event is open, and keeps track of the node it stands on.
+#include "data/PlayerCharacter.h"
 #include "framework/GameFramework.h"
 #include "platform/Math.h"
 #include "platform/Ref.h"
@@ -15,9 +16,8 @@ class Collider2D;
 }  // namespace engine
 class JoyStick;
 class Node;
-class PublicMainScript;
 
-class MovePlayer : public GameFramework {
+class MovePlayer : public PlayerCharacter {
 public:
     float MoveSpeed = 1;
     DIRECTION MyDirect = DIRECTION::FORWARD;
@@ -33,9 +33,8 @@ public:
     engine::Ref<Node> NowNode;
     engine::Ref<Node> goalNode;
     bool isFromEp2 = false;
-    engine::Ref<PublicMainScript> MainScript;
 
-    void Initalize();
+    void Initalize() override;
     void MoveTest(engine::Vector2 direction);
     void StartMove(DIRECTION Direct);
     void StopMove(bool whileMoving);

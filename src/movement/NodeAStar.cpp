@@ -44,7 +44,7 @@ void NodeAStar::Start() {
 }
 
 void NodeAStar::BindPlayer() {
-    if (GamePlayer* player = g_kFramework().GetMainPlayer()) move_player = player->InPlayer;
+    if (GamePlayer* player = g_kFramework().GetMainPlayer()) move_player = player->InPlayer.As<MovePlayer>();
     if (move_player) move_player->NowNode = FirstNode;
 }
 

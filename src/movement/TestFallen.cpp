@@ -8,7 +8,7 @@
 ENGINE_REGISTER(TestFallen, GameFramework, .Method("Fall", &TestFallen::Fall))
 
 void TestFallen::Start() {
-    if (GamePlayer* main = g_kFramework().GetMainPlayer()) player = main->InPlayer;
+    if (GamePlayer* main = g_kFramework().GetMainPlayer()) player = main->InPlayer.As<MovePlayer>();
 }
 
 void TestFallen::Fall() {

@@ -24,7 +24,7 @@ void TestRoomMain::Start() {
     mainPlayer = player;
     player->NowMainScript = this;
     player->Initialize();
-    MovePlayer* character = player->InPlayer.Get();
+    MovePlayer* character = player->InPlayer.As<MovePlayer>().Get();
     if (!character) return;
     character->transform().SetPosition({SpawnPos.x, SpawnPos.y, 0});
     if (VirtualCamera)

@@ -41,7 +41,7 @@ void TestTutoEvent::MoveTuto() {
 
 void TestTutoEvent::StartTutoMove() {
     GamePlayer* main = g_kFramework().GetMainPlayer();
-    moveBody = main ? main->InPlayer : engine::Ref<MovePlayer>{};
+    moveBody = main ? main->InPlayer.As<MovePlayer>() : engine::Ref<MovePlayer>{};
     if (!moveBody) engine::Log::Warning("tutorial: there is no character to walk");
     isMoving = true;
     StartRoutine(GoDown(), "GoDown");

@@ -23,6 +23,10 @@ struct BackendOptions {
     RendererChoice renderer = RendererChoice::Auto;
     int windowWidth = 1280;  // output size in pixels
     int windowHeight = 720;
+    // The interface's pictures and fills that lie on the world target's pixel
+    // grid are blended into it before it is scaled up (the same picture for a
+    // fraction of the work); false draws the whole interface after the upscale.
+    bool interfaceInTarget = true;
 };
 
 class Backend {

@@ -2,7 +2,6 @@
 
 #include "platform/Engine.h"
 #include "platform/Reflect.h"
-#include "ui/ItemUI.h"
 
 ENGINE_REGISTER(ItemManager, GameFramework, .Field("g_kItemUI", &ItemManager::g_kItemUI))
 
@@ -10,7 +9,7 @@ void ItemManager::Initialize() {
     MyItems.assign(static_cast<size_t>(ItemType::MAX), false);
 }
 
-ItemUI* ItemManager::Window() const {
+ItemWindow* ItemManager::Window() const {
     return g_kItemUI.Get();
 }
 
@@ -20,7 +19,7 @@ bool ItemManager::Owns(ItemType type) const {
 }
 
 void ItemManager::EnterScene() {
-    ItemUI* window = Window();
+    ItemWindow* window = Window();
     for (size_t i = 0; i < MyItems.size(); ++i)
         if (MyItems[i] && window && IsDisplayable(static_cast<int>(i)))
             window->EarnImg(static_cast<ItemType>(i));
@@ -30,13 +29,14 @@ void ItemManager::GainItem(ItemType _type) {
     auto i = static_cast<size_t>(_type);
     if (i >= MyItems.size() || MyItems[i]) return;
     MyItems[i] = true;
-    if (ItemUI* window = Window(); window && IsDisplayable(static_cast<int>(_type))) window->EarnImg(_type);
+    if (ItemWindow* window = Window(); window && IsDisplayable(static_cast<int>(_type)))
+        window->EarnImg(_type);
 }
 
 void ItemManager::UseItem(int _type) {
     if (_type < 0 || static_cast<size_t>(_type) >= MyItems.size() || !MyItems[static_cast<size_t>(_type)])
         return;
     MyItems[static_cast<size_t>(_type)] = false;
-    if (ItemUI* window = Window(); window && IsDisplayable(_type))
+    if (ItemWindow* window = Window(); window && IsDisplayable(_type))
         window->UseImg(static_cast<ItemType>(_type));
 }

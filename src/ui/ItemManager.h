@@ -1,17 +1,19 @@
 #pragma once
 // Which items the player owns, on the player's persistent object. Objects gain
-// and use items here; the item window, when there is one, follows.
+// and use items here; the item window, when there is one, follows. The flags
+// are saved with the player's progress, so this pair sits in the save layer
+// (src/layers.txt) although its folder is the interface's.
 #include <vector>
 
+#include "data/ItemWindow.h"
 #include "framework/GameFramework.h"
-
-class ItemUI;
 
 class ItemManager : public GameFramework {
 public:
     // One flag per ItemType value.
     std::vector<bool> MyItems;
-    engine::Ref<ItemUI> g_kItemUI;
+    // The item window (ItemUI); empty while the scene has none.
+    engine::Ref<ItemWindow> g_kItemUI;
 
     // Only these six item kinds have a picture in the item window.
     static constexpr unsigned kDisplayableMask = 0x7D00;
@@ -27,5 +29,5 @@ public:
     bool Owns(ItemType type) const;
 
 private:
-    ItemUI* Window() const;
+    ItemWindow* Window() const;
 };

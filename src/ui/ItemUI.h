@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "data/ItemWindow.h"
 #include "framework/GameFramework.h"
 #include "platform/render/Sprite.h"
 
@@ -20,7 +21,7 @@ struct ItemUIValue {
     std::vector<std::string> MyNames;
 };
 
-class ItemUI : public GameFramework {
+class ItemUI : public ItemWindow {
 public:
     engine::Sprite blankeImg;
     std::vector<engine::Ref<engine::Image>> ItemImgs;
@@ -35,8 +36,8 @@ public:
     void Initialize();
     void ChangeActive();
     void CloseThis();
-    void EarnImg(ItemType _type);
-    void UseImg(ItemType _type);
+    void EarnImg(ItemType _type) override;
+    void UseImg(ItemType _type) override;
     void ChangeImg(ItemType _type);
     engine::Sprite returnSprite(ItemType _type) const;
     // The item's name in the current language; empty for a kind without an entry.

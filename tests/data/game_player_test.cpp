@@ -95,7 +95,7 @@ TEST(GamePlayer, CharacterIsCreatedOnceAndReboundToEachMainScript) {
     p->NowMainScript = ep1;
     p->Initialize();
     ASSERT_TRUE(p->InPlayer);
-    MovePlayer* first = p->InPlayer.Get();
+    MovePlayer* first = p->InPlayer.As<MovePlayer>().Get();
     EXPECT_EQ(first->gameObject()->parent(), p->gameObject());
     EXPECT_EQ(first->MainScript.Get(), ep1);
 
@@ -105,6 +105,24 @@ TEST(GamePlayer, CharacterIsCreatedOnceAndReboundToEachMainScript) {
     EXPECT_EQ(p->InPlayer.Get(), first);
     EXPECT_EQ(p->gameObject()->childCount(), 1u);
     EXPECT_EQ(first->MainScript.Get(), ep2);
+}
+
+// The character is found on the template by what the player progress needs
+// of it; a template without one is said, and nothing is bound.
+TEST(GamePlayer, ACharacterTemplateWithoutTheCharacterIsReported) {
+    auto assets = std::filesystem::path(testing::TempDir()) / ("no_character_" + std::to_string(::getpid()));
+    std::filesystem::create_directories(assets / "resources/Prefabs/Player");
+    engine::Files::WriteAllText(assets / "resources/Prefabs/Player/MovePlayer.json",
+                                R"({"name": "MovePlayer", "components": [{"type": "SpriteRenderer"}]})");
+    {
+        GameTestEnv env(assets);
+        GamePlayer* p = Started(env, 1, 1);
+        p->NowMainScript = env.engine->CreateObject("Ep1")->AddComponent<PublicMainScript>();
+        p->Initialize();
+        EXPECT_FALSE(p->InPlayer);
+        EXPECT_TRUE(env.LogMentions("Prefabs/Player/MovePlayer", "has no MovePlayer"));
+    }
+    std::filesystem::remove_all(assets);
 }
 
 TEST(GamePlayer, EndTutoMarksTheTutorialDone) {

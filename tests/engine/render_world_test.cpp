@@ -25,6 +25,7 @@ protected:
         camera = cam->AddComponent<Camera>();
         sprites.Solid("box", 16, 16, {255, 255, 255, 255});
         sprites.Solid("post", 8, 32, {255, 255, 255, 255}, R"({"pivot": [0.5, 0], "pixelsPerUnit": 8})");
+        sprites.Solid("flag", 16, 16, {255, 255, 255, 255}, R"({"pivot": [0, 0]})");
     }
     SpriteRenderer* Sprite(const std::string& name, const std::string& layer, int order,
                            GameObject* parent = nullptr) {
@@ -39,6 +40,16 @@ protected:
         std::vector<std::string> names;
         for (Renderer2D* r : SortedRenderers(e)) names.push_back(r->gameObject()->name);
         return names;
+    }
+    // The renderer's world bounds name the box it is drawn in (16 target
+    // pixels a unit, the view's centre at 160, 90), up to the pixel snapping.
+    static void ExpectBoundsDrawnAt(const SpriteRenderer& r, Rect box, const char* what) {
+        const Rect b = r.Bounds();
+        const float px = 1.0f / 16, near = px / 2;
+        EXPECT_NEAR(b.x, (box.x - 160) * px, near) << what;
+        EXPECT_NEAR(b.y, (90 - box.y - box.height) * px, near) << what;
+        EXPECT_NEAR(b.width, box.width * px, near) << what;
+        EXPECT_NEAR(b.height, box.height * px, near) << what;
     }
     DrawList Build() {
         DrawList list;
@@ -99,6 +110,7 @@ TEST_F(World, SpritesArePlacedByPivotPixelsPerUnitAndScale) {
         {"mirrored by scale", "box", {0, 0, 0}, {-1, 1, 1}, 0, {152, 82, 16, 16}, true, false, 0},
         {"8 ppu, pivot at the foot", "post", {0, 0, 0}, {1, 1, 1}, 0, {152, 26, 16, 64}, false, false, 0},
         {"foot pivot upside down", "post", {0, 0, 0}, {1, -1, 1}, 0, {152, 90, 16, 64}, false, true, 0},
+        {"corner pivot mirrored", "flag", {0, 0, 0}, {-1, 1, 1}, 0, {144, 74, 16, 16}, true, false, 0},
         {"turned", "box", {0, 0, 0}, {1, 1, 1}, 90, {152, 82, 16, 16}, false, false, -90},
     };
     for (const Case& c : cases) {
@@ -115,6 +127,7 @@ TEST_F(World, SpritesArePlacedByPivotPixelsPerUnitAndScale) {
         EXPECT_EQ(cmd.flipX, c.flipX) << c.what;
         EXPECT_EQ(cmd.flipY, c.flipY) << c.what;
         EXPECT_NEAR(cmd.angle, c.angle, 1e-3f) << c.what;
+        if (c.rotation == 0) ExpectBoundsDrawnAt(*r, cmd.box, c.what);
         e.Destroy(o);
         e.Frame(1.0 / 60);
     }
@@ -131,6 +144,7 @@ TEST_F(World, ATiledSpriteCoversItsSizeWithWholeAndCutTiles) {
     EXPECT_EQ(list.commands[1].box, (Rect{156, 82, 16, 16}));
     EXPECT_EQ(list.commands[2].box, (Rect{172, 82, 8, 16}));
     EXPECT_EQ(list.commands[2].source, (Rect{0, 0, 8, 16}));
+    ExpectBoundsDrawnAt(*r, {140, 82, 40, 16}, "tiled");
     r->size = {0, 1};  // no size: one picture
     EXPECT_EQ(Build().commands.size(), 1u);
 }

@@ -114,7 +114,7 @@ protected:
         cursor = Find("EventUI/CursorHolder/Cursor")->GetComponent<engine::BoxCollider2D>();
         player = GameFramework::g_kFramework().GetMainPlayer();
         ASSERT_NE(player, nullptr);
-        character = player->InPlayer.Get();
+        character = player->InPlayer.As<MovePlayer>().Get();
         ASSERT_NE(character, nullptr);
         pad = PasswordUI::Instance.Get();
         ASSERT_NE(pad, nullptr);

@@ -116,7 +116,7 @@ struct Ep2Room {
         label = Obj("EventUI/Panel/TextBox/Box/Label")->GetComponent<engine::Text>();
         player = GameFramework::g_kFramework().GetMainPlayer();
         ASSERT_NE(player, nullptr);
-        character = player->InPlayer.Get();
+        character = player->InPlayer.As<MovePlayer>().Get();
         ASSERT_NE(character, nullptr);
         cursor = Obj("EventUI/CursorHolder/Cursor")->GetComponent<engine::BoxCollider2D>();
         overlay = OnlyTxtUI::Instance.Get();

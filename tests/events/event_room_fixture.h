@@ -117,7 +117,7 @@ protected:
         a = Probe("A");
         b = Probe("B");
         c = Probe("C");
-        character = GameFramework::g_kFramework().GetMainPlayer()->InPlayer.Get();
+        character = GameFramework::g_kFramework().GetMainPlayer()->InPlayer.As<MovePlayer>().Get();
         ASSERT_NE(character, nullptr);
         cursor = e.FindByPath("EventUI/CursorHolder/Cursor")->GetComponent<engine::BoxCollider2D>();
         music = e.FindByPath("Music")->GetComponent<engine::AudioSource>();

@@ -137,7 +137,7 @@ protected:
         engine::GameObject* main = env.engine->FindByPath("Main");
         return main ? main->GetComponent<EpisodeMainScript>() : nullptr;
     }
-    MovePlayer* Character() const { return player->InPlayer.Get(); }
+    MovePlayer* Character() const { return player->InPlayer.As<MovePlayer>().Get(); }
     engine::GameObject* At(const std::string& path) const { return env.engine->FindByPath(path); }
     std::string FadeState() const {
         return At("Canvas/Blind/Upper")->GetComponent<engine::Animator>()->currentState();

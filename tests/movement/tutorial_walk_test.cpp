@@ -65,7 +65,7 @@ protected:
         ASSERT_NE(player, nullptr);
         player->Initialize();  // the real character template, as an episode scene does
         env.Frames(1);
-        character = player->InPlayer.Get();
+        character = player->InPlayer.As<MovePlayer>().Get();
         tutorial = TestTutoEvent::Instance.Get();
         overlay = OnlyTxtUI::Instance.Get();
         joystick = env.engine->FindByPath("Screen/Joystick");

@@ -1,6 +1,7 @@
 // Owning items and showing them in the item window's slots.
 #include <gtest/gtest.h>
 
+#include "data/GameTestEnv.h"
 #include "platform/Engine.h"
 #include "platform/ui/Image.h"
 #include "text/TextMgr.h"
@@ -124,5 +125,24 @@ TEST_F(Items, NamesFollowTheLanguageWithTheFixedNameAsFallback) {
     EXPECT_EQ(ui->returnName(ItemType::SCISSORS), "scissors");
     EXPECT_EQ(ui->returnName(ItemType::GLOVES), "");  // no entry
 }
+
+// Scene files name the item window by the interface's class; the field holds
+// it as the save layer's ItemWindow.
+class ItemWindowInScene : public testing::TestWithParam<const char*> {};
+
+TEST_P(ItemWindowInScene, BindsTheItemUI) {
+    GameTestEnv env;
+    auto roots =
+        env.Build({{{"name", "Player"},
+                    {"components", {{{"type", "ItemManager"}, {"fields", {{"g_kItemUI", GetParam()}}}}}}},
+                   {{"name", "Bar"}, {"components", {{{"type", "Image"}}, {{"type", "ItemUI"}}}}}});
+    ASSERT_EQ(roots.size(), 2u);
+    auto* items = roots[0]->GetComponent<ItemManager>();
+    auto* window = roots[1]->GetComponent<ItemUI>();  // hidden: the bar starts closed
+    ASSERT_NE(window, nullptr);
+    EXPECT_EQ(items->g_kItemUI.Get(), window);
+}
+
+INSTANTIATE_TEST_SUITE_P(Items, ItemWindowInScene, testing::Values("Bar#ItemUI", "Bar"));
 
 }  // namespace

@@ -57,6 +57,18 @@ void SpriteRenderer::Collect(DrawList& out, const WorldView& view) const {
     out.commands.push_back(cmd);
 }
 
+Rect SpriteRenderer::Bounds() const {
+    const SpriteData* d = sprite.data();
+    if (!d || d->pixelsPerUnit <= 0) return {};
+    Vector3 scale = transform().lossyScale();
+    Vector3 pos = transform().position();
+    Vector2 extent = tiled && size.x > 0 && size.y > 0 ? size : sprite.worldSize();
+    float w = extent.x * std::fabs(scale.x), h = extent.y * std::fabs(scale.y);
+    float px = scale.x < 0 ? 1 - d->pivot.x : d->pivot.x;
+    float py = scale.y < 0 ? 1 - d->pivot.y : d->pivot.y;
+    return {pos.x - px * w, pos.y - py * h, w, h};
+}
+
 void SpriteRenderer::CollectTiles(DrawList& out, const WorldView& view, Vector2 anchor, Vector2 scale,
                                   float px, float py) const {
     const SpriteData* d = sprite.data();

@@ -19,6 +19,10 @@ public:
     Vector2 size{};
 
     void Collect(DrawList& out, const WorldView& view) const override;
+    // Where the picture lies in the world as Collect draws it: its pivot on
+    // the object's origin (mirrored with a mirrored scale), `size` when tiled.
+    // Axis aligned, rotation not applied; empty without a picture.
+    Rect Bounds() const;
 
 private:
     void CollectTiles(DrawList& out, const WorldView& view, Vector2 anchor, Vector2 scale, float px,

@@ -11,6 +11,7 @@
 
 #include "platform/Engine.h"
 #include "platform/Log.h"
+#include "platform/render/OverlayList.h"
 #include "platform/render/Painter.h"
 #include "platform/render/RenderComponents.h"
 #include "platform/render/RenderSettings.h"
@@ -96,6 +97,7 @@ public:
         SDL_SetTextureBlendMode(world_, SDL_BLENDMODE_NONE);
         reference_ = {static_cast<float>(settings.referenceWidth),
                       static_cast<float>(settings.referenceHeight)};
+        targetArea_ = {0, 0, settings.referenceWidth, settings.referenceHeight, 1};
         worldPixels_.resize(static_cast<size_t>(settings.referenceWidth) *
                             static_cast<size_t>(settings.referenceHeight));
 
@@ -111,6 +113,7 @@ public:
             Log::Write(std::string("window: drawn by the ") + info.name + " renderer" +
                        (vsync_ ? ", paced by the display" : ", paced by the clock"));
         painter_ = std::make_unique<SdlPainter>(renderer_, *textures_, *text_, software);
+        recorder_ = std::make_unique<OverlayRecorder>(*painter_);
         unloadSystem_ = engine.AddSystem(Engine::Phase::UnloadAssets, [this] {
             UnloadUnusedSprites();
             if (textures_) textures_->UnloadUnused();
@@ -196,6 +199,7 @@ public:
         if (engine_ && unloadSystem_ && Engine::CurrentOrNull() == engine_)
             engine_->RemoveSystem(unloadSystem_);
         unloadSystem_ = 0;
+        recorder_.reset();
         painter_.reset();
         text_.reset();
         fonts_.reset();
@@ -287,6 +291,21 @@ private:
         SDL_RenderSetClipRect(renderer_, nullptr);
         DrawWorld(renderer_, list_, *textures_);
 
+        // The interface is recorded first: what lies on the target's pixel grid
+        // is blended into the world target now, the rest after the upscale.
+        painter_->Begin(area_);
+        recorder_->Clear();
+        DrawOverlayPasses(engine, *recorder_);
+        if (options_.interfaceInTarget && ChooseTargetPass(recorder_->begin(), recorder_->end(), area_.scale,
+                                                           [this](const OverlayCommand& c) {
+                                                               return painter_->TextCover(c.text, c.rect,
+                                                                                          c.style);
+                                                           }) > 0) {
+            painter_->Begin(targetArea_);
+            ReplayOverlay(recorder_->begin(), recorder_->end(), true, *painter_);
+            SDL_RenderSetClipRect(renderer_, nullptr);
+        }
+
         SDL_Surface* direct = target ? nullptr : DirectOutput();
         if (direct) {
             // Software: read the small world back and scale it straight into the frame.
@@ -310,7 +329,7 @@ private:
         }
 
         painter_->Begin(area_);
-        DrawOverlayPasses(engine, *painter_);
+        ReplayOverlay(recorder_->begin(), recorder_->end(), false, *painter_);
         SDL_RenderSetClipRect(renderer_, nullptr);
         SDL_RenderFlush(renderer_);  // the software frame is read straight from its surface
         text_->EndFrame();
@@ -346,6 +365,8 @@ private:
     std::unique_ptr<Fonts> fonts_;
     std::unique_ptr<TextCache> text_;
     std::unique_ptr<SdlPainter> painter_;
+    std::unique_ptr<OverlayRecorder> recorder_;  // this frame's interface
+    GameArea targetArea_;                        // the world target as a game area of its own
     DrawList list_;
     std::vector<std::uint32_t> worldPixels_;
     Engine::SystemId unloadSystem_ = 0;

@@ -115,6 +115,12 @@ void SdlPainter::DrawText(std::string_view utf8, Rect r, const TextStyle& style)
     text_.Draw(utf8, ToSdl(area_.ToOutput(r)), style);
 }
 
+Rect SdlPainter::TextCover(std::string_view utf8, Rect r, const TextStyle& style) {
+    SDL_FRect o = text_.Cover(utf8, ToSdl(area_.ToOutput(r)), style);
+    return {o.x - static_cast<float>(area_.x), static_cast<float>(area_.y + area_.height) - o.y - o.h, o.w,
+            o.h};
+}
+
 Vector2 SdlPainter::MeasureText(std::string_view utf8, const TextStyle& style, float wrapWidth) {
     const TextLayoutResult& l = text_.Layout(utf8, style, wrapWidth);
     return {l.width, l.height};

@@ -27,6 +27,8 @@ public:
     void DrawText(std::string_view utf8, Rect r, const TextStyle& style) override;
     Vector2 MeasureText(std::string_view utf8, const TextStyle& style, float wrapWidth = 0) override;
     void SetClip(std::optional<Rect> clip) override;
+    // The game-area pixels DrawText would cover (lines may reach past `r`).
+    Rect TextCover(std::string_view utf8, Rect r, const TextStyle& style);
 
 private:
     SDL_Renderer* renderer_;

@@ -1,5 +1,6 @@
 #include "platform/sdl/TextCache.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "platform/Log.h"
@@ -67,7 +68,8 @@ TextCache::LineTexture* TextCache::Line(TTF_Font* font, const std::string& key, 
     return it->second.texture ? &it->second : nullptr;
 }
 
-void TextCache::Draw(std::string_view utf8, SDL_FRect box, const TextStyle& style) {
+template <class F>
+void TextCache::PlaceLines(std::string_view utf8, SDL_FRect box, const TextStyle& style, F&& place) {
     TTF_Font* font = fonts_.Get(style.font, style.size);
     if (!font || utf8.empty() || style.color.a <= 0) return;
     const TextLayoutResult& layout = Layout(utf8, style, style.wrap ? box.w : 0);
@@ -80,7 +82,6 @@ void TextCache::Draw(std::string_view utf8, SDL_FRect box, const TextStyle& styl
     if (row == 1) top = box.y + (box.h - blockHeight) * 0.5f;
     if (row == 2) top = box.y + box.h - blockHeight;
     std::string prefix = FontKey(style);
-    auto channel = [](float v) { return static_cast<Uint8>(std::lround(std::clamp(v, 0.f, 1.f) * 255)); };
     for (size_t i = 0; i < layout.lines.size(); ++i) {
         const TextLine& line = layout.lines[i];
         if (line.end <= line.begin) continue;
@@ -94,13 +95,32 @@ void TextCache::Draw(std::string_view utf8, SDL_FRect box, const TextStyle& styl
         float left = box.x;
         if (col == 1) left = box.x + (box.w - static_cast<float>(lt->width)) * 0.5f;
         if (col == 2) left = box.x + box.w - static_cast<float>(lt->width);
-        SDL_FRect dst{std::round(left), std::round(lineTop), static_cast<float>(lt->width),
-                      static_cast<float>(lt->height)};
-        SDL_SetTextureColorMod(lt->texture.get(), channel(style.color.r), channel(style.color.g),
-                               channel(style.color.b));
-        SDL_SetTextureAlphaMod(lt->texture.get(), channel(style.color.a));
-        SDL_RenderCopyF(renderer_, lt->texture.get(), nullptr, &dst);
+        place(*lt, SDL_FRect{std::round(left), std::round(lineTop), static_cast<float>(lt->width),
+                             static_cast<float>(lt->height)});
     }
+}
+
+void TextCache::Draw(std::string_view utf8, SDL_FRect box, const TextStyle& style) {
+    auto channel = [](float v) { return static_cast<Uint8>(std::lround(std::clamp(v, 0.f, 1.f) * 255)); };
+    PlaceLines(utf8, box, style, [&](LineTexture& lt, const SDL_FRect& dst) {
+        SDL_SetTextureColorMod(lt.texture.get(), channel(style.color.r), channel(style.color.g),
+                               channel(style.color.b));
+        SDL_SetTextureAlphaMod(lt.texture.get(), channel(style.color.a));
+        SDL_RenderCopyF(renderer_, lt.texture.get(), nullptr, &dst);
+    });
+}
+
+SDL_FRect TextCache::Cover(std::string_view utf8, SDL_FRect box, const TextStyle& style) {
+    bool any = false;
+    float x0 = 0, y0 = 0, x1 = 0, y1 = 0;
+    PlaceLines(utf8, box, style, [&](LineTexture&, const SDL_FRect& dst) {
+        x0 = any ? std::min(x0, dst.x) : dst.x;
+        y0 = any ? std::min(y0, dst.y) : dst.y;
+        x1 = any ? std::max(x1, dst.x + dst.w) : dst.x + dst.w;
+        y1 = any ? std::max(y1, dst.y + dst.h) : dst.y + dst.h;
+        any = true;
+    });
+    return any ? SDL_FRect{x0, y0, x1 - x0, y1 - y0} : SDL_FRect{box.x, box.y, 0, 0};
 }
 
 void TextCache::EndFrame() {

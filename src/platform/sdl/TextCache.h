@@ -27,6 +27,9 @@ public:
     const TextLayoutResult& Layout(std::string_view utf8, const TextStyle& style, float wrapWidth);
     // Draws into `box` (output pixels, origin top-left), aligned by the style.
     void Draw(std::string_view utf8, SDL_FRect box, const TextStyle& style);
+    // The output pixels the lines Draw would draw take (they may reach past
+    // the box); an empty rect at the box's corner when nothing would show.
+    SDL_FRect Cover(std::string_view utf8, SDL_FRect box, const TextStyle& style);
     // Drops what was not used for a while.
     void EndFrame();
     size_t cachedLines() const { return lines_.size(); }
@@ -42,6 +45,9 @@ private:
         std::uint64_t lastUsed = 0;
     };
     LineTexture* Line(TTF_Font* font, const std::string& key, std::string_view text);
+    // Calls place(line, destination) for every line that Draw draws.
+    template <class F>
+    void PlaceLines(std::string_view utf8, SDL_FRect box, const TextStyle& style, F&& place);
 
     SDL_Renderer* renderer_;
     Fonts& fonts_;
