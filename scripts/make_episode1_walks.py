@@ -27,8 +27,13 @@ def start(r):
     r.tap(640, 360, after=0.45)
     r.ui("Canvas/TitlePanel/StartButton", after=2.5)
     r.place(*room.SPAWN)
+    to_lane(r)
+
+
+def to_lane(r):
+    """From the front of the room, round the guest table to the lane."""
     r.note("round the guest table, up to the walk along the room")
-    r.walk_to((AROUND, room.SPAWN[1]), (AROUND, LANE))
+    r.walk_to((AROUND, r.pos[1]), (AROUND, LANE))
 
 
 WORDS = TextGroup("Episode1")

@@ -29,6 +29,10 @@ def arrive(r):
     """The bright fade, then the three sentences of the arrival text."""
     r.wait(1.9)
     r.shot("arrival")
+    read_arrival(r)
+
+
+def read_arrival(r):
     for _ in range(3):
         r.press("Space", 0.2)  # the sentence whole
         r.press("Space", 0.3)  # the next one (after the last: the end)
@@ -60,6 +64,18 @@ def spot(r, name, i, first="y"):
 def first_visit(r):
     """The arrival, the book and the drawer, the light, the tea table."""
     arrive(r)
+    first_things(r)
+    paused(r)
+
+
+def paused(r):
+    r.note("a pause: the six files are written")
+    r.pause()
+    r.shot("paused")
+
+
+def first_things(r):
+    """The book and the drawer, the light, the tea table."""
     r.note("the bookshelf: the picture book (the lamp order), then the little drawer")
     r.walk(y=LANE_WALL)
     r.walk(x=-3.8)
@@ -98,9 +114,6 @@ def first_visit(r):
     r.read("s", "y", "end")
     r.shot("table_match_taken", delay=-0.1)
     r.close()
-    r.note("a pause: the six files are written")
-    r.pause()
-    r.shot("paused")
 
 
 def items(r):
@@ -132,9 +145,6 @@ def items(r):
     r.shot("dollhouse_inside")
     r.read("s", "s", "end")
     r.close()
-    r.note("a pause: the six files are written")
-    r.pause()
-    r.shot("paused")
 
 
 def the_rest(r):
@@ -206,9 +216,6 @@ def the_rest(r):
         r.read("s", "s", "end")
         r.read("s", "end")
         r.close()
-    r.note("a pause: the six files are written")
-    r.pause()
-    r.shot("paused")
 
 
 def ending(r):
@@ -270,12 +277,8 @@ def round_trip(r):
     r.place(*room.SPAWN)
     r.via = None
     r.shot("arrival_again")
-    for _ in range(3):
-        r.press("Space", 0.2)
-        r.press("Space", 0.3)
-    r.note("a pause: the six files are written")
-    r.pause()
-    r.shot("paused")
+    read_arrival(r)
+    paused(r)
 
 
 TITLE = "Written by scripts/make_episode2_walks.py; the child starts at the room's spawn point."
@@ -301,13 +304,19 @@ def segment(name, title, play, through_title):
 # Episode 2 in four runs over one save folder, each from the saves the one
 # before left (the room restores its objects at every start), and a start
 # at the logo for a player saved upstairs.
+def then_paused(play):
+    return lambda r: (play(r), paused(r))
+
+
 SEGMENTS = [
     ("episode2_1_first_visit", "Episode 2, first visit: the arrival text, the book, the drawer, the light, the tea table.",
      first_visit, False),
     ("episode2_handover", "From the logo and the title with the place saved upstairs: episode 1 opens and hands over\n"
      "to episode 2; a pause there.", lambda r: (r.shot("room", delay=-0.5), r.pause()), True),
-    ("episode2_2_items", "Episode 2 again: the candle, the lamps in order, the dollhouse's key.", items, False),
-    ("episode2_3_rest", "Episode 2 again: the wardrobe, the frog bin and every other object.", the_rest, False),
+    ("episode2_2_items", "Episode 2 again: the candle, the lamps in order, the dollhouse's key.", then_paused(items),
+     False),
+    ("episode2_3_rest", "Episode 2 again: the wardrobe, the frog bin and every other object.", then_paused(the_rest),
+     False),
     ("episode2_4_ending", "Episode 2 again: the tea table's long text, the bed, the closing text.", ending, False),
     ("episode2_door", "Episode 2 again: down the stairs to the guest room and up again.", round_trip, False),
 ]

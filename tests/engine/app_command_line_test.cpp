@@ -52,6 +52,12 @@ TEST(AppCommandLine, ReadsEveryOption) {
         {{"--screenshot", "2:C:/shots/x.png"},
          [](auto& o) { return o.screenshots.at(0).file == "C:/shots/x.png"; },
          "file names may hold colons"},
+        {{"--copy-data", "12.5:saves/at_pause", "--copy-data=3:b"},
+         [](auto& o) {
+             return o.dataCopies.size() == 2 && o.dataCopies[0].seconds == 12.5 &&
+                    o.dataCopies[0].folder == "saves/at_pause" && o.dataCopies[1].folder == "b";
+         },
+         "data copies"},
         {{"--renderer", "software"}, [](auto& o) { return o.renderer == "software"; }, "renderer"},
         {{"--renderer=auto"}, [](auto& o) { return o.renderer == "auto"; }, "renderer auto"},
         {{"--frame-stats", "f.txt"},
@@ -91,6 +97,9 @@ TEST(AppCommandLine, NamesWhatIsWrong) {
         {{"--screenshot", "soon:shot.png"}, "\"soon\" is not a time in seconds"},
         {{"--screenshot", "-1:shot.png"}, "\"-1\" is not a time in seconds"},
         {{"--screenshot", "1:"}, "names no file after the colon"},
+        {{"--copy-data", "saves"}, "--copy-data: \"saves\" is not SECONDS:FOLDER"},
+        {{"--copy-data", "2:"}, "names no folder after the colon"},
+        {{"--copy-data", "-2:x"}, "\"-2\" is not a time in seconds"},
         {{"--screenshot", "1e300:shot.png"}, "is not a time in seconds (0 to 86400)"},
         {{"--seconds", "1e300"}, "--seconds: \"1e300\" seconds is longer than a day"},
         {{"--frames", "99999999999"}, "frames run longer than a day"},

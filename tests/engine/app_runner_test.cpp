@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <filesystem>
+#include <fstream>
+#include <iterator>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -234,6 +237,57 @@ TEST_F(AppRunner, DrawingOnlyForScreenshotsDrawsJustThoseFrames) {
     EXPECT_EQ(backend.screenshots[0].frame, 1u);
     EXPECT_EQ(backend.screenshots[1].frame, 30u);
     EXPECT_EQ(backend.screenshots[2].frame, 30u);
+}
+
+// The data folder copied in the middle of a run holds the files as they were
+// then: a save written at a pause, not the one written later.
+TEST_F(AppRunner, DataCopiesKeepTheFolderAsItStoodAtTheirTime) {
+    struct SaveAtPause : Component {
+        void Save() const {
+            std::ofstream(engine().dataPath() / "save.txt") << "frame " << engine().frameCount();
+        }
+        void OnApplicationPause(bool paused) override {
+            if (paused) Save();
+        }
+        void Update() override {
+            if (engine().frameCount() == 40) Save();
+        }
+    };
+    const auto root = std::filesystem::temp_directory_path() / "darkrooms_app_runner_copies";
+    std::filesystem::remove_all(root);
+    std::filesystem::create_directories(root / "data");
+    EngineConfig config;
+    config.dataDir = root / "data";
+    Engine e(config);
+    e.CreateObject("Saver")->AddComponent<SaveAtPause>();
+    NullBackend b;
+    auto player = Player("0.5 pause\n1.0 resume\n");
+    RunOptions o;
+    o.replay = &player;
+    o.frames = 90;
+    o.dataCopies = {{1.2, root / "later"}, {0.75, root / "paused"}, {9, root / "never"}};
+    RunResult r = RunLoop(e, b, o);
+    EXPECT_EQ(r.exitCode, kExitOk);
+    auto text = [](const std::filesystem::path& f) {
+        std::ifstream in(f);
+        return std::string(std::istreambuf_iterator<char>(in), {});
+    };
+    EXPECT_EQ(text(root / "paused" / "save.txt"), "frame 30");
+    EXPECT_EQ(text(root / "later" / "save.txt"), "frame 40");
+    EXPECT_FALSE(std::filesystem::exists(root / "never"));
+    EXPECT_TRUE(
+        Logged("warning: the data folder was not copied to " + (root / "never").string() + " at 9 s"));
+
+    // A copy that cannot be made (a file stands where the folder would go) fails the run.
+    std::ofstream(root / "blocked") << "x";
+    Engine e2(config);
+    NullBackend b2;
+    RunOptions o2;
+    o2.frames = 3;
+    o2.dataCopies = {{0, root / "blocked"}};
+    EXPECT_EQ(RunLoop(e2, b2, o2).exitCode, kExitFailure);
+    EXPECT_TRUE(Logged("error: data copy: cannot copy"));
+    std::filesystem::remove_all(root);
 }
 
 TEST_F(AppRunner, FailedScreenshotFailsTheRun) {

@@ -202,6 +202,19 @@ TEST_F(AppStart, DrawingOnlyForScreenshotsNeedsHeadless) {
     EXPECT_EQ(Run(), kExitOk);
 }
 
+TEST_F(AppStart, DataCopiesMayNotGoIntoTheDataFolder) {
+    Scenes({{"Start", Marker("start")}});
+    options.frames = 2;
+    for (auto inside : {root / "data", root / "data" / "copy", root / "data" / ".." / "data" / "x"}) {
+        options.dataCopies = {{1, inside}};
+        EXPECT_EQ(Run(), kExitUsage) << inside;
+        EXPECT_FALSE(backendMade);
+    }
+    options.dataCopies = {{0, root / "data_copy"}};
+    EXPECT_EQ(Run(), kExitOk);
+    EXPECT_TRUE(std::filesystem::exists(root / "data_copy" / "log.txt"));
+}
+
 TEST_F(AppStart, LogFileHoldsTheLinesExactly) {
     Scenes({{"Start", Marker("start")}});
     options.frames = 2;

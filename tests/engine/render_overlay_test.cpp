@@ -46,7 +46,9 @@ TEST(OverlayGrid, OnlyWholeTargetPixelsAtWholeFactors) {
     for (const GridCase& c : cases) {
         std::optional<Rect> got = TargetRectOnGrid(c.rect, c.scale, c.picture);
         ASSERT_EQ(got.has_value(), c.target.has_value()) << c.name;
-        if (got) EXPECT_EQ(*got, *c.target) << c.name;
+        if (got) {
+            EXPECT_EQ(*got, *c.target) << c.name;
+        }
     }
 }
 

@@ -117,7 +117,9 @@ TEST_F(InterfacePicture, SameBlendedInTheTargetAsOnTheScreen) {
             EXPECT_EQ(At(target.get(), w / 2, area.y - 1), (Pixel{0, 0, 0, 255})) << size;
             EXPECT_EQ(At(target.get(), w / 2, area.y + area.height), (Pixel{0, 0, 0, 255})) << size;
         }
-        if (area.x > 0) EXPECT_EQ(At(target.get(), area.x - 1, h / 2), (Pixel{0, 0, 0, 255})) << size;
+        if (area.x > 0) {
+            EXPECT_EQ(At(target.get(), area.x - 1, h / 2), (Pixel{0, 0, 0, 255})) << size;
+        }
     }
 }
 

@@ -1,5 +1,6 @@
 #include "platform/app/App.h"
 
+#include <algorithm>
 #include <fstream>
 #include <iostream>
 
@@ -21,6 +22,15 @@ namespace {
 int Refuse(const std::string& message, int code) {
     std::cerr << "darkrooms: " << message << "\n";
     return code;
+}
+
+// Whether `path` is `folder` or lies under it (a copy of the folder into it would never end).
+bool InsideFolder(const std::filesystem::path& path, const std::filesystem::path& folder) {
+    std::error_code ec;
+    auto p = std::filesystem::weakly_canonical(std::filesystem::absolute(path, ec), ec);
+    auto f = std::filesystem::weakly_canonical(std::filesystem::absolute(folder, ec), ec);
+    auto [fi, pi] = std::mismatch(f.begin(), f.end(), p.begin(), p.end());
+    return fi == f.end() || (std::next(fi) == f.end() && fi->empty());
 }
 
 // Opens the start scene, or with --scene N and no usable start scene, scene N
@@ -79,6 +89,12 @@ int RunApp(const CommandLineOptions& options, const BackendFactory& makeBackend)
     if (std::string err; !Files::CreateDirectory(data, &err))
         return Refuse("cannot create the data folder " + data.string() + ": " + err, kExitFailure);
 
+    for (const DataCopyRequest& copy : options.dataCopies)
+        if (InsideFolder(copy.folder, data))
+            return Refuse(
+                "--copy-data: " + copy.folder.string() + " is inside the data folder " + data.string(),
+                kExitUsage);
+
     auto logFile = options.logFile ? *options.logFile : data / "log.txt";
     Log::SetVerbose(options.verbose);
     if (!Log::OpenFile(logFile)) return Refuse("cannot write the log " + logFile.string(), kExitFailure);
@@ -134,6 +150,7 @@ int RunApp(const CommandLineOptions& options, const BackendFactory& makeBackend)
     run.frames = options.frames;
     run.seconds = options.seconds;
     run.screenshots = options.screenshots;
+    run.dataCopies = options.dataCopies;
     run.drawOnlyShots = options.drawOnlyShots;
     run.replay = replay ? &*replay : nullptr;
     run.recorder = recorder ? &*recorder : nullptr;

@@ -27,6 +27,22 @@ std::string Quoted(const std::string& s) {
     return "\"" + s + "\"";
 }
 
+// "SECONDS:PATH", as --screenshot and --copy-data take it.
+std::string TimedPath(const std::string& v, const char* what, double& seconds, std::filesystem::path& path) {
+    auto colon = v.find(':');
+    if (colon == std::string::npos) return Quoted(v) + " is not SECONDS:" + what;
+    auto s = ParseNumber(std::string_view(v).substr(0, colon));
+    if (!s || *s < 0 || *s > kMaxSeconds)
+        return Quoted(v) + ": " + Quoted(v.substr(0, colon)) + " is not a time in seconds (0 to 86400)";
+    std::string rest = v.substr(colon + 1);
+    if (rest.empty())
+        return Quoted(v) + " names no " + (what == std::string("FILE") ? "file" : "folder") +
+               " after the colon";
+    seconds = *s;
+    path = rest;
+    return {};
+}
+
 Setter PathInto(std::optional<std::filesystem::path> CommandLineOptions::*member) {
     return [member](CommandLineOptions& o, const std::string& v) -> std::string {
         if (v.empty()) return "needs a path, got an empty one";
@@ -120,15 +136,17 @@ const std::map<std::string, Flag, std::less<>>& Flags() {
         {"--screenshot",
          {true,
           [](CommandLineOptions& o, const std::string& v) -> std::string {
-              auto colon = v.find(':');
-              if (colon == std::string::npos) return Quoted(v) + " is not SECONDS:FILE";
-              auto s = ParseNumber(std::string_view(v).substr(0, colon));
-              if (!s || *s < 0 || *s > kMaxSeconds)
-                  return Quoted(v) + ": " + Quoted(v.substr(0, colon)) +
-                         " is not a time in seconds (0 to 86400)";
-              std::string file = v.substr(colon + 1);
-              if (file.empty()) return Quoted(v) + " names no file after the colon";
-              o.screenshots.push_back({*s, file});
+              ScreenshotRequest shot;
+              if (auto err = TimedPath(v, "FILE", shot.seconds, shot.file); !err.empty()) return err;
+              o.screenshots.push_back(shot);
+              return {};
+          }}},
+        {"--copy-data",
+         {true,
+          [](CommandLineOptions& o, const std::string& v) -> std::string {
+              DataCopyRequest copy;
+              if (auto err = TimedPath(v, "FOLDER", copy.seconds, copy.folder); !err.empty()) return err;
+              o.dataCopies.push_back(copy);
               return {};
           }}},
     };
@@ -192,6 +210,8 @@ std::string HelpText(std::string_view program) {
   --frames N              end the run after N frames
   --seconds S             end the run after S seconds
   --screenshot S:FILE     save the frame shown at S seconds as a PNG (repeatable)
+  --copy-data S:DIR       copy the data folder (saves, preferences, log) as it stands at
+                          S seconds into DIR (repeatable)
   --draw all|shots        headless: draw every frame (all, the default) or only the
                           frames the screenshots take (shots; the game itself runs
                           every frame the same, only quicker)

@@ -17,6 +17,12 @@ struct ScreenshotRequest {
     bool operator==(const ScreenshotRequest&) const = default;
 };
 
+struct DataCopyRequest {
+    double seconds = 0;  // run time at which the data folder is copied
+    std::filesystem::path folder;
+    bool operator==(const DataCopyRequest&) const = default;
+};
+
 struct CommandLineOptions {
     bool headless = false;
     bool help = false;
@@ -30,6 +36,7 @@ struct CommandLineOptions {
     std::optional<std::uint64_t> frames;
     std::optional<double> seconds;
     std::vector<ScreenshotRequest> screenshots;
+    std::vector<DataCopyRequest> dataCopies;
     std::optional<std::filesystem::path> logFile;
     std::uint64_t seed = 0;
     // "software", "accelerated" or "auto"; unset: the display settings decide.

@@ -4,6 +4,7 @@
 #include <chrono>
 #include <cstdio>
 #include <ctime>
+#include <filesystem>
 #include <ostream>
 #include <thread>
 
@@ -47,6 +48,19 @@ private:
     const Engine& engine_;
 };
 
+// Copies every file and folder of `from` into `to` (made if missing), over
+// what is there.
+bool CopyFolder(const std::filesystem::path& from, const std::filesystem::path& to, std::string* error) {
+    std::error_code ec;
+    std::filesystem::create_directories(to, ec);
+    if (!ec)
+        std::filesystem::copy(
+            from, to,
+            std::filesystem::copy_options::recursive | std::filesystem::copy_options::overwrite_existing, ec);
+    if (ec) *error = "cannot copy " + from.string() + " to " + to.string() + ": " + ec.message();
+    return !ec;
+}
+
 class FrameStatsWriter {
 public:
     explicit FrameStatsWriter(std::ostream* out) : out_(out) {
@@ -76,6 +90,11 @@ RunResult RunLoop(Engine& engine, Backend& backend, const RunOptions& o) {
         return a.seconds < b.seconds;
     });
     size_t nextShot = 0;
+    std::vector<DataCopyRequest> copies = o.dataCopies;
+    std::stable_sort(copies.begin(), copies.end(), [](const DataCopyRequest& a, const DataCopyRequest& b) {
+        return a.seconds < b.seconds;
+    });
+    size_t nextCopy = 0;
     bool replayFailed = false, shotFailed = false;
     bool sceneRequested = !o.sceneAfterFirstFrame.has_value();
     double last = backend.Now();
@@ -134,12 +153,23 @@ RunResult RunLoop(Engine& engine, Backend& backend, const RunOptions& o) {
                 shotFailed = true;
             }
         }
+        for (; nextCopy < copies.size() && copies[nextCopy].seconds <= r.runTime + kTimeSlack; ++nextCopy) {
+            std::string err;
+            if (!CopyFolder(engine.dataPath(), copies[nextCopy].folder, &err)) {
+                Log::Error("data copy: " + err);
+                shotFailed = true;
+            }
+        }
         if (engine.quitRequested()) break;
     }
 
     for (; nextShot < shots.size(); ++nextShot)
         Log::Warning("screenshot " + shots[nextShot].file.string() + " at " +
                      FormatNumber(shots[nextShot].seconds, 4) + " s was not taken: the run ended at " +
+                     FormatNumber(r.runTime, 4) + " s");
+    for (; nextCopy < copies.size(); ++nextCopy)
+        Log::Warning("the data folder was not copied to " + copies[nextCopy].folder.string() + " at " +
+                     FormatNumber(copies[nextCopy].seconds, 4) + " s: the run ended at " +
                      FormatNumber(r.runTime, 4) + " s");
 
     if (replayFailed)

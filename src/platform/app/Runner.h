@@ -1,7 +1,7 @@
 #pragma once
 // The game loop. Each frame: the backend's events, the replay's events that
 // are due, one engine frame, drawing (with drawOnlyShots, only when a
-// screenshot is due), then the screenshots that are due.
+// screenshot is due), then the screenshots and data copies that are due.
 //
 // Run time counts every turn of the loop, paused or not. Headless runs step it
 // by a fixed 1/60 s so the same replay and data give the same run; a window
@@ -33,7 +33,7 @@ class ReplayRecorder;
 
 enum ExitCode : int {
     kExitOk = 0,
-    kExitFailure = 1,       // could not start, or a file could not be written
+    kExitFailure = 1,       // could not start, or a file could not be written (or copied)
     kExitUsage = 2,         // bad command line or replay file
     kExitReplayFailed = 3,  // a replay line could not be played
     kExitNoScene = 4,       // no scene could be opened
@@ -48,6 +48,9 @@ struct RunOptions {
     std::optional<std::uint64_t> frames;  // end after this many frames
     std::optional<double> seconds;        // end once this much run time has passed
     std::vector<ScreenshotRequest> screenshots;
+    // The engine's data folder copied after the frame that reaches each time
+    // (the saves as a pause wrote them, say); a copy that fails fails the run.
+    std::vector<DataCopyRequest> dataCopies;
     // Headless runs: draw only the frames a screenshot takes. Drawing changes
     // no game state, so the run is the same; a long replay just costs less.
     bool drawOnlyShots = false;
