@@ -29,6 +29,10 @@ from rooms import episode2 as room  # noqa: E402
 from rooms.walk import Walk  # noqa: E402
 
 ROOT = pathlib.Path(__file__).resolve().parent.parent
+# Where the child stands to read what stands on the floor: a little further
+# in front of its solid foot than the walkthroughs stand, so that a frame's
+# rounding of a walk never leaves the child's top edge against the foot.
+TABLE, CANDLE, DOLLHOUSE, FROG, FLOWER = (3.4, -3.55), (-2.5, -4.35), (-4.5, -4.75), (-6.2, -4.95), (2.3, -4.95)
 LOCALES = {"ko": "ko_KR", "en": "en_GB", "ja": "ja_JP", "zh": "zh_CN", "es": "es_ES"}
 
 
@@ -90,7 +94,7 @@ def arrival_candle(s):
         r.press("Space", 0.2)
         s.shot("arrival_%d" % i)
         r.press("Space", 0.3)
-    go(r, -2.5, -4.25, via=-3.2)
+    go(r, *CANDLE, via=-3.2)
     s.open("candle_unlit")
     s.read("candle_t0", "s", "s", "s", "end")
     r.close()
@@ -100,7 +104,7 @@ def dollhouse_shut(s):
     """The dollhouse before the lamps have opened its piano. (Its foot stops
     the child short of where the walk says: nothing is walked to after it.)"""
     r = s.r
-    go(r, -4.5, -4.65, via=-3.2)
+    go(r, *DOLLHOUSE, via=-3.2)
     s.open("dollhouse")
     s.read("dollhouse_t0", "s", "s", "s", "end")
     r.close()
@@ -148,7 +152,7 @@ def first_visit(s):
     r.close()
 
     r.note("the tea table: the tea set, then the matches")
-    go(r, 3.4, -3.45, via=4.6)
+    go(r, *TABLE, via=4.6)
     s.open("table")
     s.read("table_t0", "s", "s", "end")
     s.spot("Table", 2, first="x")
@@ -163,7 +167,7 @@ def items(s):
     piano and key (last: see dollhouse_shut)."""
     r = s.r
     r.note("the candle, lit with the matches")
-    go(r, -2.5, -4.25, via=-3.2)
+    go(r, *CANDLE, via=-3.2)
     s.open("candle")
     s.read("candle_light", "s", "s", "y", "end")
     r.close()
@@ -179,7 +183,7 @@ def items(s):
         s.shot("lamps_%d" % i)
 
     r.note("the dollhouse: its piano is open; the key inside")
-    go(r, -4.5, -4.65, via=-3.2)
+    go(r, *DOLLHOUSE, via=-3.2)
     r.open()
     s.shot("dollhouse_piano", delay=0.1)
     s.read("dollhouse_open_t0", "s", "s", "s", "end")
@@ -206,7 +210,7 @@ def rest(s):
     s.shot("closet_open_room")
 
     r.note("the frog bin: left ear, right ear, and what is inside")
-    go(r, -6.2, -4.85, via=-3.2)
+    go(r, *FROG, via=-3.2)
     s.open("frog")
     s.read("frog_t0", "s", "s", "end")
     s.spot("FrogTrash", 1)
@@ -245,7 +249,7 @@ def rest(s):
     r.close()
 
     r.note("the tray, the flowers, the slippers, the shoes: two readings each")
-    for name, (x, y, via) in (("tea", (5.6, -4.6, 6.4)), ("flower", (2.3, -4.85, 1.6)), ("slipper", (0, -3.1, None)),
+    for name, (x, y, via) in (("tea", (5.6, -4.6, 6.4)), ("flower", (*FLOWER, 1.6)), ("slipper", (0, -3.1, None)),
                               ("shoes", (-4.85, AT_WALL, None))):
         go(r, x, y, via)
         s.open(name)
@@ -276,7 +280,7 @@ def door(s):
     trigger, so nothing is walked to after it.)"""
     r = s.r
     r.note("the tea table after a load: the matches are gone")
-    go(r, 3.4, -3.45, via=4.6)
+    go(r, *TABLE, via=4.6)
     s.open("table_loaded")
     s.spot("Table", 2, first="x")
     s.read("match_gone", "s", "end", started=True)
@@ -305,7 +309,7 @@ def door(s):
 def ending(s):
     """The tea table's long text, the bed's last text, the closing text."""
     r = s.r
-    go(r, 3.4, -3.45, via=4.6)
+    go(r, *TABLE, via=4.6)
     r.open()
     s.spot("Table", 1, first="x")
     s.read("table_long", *(["s"] * 8), "end", started=True)

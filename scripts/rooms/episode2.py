@@ -140,6 +140,9 @@ SPRITE_SIZE = {
     "Flower": (0.75, 1.25),
     "Tea": (1.125, 0.625),
 }
+# Things on the floor stand in front of the things against the wall (the left
+# lamp's shade before the glass cabinet), and what is drawn on them above them.
+FLOOR_ORDER = 1
 # What else of a thing is drawn with it (and so moves in front with it).
 DEPTH_MORE = {"Table": ["Match"], "Candle": ["Lit"]}
 # The walls round the floor: the child's feet stay between x = -7 and 7 and
@@ -189,11 +192,11 @@ def _extras(name):
     if name in ("LeftLamp", "RightLamp"):
         return [obj("Glow", [_renderer("props/lamp_glow", "FrontPlayer", 5)], position=[0, 1.6, 0], active=False)]
     if name == "Candle":
-        return [obj("Lit", [_renderer("props/candle_lit", order=1, enabled=False)])]
+        return [obj("Lit", [_renderer("props/candle_lit", order=FLOOR_ORDER + 1, enabled=False)])]
     if name == "Closet":
         return [obj("Open", [_renderer("props/closet_open", order=1, enabled=False)])]
     if name == "Table":
-        return [obj("Match", [_renderer("props/match", order=2)], position=[0.62, 1.12, 0])]
+        return [obj("Match", [_renderer("props/match", order=FLOOR_ORDER + 1)], position=[0.62, 1.12, 0])]
     return []
 
 
@@ -224,7 +227,7 @@ def near_event(name, cls, words):
         "ImgScale": 1,
     }
     fields.update(class_fields(name))
-    components = [_renderer(sprite), comp("BoxCollider2D", isTrigger=True, offset=list(offset), size=list(size)),
+    components = [_renderer(sprite, order=FLOOR_ORDER if name in SOLIDS else 0), comp("BoxCollider2D", isTrigger=True, offset=list(offset), size=list(size)),
                   comp(cls, **fields)]
     if name == "Door":
         components.append(comp("TestMoveScene", ChangeNum=DOOR_SCENE))
