@@ -9,7 +9,9 @@ Usage: python3 scripts/window_bench.py [--game build/bench/darkrooms] [--frames 
 Each window run gives: the time from starting the process to its first frame
 on screen, the CPU time (all threads) and wall time per frame over the last
 N frames before the quit, the peak memory (resident), and the time from the
-last frame to the process's end (the quit). A second, short window run quits
+last frame to the process's end (the quit); once with the room at rest (a
+window then presents only the frames that differ) and once with the child
+walking, so that every frame is drawn. A second, short window run quits
 about half a second after the room's music opened the sound device, where a
 sound server answers slowest. Figures are medians over the runs.
 """
@@ -31,6 +33,17 @@ ENTER = """0.50 touch 0 down 640 360
 1.00 touch 0 down @Canvas/TitlePanel/StartButton
 1.05 touch 0 up
 """
+
+
+def walk_lines(start, end):
+    """The child walking left and right in the room from `start` to `end`
+    seconds, so that every frame shows something new."""
+    lines, t, keys = [], start, ["Left", "Right"]
+    while t + 1.5 < end:
+        key = keys[len(lines) // 2 % 2]
+        lines += [f"{t:.2f} key down {key}", f"{t + 1.5:.2f} key up {key}"]
+        t += 1.5
+    return "".join(line + "\n" for line in lines)
 
 
 def read_stats(path):
@@ -106,6 +119,7 @@ def main():
     room_seconds = 1.6 + a.frames / 60.0 + 1.0
     long_replay = ENTER + f"{room_seconds:.2f} quit\n"
     short_replay = ENTER + "1.60 quit\n"
+    walk_replay = ENTER + walk_lines(2.0, room_seconds - 0.2) + f"{room_seconds:.2f} quit\n"
 
     xvfb, display = start_xvfb()
     tmp = tempfile.mkdtemp(prefix="darkrooms_bench_")
@@ -123,20 +137,24 @@ def main():
                 rows.append(run_once(a.game, tmp, f"room_{r}_{i}", long_replay, a.frames, env, r))
                 quick.append(run_once(a.game, tmp, f"quick_{r}_{i}", short_replay, 0, env, r))
             table.append((f"window, {r}", rows, quick))
+            walking = [run_once(a.game, tmp, f"walk_{r}_{i}", walk_replay, a.frames, env, r)
+                       for i in range(a.runs)]
+            table.append((f"window, {r}, walking", walking, []))
         headless = [run_once(a.game, tmp, f"headless_{i}", long_replay, a.frames, env)
                     for i in range(a.runs)]
         table.append(("headless", headless, []))
 
         med = lambda rows, k: statistics.median(x[k] for x in rows)
-        print(f"{'run':<22}{'first frame':>13}{'CPU/frame':>11}{'wall/frame':>12}{'peak':>10}"
+        print(f"{'run':<30}{'first frame':>13}{'CPU/frame':>11}{'wall/frame':>12}{'peak':>10}"
               f"{'quit':>9}{'quick quit':>12}")
         for name, rows, quick in table:
             q = f"{med(quick, 'quit'):9.0f} ms" if quick else f"{'-':>12}"
             first = f"{med(rows, 'first'):10.0f} ms" if name != "headless" else f"{'-':>13}"
-            print(f"{name:<22}{first}{med(rows, 'cpu'):8.2f} ms{med(rows, 'wall'):9.2f} ms"
+            print(f"{name:<30}{first}{med(rows, 'cpu'):8.2f} ms{med(rows, 'wall'):9.2f} ms"
                   f"{med(rows, 'peak'):6.0f} MiB{med(rows, 'quit'):6.0f} ms{q}")
-        print(f"(medians of {a.runs} runs; per-frame figures over the last {a.frames} frames in the room;"
-              " quick quit: quits 0.5 s after the room opened the sound device)")
+        print(f"(medians of {a.runs} runs; per-frame figures over the last {a.frames} frames in the room,"
+              " at rest (a window then keeps its picture instead of drawing it again) or walking (every"
+              " frame drawn); quick quit: quits 0.5 s after the room opened the sound device)")
     finally:
         xvfb.terminate()
         xvfb.wait()

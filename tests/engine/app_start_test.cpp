@@ -114,6 +114,24 @@ TEST_F(AppStart, SameReplayAndDataGiveTheSameRun) {
     EXPECT_EQ(lines.back(), "demo: quit");
 }
 
+// A replay in a window steps the game as a headless run does (shown at the
+// clock's pace), so it plays the same; the null backend's clock stands still.
+TEST_F(AppStart, ReplayInAWindowPlaysAsHeadless) {
+    auto demo = Files::ReadAllText(std::filesystem::path(DR_SOURCE_ASSETS) / "scenes" / "EngineDemo.json");
+    ASSERT_TRUE(demo);
+    Scenes({{"EngineDemo", *demo}});
+    Write("short.txt", "0.10 touch 0 down 5 5\n0.15 touch 0 up\n0.30 quit\n");
+    options.replayFile = root / "short.txt";
+    options.frames = 100;  // the end, should the window run not step
+    ASSERT_EQ(Run(), kExitOk);
+    auto headless = DemoLines();
+    options.headless = false;
+    log.clear();
+    ASSERT_EQ(Run(), kExitOk);
+    EXPECT_EQ(DemoLines(), headless);
+    EXPECT_TRUE(Logged("engine: quit after 18 frames (0.3 s), exit code 0"));
+}
+
 TEST_F(AppStart, SceneOptionOpensAfterTheStartScenesFirstFrame) {
     Scenes({{"Start", Marker("start")}, {"Other", Marker("other")}});
     options.scene = 1;

@@ -1,10 +1,13 @@
 // The presentation demo scene run by the game binary: headless with a replay
 // that moves the volume slider and presses the button, and in a window on
-// SDL's offscreen video driver.
+// SDL's offscreen video driver; and the logo standing still in such a window.
 #include <gtest/gtest.h>
 
+#include <cstdio>
 #include <cstdlib>
 #include <fstream>
+#include <string>
+#include <utility>
 
 #include "engine/render_fixture.h"
 
@@ -24,16 +27,29 @@ protected:
         std::error_code ec;
         std::filesystem::remove_all(dir, ec);
     }
-    int Run(const std::string& args, const std::string& env = {}) {
+    int Run(const std::string& args, const std::string& env = {}, int scene = 5) {
         std::string cmd = env + " \"" + std::string(DR_GAME_BINARY) + "\" --data-dir \"" +
                           (dir / "data").string() + "\" --log \"" + (dir / "log.txt").string() +
-                          "\" --scene 5 " + args + " > \"" + (dir / "out.txt").string() + "\" 2>&1";
+                          "\" --scene " + std::to_string(scene) + " " + args + " > \"" +
+                          (dir / "out.txt").string() + "\" 2>&1";
         int status = std::system(cmd.c_str());
         return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
     }
     std::string Output() {
         std::ifstream in(dir / "out.txt");
         return {std::istreambuf_iterator<char>(in), {}};
+    }
+    // The window's closing count: frames presented, and frames that showed
+    // what was already on screen and were not drawn again.
+    std::pair<int, int> WindowFrames() {
+        std::ifstream in(dir / "log.txt");
+        std::string line;
+        int presented = -1, unchanged = -1;
+        while (std::getline(in, line))
+            if (auto at = line.find("window: "); at != std::string::npos)
+                std::sscanf(line.c_str() + at, "window: %d frames presented, %d unchanged", &presented,
+                            &unchanged);
+        return {presented, unchanged};
     }
     static bool Light(Pixel p) { return p.r > 200 && p.g > 200 && p.b > 180; }
     // Light pixels in a band of output rows (from the top) and columns.
@@ -101,6 +117,25 @@ TEST_F(DemoScene, RunsInAWindow) {
     EXPECT_EQ(w->w, 1280);
     EXPECT_EQ(w->h, 720);
     EXPECT_GT(LightIn(w.get(), 16, 600, 32, 64), 60);
+    // The character walks all the time: every frame is drawn and presented.
+    auto [presented, unchanged] = WindowFrames();
+    EXPECT_GT(presented, 30);
+    EXPECT_LE(unchanged, 2);
+}
+
+TEST_F(DemoScene, AWindowAtRestIsNotDrawnAgain) {
+    // The logo fades in, then stands still: the window keeps that picture on
+    // screen instead of drawing it again sixty times a second.
+    int code = Run("--seconds 3 --screenshot 2.9:" + (dir / "logo.png").string(),
+                   "SDL_VIDEODRIVER=offscreen ASAN_OPTIONS=detect_leaks=0", 0);
+    ASSERT_EQ(code, 0) << Output();
+    auto [presented, unchanged] = WindowFrames();
+    EXPECT_GE(presented, 2) << "the fade is drawn";
+    EXPECT_GT(unchanged, 30) << presented << " presented";
+    // A screenshot takes the frame as it stands, drawn afresh.
+    auto logo = render_test::LoadPng(dir / "logo.png");
+    ASSERT_TRUE(logo);
+    EXPECT_GT(LightIn(logo.get(), 0, 1280, 480, 560), 100) << "the line under the logo";
 }
 
 }  // namespace

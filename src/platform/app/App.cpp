@@ -146,7 +146,9 @@ int RunApp(const CommandLineOptions& options, const BackendFactory& makeBackend)
     Log::Write("engine: assets " + assets.string() + ", data " + data.string());
 
     RunOptions run;
-    run.fixedStep = options.headless;
+    // A replay plays the same in a window as headless: the same fixed steps, shown in real time.
+    run.fixedStep = options.headless || replay.has_value();
+    run.paced = !options.headless && replay.has_value();
     run.frames = options.frames;
     run.seconds = options.seconds;
     run.screenshots = options.screenshots;

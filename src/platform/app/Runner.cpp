@@ -118,13 +118,13 @@ RunResult RunLoop(Engine& engine, Backend& backend, const RunOptions& o) {
         if (engine.quitRequested()) break;
 
         double dt = o.step;
-        if (!o.fixedStep) {
+        if (!o.fixedStep || o.paced) {
             double now = backend.Now();
             if (now - last < minFrameTime) {
                 std::this_thread::sleep_for(std::chrono::duration<double>(minFrameTime - (now - last)));
                 now = backend.Now();
             }
-            dt = std::clamp(now - last, 0.0, o.maxFrameTime);
+            if (!o.fixedStep) dt = std::clamp(now - last, 0.0, o.maxFrameTime);
             last = now;
         }
 

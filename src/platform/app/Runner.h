@@ -4,9 +4,10 @@
 // screenshot is due), then the screenshots and data copies that are due.
 //
 // Run time counts every turn of the loop, paused or not. Headless runs step it
-// by a fixed 1/60 s so the same replay and data give the same run; a window
-// run follows the real clock, with long frames (a stall, a breakpoint) cut
-// short so the game never jumps far ahead.
+// by a fixed 1/60 s so the same replay and data give the same run; so does a
+// replay in a window, at the clock's pace. Other window runs follow the real
+// clock, with long frames (a stall, a breakpoint) cut short so the game never
+// jumps far ahead.
 //
 // The loop ends when the engine is asked to quit (a script, the window's close
 // button, a replay's quit line), after --frames or --seconds, or when a replay
@@ -40,7 +41,10 @@ enum ExitCode : int {
 };
 
 struct RunOptions {
-    bool fixedStep = true;  // headless: every frame is `step` long
+    bool fixedStep = true;  // headless, or a replay: every frame is `step` long
+    // Fixed steps shown at the clock's pace (a replay in a window): frames
+    // shorter than minFrameTime wait, as a window run's do.
+    bool paced = false;
     double step = 1.0 / 60;
     double maxFrameTime = 0.1;  // window runs: longer frames count as this
     // Window runs: frames shorter than this wait; unset, the backend's FrameInterval().

@@ -11,6 +11,7 @@
 
 #include "platform/Engine.h"
 #include "platform/Log.h"
+#include "platform/render/FrameHash.h"
 #include "platform/render/OverlayList.h"
 #include "platform/render/Painter.h"
 #include "platform/render/RenderComponents.h"
@@ -138,6 +139,10 @@ public:
                 case SdlInput::Request::Relayout:
                     UpdateArea(engine);
                     geometry = Geometry();
+                    redraw_ = true;
+                    break;
+                case SdlInput::Request::Redraw:
+                    redraw_ = true;
                     break;
                 case SdlInput::Request::None:
                     break;
@@ -152,7 +157,21 @@ public:
     void Present(Engine& engine) override {
         if (!renderer_) return;
         UpdateArea(engine);
-        DrawFrame(engine, nullptr);
+        PrepareFrame(engine);
+        if (window_) {
+            // A window at rest keeps showing its last frame: what would be drawn
+            // is the same, so nothing is drawn or presented (input, the game and
+            // sound go on every frame all the same).
+            std::uint64_t hash = HashFrame(list_, recorder_->begin(), recorder_->end());
+            if (!redraw_ && hash == presentedHash_) {
+                ++unchangedFrames_;
+                return;
+            }
+            presentedHash_ = hash;
+            redraw_ = false;
+            ++presentedFrames_;
+        }
+        DrawPrepared(nullptr);
         if (window_) SDL_RenderPresent(renderer_);
     }
 
@@ -199,6 +218,10 @@ public:
         if (engine_ && unloadSystem_ && Engine::CurrentOrNull() == engine_)
             engine_->RemoveSystem(unloadSystem_);
         unloadSystem_ = 0;
+        if (window_ && presentedFrames_ + unchangedFrames_ > 0)
+            Log::Write("window: " + std::to_string(presentedFrames_) + " frames presented, " +
+                       std::to_string(unchangedFrames_) + " unchanged ones not drawn again");
+        presentedFrames_ = unchangedFrames_ = 0;
         recorder_.reset();
         painter_.reset();
         text_.reset();
@@ -279,6 +302,7 @@ private:
         int w = 0, h = 0;
         SDL_GetRendererOutputSize(renderer_, &w, &h);
         if (w == outputW_ && h == outputH_) return;
+        redraw_ = true;
         outputW_ = w;
         outputH_ = h;
         area_ = ComputeGameArea(w, h, static_cast<int>(reference_.x), static_cast<int>(reference_.y));
@@ -286,16 +310,26 @@ private:
     }
 
     void DrawFrame(Engine& engine, SDL_Texture* target) {
+        PrepareFrame(engine);
+        DrawPrepared(target);
+    }
+
+    // What the frame is made of: the world's draw list and the interface's
+    // commands, recorded.
+    void PrepareFrame(Engine& engine) {
         BuildWorldDrawList(engine, reference_, list_);
+        painter_->Begin(area_);
+        recorder_->Clear();
+        DrawOverlayPasses(engine, *recorder_);
+    }
+
+    void DrawPrepared(SDL_Texture* target) {
         SDL_SetRenderTarget(renderer_, world_);
         SDL_RenderSetClipRect(renderer_, nullptr);
         DrawWorld(renderer_, list_, *textures_);
 
-        // The interface is recorded first: what lies on the target's pixel grid
-        // is blended into the world target now, the rest after the upscale.
-        painter_->Begin(area_);
-        recorder_->Clear();
-        DrawOverlayPasses(engine, *recorder_);
+        // What of the interface lies on the target's pixel grid is blended into
+        // the world target now, the rest after the upscale.
         if (options_.interfaceInTarget && ChooseTargetPass(recorder_->begin(), recorder_->end(), area_.scale,
                                                            [this](const OverlayCommand& c) {
                                                                return painter_->TextCover(c.text, c.rect,
@@ -371,6 +405,9 @@ private:
     std::vector<std::uint32_t> worldPixels_;
     Engine::SystemId unloadSystem_ = 0;
     SdlInput input_;
+    bool redraw_ = true;  // the window needs drawing whatever the last frame was
+    std::uint64_t presentedHash_ = 0;
+    std::uint64_t unchangedFrames_ = 0, presentedFrames_ = 0;
 };
 
 }  // namespace

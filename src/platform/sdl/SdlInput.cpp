@@ -35,6 +35,9 @@ SdlInput::Request SdlInput::Handle(Engine& engine, const SDL_Event& e, const Win
                 case SDL_WINDOWEVENT_SIZE_CHANGED:
                 case SDL_WINDOWEVENT_RESIZED:
                     return Request::Relayout;
+                case SDL_WINDOWEVENT_EXPOSED:
+                case SDL_WINDOWEVENT_SHOWN:
+                    return Request::Redraw;
                 default:
                     break;
             }

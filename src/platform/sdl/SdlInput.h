@@ -27,7 +27,8 @@ struct WindowGeometry {
 class SdlInput {
 public:
     // What the backend has to do for an event besides the engine's input.
-    enum class Request { None, ToggleFullscreen, Relayout };
+    // Redraw: the window's pixels were lost (uncovered, shown again).
+    enum class Request { None, ToggleFullscreen, Relayout, Redraw };
 
     Request Handle(Engine& engine, const SDL_Event& e, const WindowGeometry& window);
 
