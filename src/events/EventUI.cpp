@@ -9,6 +9,8 @@
 #include "platform/Reflect.h"
 #include "platform/render/Camera.h"
 #include "platform/ui/Canvas.h"
+#include "platform/ui/Image.h"
+#include "platform/ui/RectTransform.h"
 
 ENGINE_REGISTER(EventUI, GameFramework,
                 .Field("MyCursor", &EventUI::MyCursor)
@@ -25,7 +27,11 @@ void EventUI::Initialize() {
     engine::Camera* cam = events->_renderCamera.Get();
     if (auto* canvas = GetComponent<engine::Canvas>(); canvas && cam) canvas->worldCamera = cam->gameObject();
     if (_startEvent) _startEvent->MainScript = events->MainScript;
-    if (MyCursor) MyCursor->_renderCamera = events->_renderCamera;
+    if (MyCursor) {
+        MyCursor->_renderCamera = events->_renderCamera;
+        if (myPanel && myPanel->MyBackImage)
+            MyCursor->TouchArea = myPanel->MyBackImage->GetComponent<engine::RectTransform>();
+    }
     events->ViewText = _startEvent;
     if (_startEvent) _startEvent->Inner = myPanel;
 }

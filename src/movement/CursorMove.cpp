@@ -1,11 +1,15 @@
 #include "movement/CursorMove.h"
 
+#include <algorithm>
+#include <array>
+
 #include "movement/JoyStick.h"
 #include "platform/Engine.h"
 #include "platform/Reflect.h"
 #include "platform/render/Camera.h"
 #include "platform/render/SpriteRenderer.h"
 #include "platform/ui/Image.h"
+#include "platform/ui/RectTransform.h"
 
 ENGINE_REGISTER(CursorMove, GameFramework,
                 .Field("HandImg", &CursorMove::HandImg)
@@ -13,6 +17,7 @@ ENGINE_REGISTER(CursorMove, GameFramework,
                     .Field("MoveSpeed", &CursorMove::MoveSpeed)
                     .Field("MyStick", &CursorMove::MyStick)
                     .Field("_renderCamera", &CursorMove::_renderCamera)
+                    .Field("TouchArea", &CursorMove::TouchArea)
                     .Method("StopMove", &CursorMove::StopMove)
                     .Method("ChangeImg", &CursorMove::ChangeImg))
 
@@ -20,6 +25,18 @@ void CursorMove::TakeBounds() {
     if (!_renderCamera) return;
     min = _renderCamera->ViewportToWorldPoint({0, 0, 0}).xy();
     max = _renderCamera->ViewportToWorldPoint({1, 1, 0}).xy();
+    // Steered past the picture the cursor would reach the screen's corner,
+    // where there is nothing to touch: hold it to the part of the picture in view.
+    if (!TouchArea || !TouchArea->gameObject()->activeInHierarchy()) return;
+    std::array<engine::Vector3, 4> corners = TouchArea->GetWorldCorners();
+    engine::Vector2 low = corners[0].xy();
+    engine::Vector2 high = corners[2].xy();
+    if (high.x <= low.x || high.y <= low.y) return;
+    engine::Vector2 inMin{std::max(min.x, low.x), std::max(min.y, low.y)};
+    engine::Vector2 inMax{std::min(max.x, high.x), std::min(max.y, high.y)};
+    if (inMax.x < inMin.x || inMax.y < inMin.y) return;  // the picture is out of view: the view alone
+    min = inMin;
+    max = inMax;
 }
 
 void CursorMove::MoveTest(engine::Vector2 direction) {

@@ -1,7 +1,8 @@
 #pragma once
 // The event panel's cursor: a sprite moved by the stick (or a direction
-// button) and kept inside the camera's view, whose bounds are taken afresh at
-// the first move after each release.
+// button) and kept inside the camera's view, and inside the panel's picture
+// when it has one (nothing outside it can be touched), whose bounds are taken
+// afresh at the first move after each release.
 #include "framework/GameFramework.h"
 #include "platform/Math.h"
 #include "platform/Ref.h"
@@ -9,7 +10,8 @@
 
 namespace engine {
 class Camera;
-}
+class RectTransform;
+}  // namespace engine
 class JoyStick;
 
 class CursorMove : public GameFramework {
@@ -25,6 +27,8 @@ public:
     float MoveSpeed = 3;
     engine::Ref<JoyStick> MyStick;
     engine::Ref<engine::Camera> _renderCamera;
+    // The panel's picture, where the touch spots are; set by the event UI.
+    engine::Ref<engine::RectTransform> TouchArea;
 
     void MoveTest(engine::Vector2 direction);
     void StartMove(DIRECTION Direct);

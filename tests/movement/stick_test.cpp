@@ -2,11 +2,15 @@
 // real UI, and the keyboard on the same path.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <array>
+
 #include "WalkRoom.h"
 #include "movement/CursorMove.h"
 #include "movement/JoyPadKnob.h"
 #include "movement/JoyStick.h"
 #include "movement/MoveTouchPanel.h"
+#include "platform/Engine.h"
 #include "platform/render/Camera.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/Image.h"
@@ -255,6 +259,49 @@ TEST(Cursor, StaysInsideTheViewAndOnTheFloorPlane) {
     Vector2 min = r.camera->ViewportToWorldPoint({0, 0, 0}).xy();
     EXPECT_NEAR(r.cursor->transform().position().x, min.x, 1e-4f);
     EXPECT_NEAR(r.cursor->transform().position().y, min.y, 1e-4f);
+}
+
+// The panel's picture on a canvas drawn by the camera: Left held for 4 s at the
+// cursor's speed used to carry it out of the picture to the corner of the view.
+TEST(Cursor, HeldInsideThePanelPictureItMayTouch) {
+    StickRoom r;
+    auto* canvasObj = r.engine.CreateObject("EventCanvas");
+    canvasObj->AddComponent<engine::Canvas>()->worldCamera = r.camera->gameObject();
+    auto* pictureObj = r.engine.CreateObject("Picture", canvasObj);
+    auto* picture = pictureObj->AddComponent<engine::RectTransform>();
+    picture->anchoredPosition = {0, 20};
+    picture->sizeDelta = {160, 100};
+    r.Frame();
+    r.cursor->TouchArea = picture;
+    std::array<engine::Vector3, 4> corners = picture->GetWorldCorners();
+    const Vector2 low = corners[0].xy(), high = corners[2].xy();
+    const Vector2 viewMin = r.camera->ViewportToWorldPoint({0, 0, 0}).xy();
+    ASSERT_GT(low.x, viewMin.x + 0.1f) << "the picture is narrower than the view";
+
+    // The speed is kept: one frame at full tilt moves MoveSpeed x the time step.
+    r.cursor->transform().localPosition = {0.5f, 0.5f, 0};
+    r.cursor->MoveTest({-1, 0});
+    EXPECT_NEAR(r.cursor->transform().position().x, 0.5f - r.cursor->MoveSpeed * engine::Time::deltaTime(),
+                1e-4f);
+
+    struct Case {
+        const char* held;
+        Vector2 direction;
+    };
+    for (const Case& c : {Case{"left and down", {-1, -1}}, Case{"right and up", {1, 1}}}) {
+        SCOPED_TRACE(c.held);
+        r.cursor->isMoving = false;
+        for (float t = 0; t < 4; t += engine::Time::deltaTime()) r.cursor->MoveTest(c.direction);
+        Vector2 at = r.cursor->transform().position().xy();
+        EXPECT_NEAR(at.x, c.direction.x < 0 ? low.x : high.x, 1e-4f);
+        EXPECT_NEAR(at.y, c.direction.y < 0 ? std::max(low.y, viewMin.y) : std::min(high.y, -viewMin.y),
+                    1e-4f);
+    }
+    // A panel with its picture hidden leaves the cursor the whole view.
+    pictureObj->SetActive(false);
+    r.cursor->isMoving = false;
+    r.cursor->MoveTest({-100, 0});
+    EXPECT_NEAR(r.cursor->transform().position().x, viewMin.x, 1e-4f);
 }
 
 TEST(Cursor, BoundsAreTakenAgainAfterARelease) {
