@@ -31,6 +31,9 @@ constexpr int kLockedText = 0, kPagesText = 1, kCalendarText = 2, kOverviewText 
 constexpr int kFirstDate = 3, kLastDate = 7;
 constexpr int kCalendarSpots = 6;
 constexpr size_t kFigureDates = 5;
+// The diary view's pictures: the cover with its number lock, and the diary
+// lying open, which is what the view shows once its code has been typed.
+constexpr int kDiaryCover = 0, kDiaryOpen = 2;
 }  // namespace
 
 bool Ep1_GuestTableEvent::Neighbours(int from, int to) {
@@ -88,7 +91,7 @@ void Ep1_GuestTableEvent::OpenEvent(int _key) {
     } else if (_key == kDiaryView) {
         LayOut(0, 0);
         LayOut(1, 1);
-        steps::ShowPicture(*this, 0);
+        steps::ShowPicture(*this, openDiary ? kDiaryOpen : kDiaryCover);
         if (openDiary) {
             steps::DisableSpot(*this, 0);
             steps::EnableSpot(*this, 1);
@@ -106,7 +109,7 @@ void Ep1_GuestTableEvent::StartTxt() {
     if (openKey != kDiaryView && solveHint) steps::SetSentence(*this, 1);
     if (NowTextNum == kPagesText && openDiary) {
         steps::DisableAllSpots(*this);
-        steps::ShowPicture(*this, 2);
+        steps::ShowPicture(*this, kDiaryOpen);
     }
 }
 
@@ -159,7 +162,8 @@ void Ep1_GuestTableEvent::EndText() {
     steps::DisableAllSpots(*this);
     steps::DisableSpot(*this, 0);
     steps::EnableSpot(*this, 1);
-    steps::ShowPicture(*this, 0);
+    // The pages read, the diary stays open: it is unlocked for good.
+    steps::ShowPicture(*this, kDiaryOpen);
     steps::DisableSpot(*this, 2);
 }
 
@@ -193,6 +197,7 @@ void Ep1_GuestTableEvent::CheckKey() {
     openDiary = true;
     steps::DisableSpot(*this, 0);
     steps::EnableSpot(*this, 1);
+    if (openKey == kDiaryView) steps::ShowPicture(*this, kDiaryOpen);  // the clasp gives
     if (paperEvent) paperEvent->OpenRelate(1);
     pad->ResetValue();
     if (passwordUI) passwordUI->SetActive(false);

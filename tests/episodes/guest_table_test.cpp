@@ -151,6 +151,7 @@ TEST_F(GuestTableRoom, TheDiaryCodeOnThePad) {
     };
     Open("GuestTable");
     Touch(0);
+    EXPECT_EQ(Picture(), 0) << "the locked cover";
     Show(0);
     EXPECT_EQ(Shown(), "t0s0");
     Next();
@@ -167,6 +168,7 @@ TEST_F(GuestTableRoom, TheDiaryCodeOnThePad) {
     EXPECT_EQ(Stored("GuestTable"), 2);
     EXPECT_EQ(paper->checkCount, 1);
     EXPECT_EQ(SpotsOn(), (std::vector<int>{1}));
+    EXPECT_EQ(Picture(), 2) << "the clasp gives: the diary lies open";
 }
 
 TEST_F(GuestTableRoom, TheOpenDiarysPagesChangeThePicture) {
@@ -174,6 +176,7 @@ TEST_F(GuestTableRoom, TheOpenDiarysPagesChangeThePicture) {
     Open("GuestTable");
     Touch(0);
     EXPECT_EQ(SpotsOn(), (std::vector<int>{1}));
+    EXPECT_EQ(Picture(), 2) << "an unlocked diary is shown open, not under its lock";
     Touch(1);
     EXPECT_EQ(Shown(), "t1s0");
     EXPECT_EQ(Picture(), 2);
@@ -184,8 +187,13 @@ TEST_F(GuestTableRoom, TheOpenDiarysPagesChangeThePicture) {
         Next();
     }
     EXPECT_EQ(pictures, (std::vector<int>{2, 2, 2, 3, 3, 3, 4, 4, 5, 5, 5, 6, 6}));
-    EXPECT_EQ(Picture(), 0) << "back to the diary view";
+    EXPECT_EQ(Picture(), 2) << "the pages read, the diary stays open";
     EXPECT_EQ(SpotsOn(), (std::vector<int>{1}));
+    Quit();
+    WalkAway();
+    Open("GuestTable");
+    Touch(0);
+    EXPECT_EQ(Picture(), 2) << "and on the next visit";
 }
 
 TEST_F(GuestTableRoom, WalkingAwayClosesThePad) {
@@ -238,6 +246,11 @@ TEST_F(GuestTableRoom, Restores) {
         EXPECT_EQ(table->solveHint, c.hint);
         EXPECT_EQ(paper->checkCount, c.related);
         EXPECT_EQ(table->passwordUI.Get(), pad->gameObject());
+        Open("GuestTable");
+        Touch(0);
+        EXPECT_EQ(Picture(), c.diary ? 2 : 0) << "a diary unlocked before the save is shown open";
+        Quit();
+        WalkAway();
     }
 }
 
