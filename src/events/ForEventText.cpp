@@ -101,7 +101,9 @@ std::string_view ForEventText::CurrentSentence() const {
 }
 
 void ForEventText::SetLabel(std::string s) {
-    if (g_kTxt) g_kTxt->text = std::move(s);
+    if (!g_kTxt) return;
+    g_kTxt->text = std::move(s);
+    g_kTxt->wholeText = typewriter::WithLineBreaks(std::string(CurrentSentence()));
 }
 
 std::string ForEventText::Label() const {

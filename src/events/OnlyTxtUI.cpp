@@ -52,7 +52,9 @@ std::string_view OnlyTxtUI::CurrentSentence() const {
 }
 
 void OnlyTxtUI::SetLabel(std::string s) {
-    if (MyTxt) MyTxt->text = std::move(s);
+    if (!MyTxt) return;
+    MyTxt->text = std::move(s);
+    MyTxt->wholeText = typewriter::WithLineBreaks(std::string(CurrentSentence()));
 }
 
 std::string OnlyTxtUI::Label() const {

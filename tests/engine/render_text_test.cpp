@@ -227,6 +227,44 @@ TEST_F(RealText, AlignmentPlacesTheBlockInsideTheBox) {
     }
 }
 
+// A sentence being typed into a centred or right-aligned box: its letters
+// so far stand where they stand once the whole sentence shows.
+TEST_F(RealText, TypedTextKeepsItsPlaceWhenCentredOrRightAligned) {
+    struct Ink {
+        int left = -1, top = -1, lit = 0;
+    };
+    auto draw = [&](const TextStyle& style, std::string_view whole) {
+        SDL_SetRenderDrawColor(renderer, 0, 0, 0, 255);
+        SDL_RenderClear(renderer);
+        text->Draw(whole, {0, 0, 200, 100}, style);
+        Ink ink;
+        for (int y = 0; y < 100; ++y)
+            for (int x = 0; x < 200; ++x)
+                if (render_test::At(surface.get(), x, y).r > 128) {
+                    ++ink.lit;
+                    if (ink.left < 0 || x < ink.left) ink.left = x;
+                    if (ink.top < 0) ink.top = y;
+                }
+        return ink;
+    };
+    // Two lines, the first the wider; "ABC" is the first line half typed.
+    const std::string whole = "ABCDEF\nGH";
+    for (TextAnchor anchor : {TextAnchor::MiddleCenter, TextAnchor::UpperRight, TextAnchor::LowerCenter}) {
+        SCOPED_TRACE(static_cast<int>(anchor));
+        TextStyle style;
+        style.alignment = anchor;
+        const Ink full = draw(style, whole);
+        style.shown = 3;
+        const Ink typed = draw(style, whole);
+        EXPECT_EQ(typed.left, full.left) << "the first letter moved sideways";
+        EXPECT_EQ(typed.top, full.top) << "the first line moved up or down";
+        EXPECT_GT(typed.lit, 0);
+        EXPECT_LT(typed.lit * 3, full.lit * 2) << "only the letters typed are drawn";
+        style.shown = 0;
+        EXPECT_EQ(draw(style, whole).lit, 0);
+    }
+}
+
 TEST_F(RealText, AnUnknownFontNameFallsBackToUnifont) {
     TextStyle known, unknown;
     unknown.font = "NoSuchFont";

@@ -82,6 +82,41 @@ TEST_F(UIDraw, TextSizeGrowsWithTheCanvasScale) {
     EXPECT_EQ(ops[0].style.size, 24);
 }
 
+// A label typing towards its whole sentence: a centred or right-aligned one
+// hands the painter the whole sentence and how much of it is typed; a
+// left-aligned one, or one whose letters are not the sentence's, draws its text.
+TEST_F(UIDraw, ATypingLabelIsLaidOutFromItsWholeSentenceUnlessLeftAligned) {
+    struct Case {
+        TextAnchor alignment;
+        const char* typed;
+        const char* whole;
+        const char* drawn;
+        size_t shown;
+    };
+    const size_t all = std::string_view::npos;
+    const Case cases[] = {
+        {TextAnchor::MiddleCenter, "Wh", "Where?", "Where?", 2},
+        {TextAnchor::LowerRight, "Wh", "Where?", "Where?", 2},
+        {TextAnchor::UpperCenter, "Where?", "Where?", "Where?", all},
+        {TextAnchor::MiddleCenter, "Wo", "Where?", "Wo", all},
+        {TextAnchor::MiddleCenter, "Wh", "", "Wh", all},
+        {TextAnchor::UpperLeft, "Wh", "Where?", "Wh", all},
+        {TextAnchor::MiddleLeft, "Wh", "Where?", "Wh", all},
+    };
+    auto* canvas = MakeCanvas("Canvas");
+    auto* t = MakeRect(canvas, "Label", {0, 0}, {1, 1}, {0, 0}, {0, 0})->gameObject()->AddComponent<Text>();
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.typed) + " of " + c.whole);
+        t->alignment = c.alignment;
+        t->text = c.typed;
+        t->wholeText = c.whole;
+        Drawn();
+        ASSERT_EQ(ops.size(), 1u);
+        EXPECT_EQ(ops[0].what, c.drawn);
+        EXPECT_EQ(ops[0].style.shown, c.shown);
+    }
+}
+
 TEST_F(UIDraw, AHeldButtonDrawsWithItsPressedTint) {
     auto* canvas = MakeCanvas("Canvas");
     auto* img = MakeImage(canvas, "Button", {0, 0}, {20, 20})->GetComponent<Image>();

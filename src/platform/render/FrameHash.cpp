@@ -95,6 +95,7 @@ std::uint64_t HashFrame(const DrawList& world, const OverlayCommand* first, cons
             h.Add(static_cast<int>(c->style.alignment));
             h.Add(c->style.wrap);
             h.Add(c->style.lineSpacing);
+            h.Add(static_cast<std::uint64_t>(c->style.shown));
         }
     }
     return h.value();

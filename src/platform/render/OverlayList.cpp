@@ -95,6 +95,7 @@ void OverlayRecorder::DrawText(std::string_view utf8, Rect r, const TextStyle& s
     cmd.style.alignment = style.alignment;
     cmd.style.wrap = style.wrap;
     cmd.style.lineSpacing = style.lineSpacing;
+    cmd.style.shown = style.shown;
 }
 
 size_t ChooseTargetPass(OverlayCommand* first, OverlayCommand* last, float scale,

@@ -33,6 +33,11 @@ struct TextStyle {
     TextAnchor alignment = TextAnchor::UpperLeft;
     bool wrap = true;
     float lineSpacing = 1.0f;
+    // Bytes of the text on show, for text that is being typed: the lines are
+    // laid out from the whole text and only the letters before this are
+    // drawn, each where it stands in the whole text, so a centred line does
+    // not slide while it types. npos: all of it.
+    size_t shown = std::string_view::npos;
 };
 
 class Painter {

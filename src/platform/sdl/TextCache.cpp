@@ -85,6 +85,7 @@ void TextCache::PlaceLines(std::string_view utf8, SDL_FRect box, const TextStyle
     for (size_t i = 0; i < layout.lines.size(); ++i) {
         const TextLine& line = layout.lines[i];
         if (line.end <= line.begin) continue;
+        if (line.begin >= style.shown) break;  // not typed yet
         float lineTop = top + static_cast<float>(i) * lineHeight;
         std::string_view text = utf8.substr(line.begin, line.end - line.begin);
         LineTexture* lt = Line(font, prefix + std::string(text), text);
@@ -95,6 +96,12 @@ void TextCache::PlaceLines(std::string_view utf8, SDL_FRect box, const TextStyle
         float left = box.x;
         if (col == 1) left = box.x + (box.w - static_cast<float>(lt->width)) * 0.5f;
         if (col == 2) left = box.x + box.w - static_cast<float>(lt->width);
+        // A line partly typed: its letters so far, from where the whole line starts.
+        if (style.shown < line.end) {
+            std::string_view typed = text.substr(0, style.shown - line.begin);
+            lt = Line(font, prefix + std::string(typed), typed);
+            if (!lt) break;
+        }
         place(*lt, SDL_FRect{std::round(left), std::round(lineTop), static_cast<float>(lt->width),
                              static_cast<float>(lt->height)});
     }

@@ -37,6 +37,12 @@ void Text::Draw(Painter& painter, Rect rect, Vector2 scale) {
     if (text.empty()) return;
     TextStyle s = StyleAt(scale);
     if (s.color.a <= 0) return;
+    const bool fromLeft = static_cast<int>(alignment) % 3 == 0;
+    if (!fromLeft && text.size() < wholeText.size() && wholeText.compare(0, text.size(), text) == 0) {
+        s.shown = text.size();
+        painter.DrawText(wholeText, rect, s);
+        return;
+    }
     painter.DrawText(text, rect, s);
 }
 

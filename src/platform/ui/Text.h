@@ -18,6 +18,11 @@ public:
     TextAnchor alignment = TextAnchor::UpperLeft;
     bool wrap = true;  // break lines at the rect's width
     float lineSpacing = 1;
+    // For a label that is being typed: the whole sentence `text` grows into.
+    // A centred or right-aligned label is laid out from it, so its letters
+    // appear in place instead of sliding as the line grows; left-aligned text
+    // is drawn as it stands.
+    std::string wholeText;
 
     // The style the painter gets at `scale` screen pixels per local unit.
     TextStyle StyleAt(Vector2 scale) const;
