@@ -1,7 +1,12 @@
 #include "episodes/Ep2_DollhouseEvent.h"
 
+#include <string>
+
 #include "episodes/EpisodeSteps.h"
+#include "events/EventManager.h"
 #include "events/EventPanel.h"
+#include "platform/GameObject.h"
+#include "platform/Log.h"
 #include "platform/Reflect.h"
 
 ENGINE_REGISTER(Ep2_DollhouseEvent, NearEvent,
@@ -16,6 +21,9 @@ ENGINE_REGISTER(Ep2_DollhouseEvent, NearEvent,
 namespace {
 constexpr EPISODE kEp = EPISODE::EPISODE_2;
 constexpr int kShut = 0, kOpenPiano = 1, kInside = 2, kEmpty = 3;
+// Played when the lamps' order opens the piano: the player stands at a lamp,
+// far from the doll house, and would otherwise learn of it only by looking.
+constexpr const char* kPianoSound = "item";
 }  // namespace
 
 void Ep2_DollhouseEvent::EnterGame(int _num, int _key) {
@@ -78,6 +86,15 @@ void Ep2_DollhouseEvent::OpenPiano() {
     if (EventPanel* panel = steps::Panel(*this); panel && panel->NowChargeEvent.Get() == this)
         panel->ChangeImg(kOpenPiano);
     steps::StoreProgress(*this, kEp, kPianoOpen);
+    EventManager* events = Upper ? Upper.Get() : EventManager::Instance.Get();
+    if (!events) return;
+    std::string error;
+    engine::AudioClip sound = engine::LoadAudioClip(kPianoSound, &error);
+    if (sound)
+        events->PlayRoomSound(sound);
+    else
+        engine::Log::Warning("doll house " + gameObject()->Path() +
+                             ": no sound for the open piano: " + error);
 }
 
 void Ep2_DollhouseEvent::PasswordKey(bool isLeft) {

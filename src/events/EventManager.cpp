@@ -225,6 +225,10 @@ void EventManager::PlayEffectSound() {
     if (e && e->soundOn && e->effectSound) PlayOwnSound(e->audioClip);
 }
 
+void EventManager::PlayRoomSound(const engine::AudioClip& clip) {
+    PlayOwnSound(clip);
+}
+
 void EventManager::CheckPassWord() {
     if (NearEvent* e = NowEvent_.Get()) e->CheckKey();
 }

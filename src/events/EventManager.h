@@ -56,6 +56,9 @@ public:
     void EndEvent();
     void PlaySound();
     void PlayEffectSound();
+    // A sound of the room that belongs to no object (a puzzle solved away
+    // from its panel), on the manager's own source.
+    void PlayRoomSound(const engine::AudioClip& clip);
     void CheckPassWord();
 
     // The current touch spot back to the first one, and the yes/no question:

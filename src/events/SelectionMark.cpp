@@ -5,6 +5,9 @@
 
 #include "events/EventManager.h"
 #include "events/NearEvent.h"
+#include "events/OnlyTxtUI.h"
+#include "events/PasswordUI.h"
+#include "events/StartEvent.h"
 #include "platform/Engine.h"
 #include "platform/GameObject.h"
 #include "platform/Reflect.h"
@@ -29,6 +32,14 @@ NearEvent* SelectionMark::Selected() {
     return nullptr;
 }
 
+bool SelectionMark::InterfaceCovers() {
+    EventManager* manager = EventManager::Instance.Get();
+    if (manager && manager->ViewText && manager->ViewText->PanelOpen()) return true;
+    if (OnlyTxtUI* overlay = OnlyTxtUI::Instance.Get(); overlay && overlay->nowView()) return true;
+    PasswordUI* pad = PasswordUI::Instance.Get();
+    return pad && pad->gameObject()->activeInHierarchy();
+}
+
 void SelectionMark::EnsureInRoom() {
     if (engine::Engine::Current().FindObjectOfType<SelectionMark>(true)) return;
     engine::GameObject* o = engine::Engine::Current().CreateObject("SelectionMark");
@@ -44,7 +55,9 @@ void SelectionMark::EnsureInRoom() {
 void SelectionMark::LateUpdate() {
     auto* mark = GetComponent<engine::SpriteRenderer>();
     if (!mark) return;
-    NearEvent* e = Selected();
+    // The room shows dimmed behind an open panel: a bobbing mark there
+    // would pull the eye away from the picture.
+    NearEvent* e = InterfaceCovers() ? nullptr : Selected();
     engine::SpriteRenderer* picture = e ? PictureOf(*e) : nullptr;
     if (mark->enabled() != (picture != nullptr)) mark->SetEnabled(picture != nullptr);
     if (!picture) {

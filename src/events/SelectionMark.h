@@ -1,7 +1,8 @@
 #pragma once
 // The mark that tells the player which object the action button will open: a
 // small chevron that bobs just above the top of the selected object's picture,
-// wherever the room places that object, and hides while nothing is selected.
+// wherever the room places that object, and hides while nothing is selected
+// or the interface covers the room.
 // It sits on a world object of its own with a SpriteRenderer.
 #include "framework/GameFramework.h"
 
@@ -17,6 +18,8 @@ public:
 
     // The selected object of the room (the one whose highlight shows), or null.
     static NearEvent* Selected();
+    // A panel, the full-screen text or the number pad is open over the room.
+    static bool InterfaceCovers();
     // Every room gets one: the event manager makes it when the room has none.
     static void EnsureInRoom();
 

@@ -5,6 +5,7 @@
 #include "episodes/Ep2_LtLightEvent.h"
 #include "episodes/Ep2_RtLightEvent.h"
 #include "episodes/ep2_room_fixture.h"
+#include "platform/audio/AudioSource.h"
 #include "platform/render/SpriteRenderer.h"
 
 namespace {
@@ -62,6 +63,11 @@ struct Lamps : Ep2Room {
         Press();
         ASSERT_TRUE(PanelOpen());
     }
+    // The room's own sound is the piano's chime, still playing.
+    bool ChimePlaying() {
+        auto* audio = mgr->GetComponent<engine::AudioSource>();
+        return audio && audio->isPlaying() && audio->clip().name() == "item";
+    }
 };
 
 TEST(Lamps, TheOrderOpensThePianoAtItsLastPressAndAWrongLampStartsOver) {
@@ -79,12 +85,14 @@ TEST(Lamps, TheOrderOpensThePianoAtItsLastPressAndAWrongLampStartsOver) {
         SCOPED_TRACE(c.name);
         Lamps t;
         t.Load(Room());
-        int opened = -1;
+        int opened = -1, chimed = -1;
         for (size_t i = 0; i < c.presses.size(); ++i) {
             t.Switch(c.presses[i]);
             if (opened < 0 && t.house()->isPianoOpened) opened = static_cast<int>(i);
+            if (chimed < 0 && t.ChimePlaying()) chimed = static_cast<int>(i);
         }
         EXPECT_EQ(opened, c.opensAt);
+        EXPECT_EQ(chimed, c.opensAt) << "the room chimes when, and only when, the piano opens";
         EXPECT_EQ(t.Stored(kHouse), c.opensAt >= 0 ? Ep2_DollhouseEvent::kPianoOpen : 0);
         EXPECT_FALSE(t.PanelOpen()) << "lamps open no panel";
     }
@@ -113,6 +121,11 @@ TEST(Lamps, AfterThePianoOpensTheLampsOnlySwitch) {
     t.Switch(false);
     ASSERT_TRUE(t.house()->isPianoOpened) << "an order of one lamp opens at once";
     const auto presses = t.house()->enterKey;
+    t.Frames(120);                 // the chime has ended
+    for (int i = 0; i < 2; ++i) {  // off and on again
+        t.Press();
+        EXPECT_FALSE(t.ChimePlaying()) << "an open piano does not chime again";
+    }
     t.Switch(true);
     t.Switch(false);
     EXPECT_TRUE(t.left()->isBright);

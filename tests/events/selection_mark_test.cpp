@@ -27,5 +27,26 @@ TEST_F(EventRoom, TheMarkShowsAboveTheChosenObjectOnly) {
     EXPECT_FALSE(mark->enabled());
 }
 
+// The room shows dimmed round an open panel; the mark must not bob there.
+TEST_F(EventRoom, TheMarkHidesWhileThePanelIsOpen) {
+    Load();
+    auto* picture = Obj("Events/A")->AddComponent<engine::SpriteRenderer>();
+    picture->sprite = engine::LoadSprite("ui/logo");
+    auto* mark = env.engine->FindObjectOfType<SelectionMark>(true)->GetComponent<engine::SpriteRenderer>();
+    WalkTo(kAtA);
+    ASSERT_TRUE(mark->enabled());
+    Press();
+    Frames(1);
+    ASSERT_TRUE(PanelOpen());
+    EXPECT_FALSE(mark->enabled()) << "the mark shows over the open panel";
+    Press();  // the text prints
+    Frames(30);
+    EXPECT_FALSE(mark->enabled());
+    Quit();
+    Frames(1);
+    ASSERT_FALSE(PanelOpen());
+    EXPECT_TRUE(mark->enabled()) << "the mark comes back once the panel closes";
+}
+
 }  // namespace
 }  // namespace event_room
