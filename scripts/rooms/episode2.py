@@ -116,8 +116,8 @@ SPOT_COUNT = max(len(v[5]) for v in LAYOUT.values())
 # the wall behind the floor keeps the child off it.
 SOLIDS = {
     "Bed": ((0, 1.05), (2.6, 2.1)),
-    "LeftLamp": ((0, 0.15), (0.7, 0.3)),
-    "RightLamp": ((0, 0.15), (0.7, 0.3)),
+    "LeftLamp": ((0, 0.15), (0.625, 0.3)),  # the base
+    "RightLamp": ((0, 0.15), (0.625, 0.3)),
     "Dollhouse": ((0, 0.25), (2.0, 0.5)),
     "Table": ((0, 0.2), (1.5, 0.4)),  # the legs; the top overhangs them
     "Candle": ((0, 0.12), (0.5, 0.25)),
