@@ -1,4 +1,6 @@
 // The game binary: reads the command line, then hands over to the engine's app layer.
+#include <cstdio>
+#include <cstdlib>
 #include <iostream>
 
 #include "framework/GameInfo.h"
@@ -24,5 +26,15 @@ int main(int argc, char** argv) {
         return engine::app::kExitOk;
     }
     engine::app::LinkDemoComponents();
-    return engine::app::RunApp(options, [] { return engine::CreateSdlBackend(); });
+    // A window run ends as soon as its saves and log are on disk: tearing down
+    // the window, the renderer (with a software OpenGL, its threads) and the
+    // sound device by hand only delays the exit that frees them anyway.
+    auto endWindowRun = [](int exitCode, bool window) {
+        if (!window) return;
+        std::cout.flush();
+        std::fflush(nullptr);
+        std::_Exit(exitCode);
+    };
+    return engine::app::RunApp(
+        options, [] { return engine::CreateSdlBackend(); }, endWindowRun);
 }

@@ -46,6 +46,9 @@ public:
     // presents (vsync) needs no more than a little under its refresh; without
     // one the loop sleeps to the frame time instead of spinning.
     virtual double FrameInterval() const { return 1.0 / 60; }
+    // The run is over (the engine is shut down): a window disappears at once,
+    // before the rest of the exit.
+    virtual void BeforeExit() {}
     virtual void Shutdown() {}
 };
 

@@ -2,6 +2,7 @@
 // small assets folders written by each test.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <fstream>
 
 #include "platform/Engine.h"
@@ -271,6 +272,46 @@ TEST_F(AppStart, BackendThatCannotStartIsExitCodeOne) {
     });
     EXPECT_EQ(code, kExitFailure);
     EXPECT_TRUE(Logged("error: cannot start: the null backend was told to fail"));
+}
+
+TEST_F(AppStart, TheExitHookComesWhenAllTheRunLeavesIsOnDisk) {
+    // The game binary ends a window run in this hook, before any teardown:
+    // the log, the frame statistics and the exit code must be final by then.
+    Scenes({{"Start", Marker("start")}});
+    options.headless = false;
+    options.frames = 3;
+    options.frameStatsFile = root / "stats.txt";
+    options.logFile = root / "log.txt";
+    int hookCode = -1, hookCalls = 0;
+    bool hookWindow = false, shutDownBeforeHook = true;
+    std::string logAtHook, statsAtHook;
+    int code = RunApp(
+        options,
+        [this] {
+            auto b = std::make_unique<NullBackend>();
+            backend = b.get();
+            return b;
+        },
+        [&](int exitCode, bool window) {
+            ++hookCalls;
+            hookCode = exitCode;
+            hookWindow = window;
+            shutDownBeforeHook = backend->shutDown;
+            logAtHook = Files::ReadAllText(root / "log.txt").value_or("");
+            statsAtHook = Files::ReadAllText(root / "stats.txt").value_or("");
+        });
+    EXPECT_EQ(code, kExitOk);
+    EXPECT_EQ(hookCalls, 1);
+    EXPECT_EQ(hookCode, kExitOk);
+    EXPECT_TRUE(hookWindow);
+    EXPECT_FALSE(shutDownBeforeHook) << "the window is left for the process's end";
+    EXPECT_NE(logAtHook.find("engine: quit after 3 frames"), std::string::npos) << logAtHook;
+    EXPECT_EQ(std::count(statsAtHook.begin(), statsAtHook.end(), '\n'), 4) << statsAtHook;
+
+    // A statistics file that cannot be written fails the run, as a recording does.
+    options.headless = true;
+    options.frameStatsFile = "/dev/full";
+    EXPECT_EQ(RunApp(options, [] { return std::make_unique<NullBackend>(); }), kExitFailure);
 }
 
 TEST_F(AppStart, AssetsOptionMustBeAFolder) {

@@ -55,7 +55,7 @@ bool OpenFirstScene(Engine& engine, const CommandLineOptions& options, RunOption
 
 }  // namespace
 
-int RunApp(const CommandLineOptions& options, const BackendFactory& makeBackend) {
+int RunApp(const CommandLineOptions& options, const BackendFactory& makeBackend, const ExitHook& atExit) {
     std::optional<ReplayPlayer> replay;
     if (options.replayFile) {
         auto parsed = LoadReplayFile(*options.replayFile);
@@ -163,9 +163,10 @@ int RunApp(const CommandLineOptions& options, const BackendFactory& makeBackend)
         return kExitNoScene;
     }
 
+    // The loop has run the scripts' quit callbacks: the saves are on disk.
     RunResult result = RunLoop(engine, *backend, run);
     AudioMixer::Get().DetachForExit();
-    backend->Shutdown();
+    backend->BeforeExit();
     int exitCode = result.exitCode;
     if (recorder) {
         recordOut.close();
@@ -174,9 +175,18 @@ int RunApp(const CommandLineOptions& options, const BackendFactory& makeBackend)
             if (exitCode == kExitOk) exitCode = kExitFailure;
         }
     }
+    if (options.frameStatsFile) {
+        statsOut.close();
+        if (statsOut.fail()) {
+            Log::Error("cannot write the frame statistics " + options.frameStatsFile->string());
+            if (exitCode == kExitOk) exitCode = kExitFailure;
+        }
+    }
     Log::Write("engine: quit after " + std::to_string(result.frames) + " frames (" +
                FormatNumber(result.runTime, 3) + " s), exit code " + std::to_string(exitCode));
     if (!Log::CloseFile() && exitCode == kExitOk) exitCode = kExitFailure;
+    if (atExit) atExit(exitCode, !options.headless);
+    backend->Shutdown();
     return exitCode;
 }
 

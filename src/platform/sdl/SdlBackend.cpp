@@ -218,10 +218,7 @@ public:
         if (engine_ && unloadSystem_ && Engine::CurrentOrNull() == engine_)
             engine_->RemoveSystem(unloadSystem_);
         unloadSystem_ = 0;
-        if (window_ && presentedFrames_ + unchangedFrames_ > 0)
-            Log::Write("window: " + std::to_string(presentedFrames_) + " frames presented, " +
-                       std::to_string(unchangedFrames_) + " unchanged ones not drawn again");
-        presentedFrames_ = unchangedFrames_ = 0;
+        LogFrameCounts();
         recorder_.reset();
         painter_.reset();
         text_.reset();
@@ -240,7 +237,22 @@ public:
         engine_ = nullptr;
     }
 
+    void BeforeExit() override {
+        LogFrameCounts();
+        if (window_) {
+            SDL_HideWindow(window_);
+            SDL_PumpEvents();  // sends the request on its way to the display
+        }
+    }
+
 private:
+    void LogFrameCounts() {
+        if (window_ && presentedFrames_ + unchangedFrames_ > 0)
+            Log::Write("window: " + std::to_string(presentedFrames_) + " frames presented, " +
+                       std::to_string(unchangedFrames_) + " unchanged ones not drawn again");
+        presentedFrames_ = unchangedFrames_ = 0;
+    }
+
     // The graphics card where there is one; software straight into the window
     // when asked, when the card's renderer cannot start, or (auto) when the
     // only OpenGL is software.
