@@ -8,6 +8,8 @@
 #include "episodes/Ep2_TableEvent.h"
 #include "episodes/ep2_room_fixture.h"
 #include "events/ForLightEvent.h"
+#include "events/SelectionMark.h"
+#include "platform/render/SpriteRenderer.h"
 
 namespace {
 
@@ -39,7 +41,9 @@ std::vector<json> Room() {
         Object("Bed", "Ep2_BedEvent",
                {{"MyImage", Pictures(1)},
                 {"MyTexts", Texts({{"bed"}, {"f0", "f1"}})},
-                {"eventPos", Spots(1, false)}}),
+                {"eventPos", Spots(1, false)},
+                {"EffectImg", "Events/Bed/Glow"}},
+               json::array({{{"name", "Glow"}, {"active", false}}})),
     };
 }
 
@@ -357,6 +361,9 @@ TEST(WayToTheEnd, BedFinalTextEndsTheGame) {
     WayToTheEnd t;
     t.Load(Room(), {0});  // a saved game to reset
     ASSERT_TRUE(std::filesystem::exists(t.env.SaveDir()));
+    auto* picture = t.Obj("Events/Bed")->AddComponent<engine::SpriteRenderer>();
+    picture->sprite = engine::LoadSprite("ui/logo");
+    auto* mark = t.env.engine->FindObjectOfType<SelectionMark>(true)->GetComponent<engine::SpriteRenderer>();
     t.Open("Bed");
     EXPECT_TRUE(t.Known(DiaryType::Ep2_Bed));
     t.Press();
@@ -366,6 +373,8 @@ TEST(WayToTheEnd, BedFinalTextEndsTheGame) {
     t.Frames(2);
     EXPECT_FALSE(t.overlay->nowView()) << "text 0 ends nothing";
     t.Quit();
+    t.Frames(1);
+    EXPECT_TRUE(mark->enabled()) << "the child stands at the bed";
 
     t.table()->isReadBook = t.table()->isViewLight = true;
     t.Open("Table");
@@ -382,6 +391,7 @@ TEST(WayToTheEnd, BedFinalTextEndsTheGame) {
     EXPECT_FALSE(t.PanelOpen());
     ASSERT_TRUE(t.overlay->nowView());
     EXPECT_EQ(t.overlay->nowValueNum(), OnlyTxtUI::kEndingText);
+    EXPECT_FALSE(mark->enabled()) << "the bed's mark shows over the closing text";
     EXPECT_FALSE(t.env.engine->quitRequested());
     for (int i = 0; i < 6 && t.overlay->nowView(); ++i) {
         t.Run(0.7);
