@@ -1,15 +1,16 @@
 #!/usr/bin/env bash
-# The guest room's walkthrough replays and the whole game's replay are written
-# by scripts/make_episode1_walks.py and scripts/make_whole_game_walk.py: a hand
-# edit, or a change to a room or to the steps without running them again,
-# shows here.
+# Every walkthrough replay is written by a script: the guest room's by
+# scripts/make_episode1_walks.py, the upstairs room's by
+# scripts/make_episode2_walks.py, the whole game's by
+# scripts/make_whole_game_walk.py. A hand edit, or a change to a room or to
+# the steps without running them again, shows here.
 # Usage: bash walks_generated.sh <darkrooms> <source-dir>
 set -euo pipefail
 src=$2
 tmp=$(mktemp -d)
 trap 'rm -rf "$tmp"' EXIT
 command -v python3 >/dev/null || { echo "skip: no python3"; exit 0; }
-for writer in make_episode1_walks make_whole_game_walk; do
+for writer in make_episode1_walks make_episode2_walks make_whole_game_walk; do
     mkdir "$tmp/$writer"
     python3 "$src/scripts/$writer.py" --out "$tmp/$writer"
     for f in "$tmp/$writer"/*; do
@@ -21,4 +22,4 @@ for writer in make_episode1_walks make_whole_game_walk; do
         fi
     done
 done
-echo "ok: the guest room's walks and the whole game's replay match their writers"
+echo "ok: the walkthrough replays match their writers"
