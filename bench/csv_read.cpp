@@ -4,7 +4,7 @@
 
 #include <string>
 
-#include "framework/GameFramework.h"
+#include "base/GameFramework.h"
 
 namespace {
 

@@ -13,8 +13,8 @@
 #include <stdexcept>
 #include <string>
 
-#include "framework/EpisodeMainScripts.h"
-#include "framework/GameFramework.h"
+#include "base/GameFramework.h"
+#include "flow/EpisodeMainScripts.h"
 #include "platform/Engine.h"
 #include "platform/Log.h"
 

@@ -8,10 +8,10 @@
 #include <nlohmann/json.hpp>
 #include <stdexcept>
 
+#include "base/GameFramework.h"
 #include "data/CDataMgr.h"
 #include "data/COptionMgr.h"
 #include "data/GamePlayer.h"
-#include "framework/GameFramework.h"
 #include "platform/Engine.h"
 #include "platform/Files.h"
 #include "platform/Log.h"

@@ -1,44 +1,21 @@
 # One static library per game layer, in the order src/layers.txt gives, each
-# linked on the one below it; `game` is the whole stack. Component types
-# register themselves from static initialisers, so every layer is linked whole:
-# a scene may name a type that no code calls.
+# linked on the one below it; `game` is the whole stack. A layer is the folder
+# of its name under src/. Component types register themselves from static
+# initialisers, so every layer is linked whole: a scene may name a type that
+# no code calls.
 file(STRINGS ${CMAKE_SOURCE_DIR}/src/layers.txt DR_LAYER_LINES REGEX "^[a-z]")
-list(FILTER DR_LAYER_LINES EXCLUDE REGEX "^pending[ \t]")
 set_property(DIRECTORY APPEND PROPERTY CMAKE_CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/src/layers.txt)
-
-# Pairs named on their own belong to their layer, not to their folder's.
-set(claimed)
-foreach(line ${DR_LAYER_LINES})
-  string(REGEX REPLACE "[ \t]+" ";" parts "${line}")
-  list(POP_FRONT parts layer)
-  foreach(entry ${parts})
-    if(entry MATCHES "/")
-      list(APPEND claimed ${CMAKE_SOURCE_DIR}/src/${entry}.cpp)
-    endif()
-  endforeach()
-endforeach()
 
 set(DR_GAME_LAYERS)
 set(below engine)
 foreach(line ${DR_LAYER_LINES})
-  string(REGEX REPLACE "[ \t]+" ";" parts "${line}")
-  list(POP_FRONT parts layer)
-  set(sources)
-  foreach(entry ${parts})
-    if(entry MATCHES "/")
-      if(EXISTS ${CMAKE_SOURCE_DIR}/src/${entry}.cpp)
-        list(APPEND sources ${CMAKE_SOURCE_DIR}/src/${entry}.cpp)
-      endif()
-    else()
-      file(GLOB folder_sources CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/src/${entry}/*.cpp)
-      if(claimed)
-        list(REMOVE_ITEM folder_sources ${claimed})
-      endif()
-      list(APPEND sources ${folder_sources})
-    endif()
-  endforeach()
+  string(STRIP "${line}" layer)
+  if(NOT layer MATCHES "^[a-z_]+$")
+    message(FATAL_ERROR "src/layers.txt: '${line}' is not a layer's folder name")
+  endif()
+  file(GLOB_RECURSE sources CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/src/${layer}/*.cpp)
   if(NOT sources)
-    message(FATAL_ERROR "src/layers.txt: the layer '${layer}' holds no source file")
+    message(FATAL_ERROR "src/layers.txt: the layer '${layer}' holds no source file in src/${layer}/")
   endif()
   add_library(game_${layer} STATIC ${sources})
   target_link_libraries(game_${layer} PUBLIC "$<LINK_LIBRARY:WHOLE_ARCHIVE,${below}>")

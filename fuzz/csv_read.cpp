@@ -3,7 +3,7 @@
 #include <cstdint>
 #include <string>
 
-#include "framework/GameFramework.h"
+#include "base/GameFramework.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     GameFramework::ParseCsv(std::string(reinterpret_cast<const char*>(data), size));

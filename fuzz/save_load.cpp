@@ -11,9 +11,9 @@
 #include <string>
 
 #include "ScratchFolder.h"
+#include "base/GameFramework.h"
 #include "data/CDataMgr.h"
 #include "data/GamePlayer.h"
-#include "framework/GameFramework.h"
 #include "platform/Engine.h"
 #include "platform/Files.h"
 #include "platform/Log.h"

@@ -5,7 +5,8 @@ The order is src/layers.txt: code in a layer includes headers of its own layer
 and of the layers before it, never of one after it. The engine (src/platform)
 is below every game layer and includes none of them; the asset tools link the
 engine alone, so they include nothing of the game either. Every game source
-file must belong to a layer.
+file must belong to a layer: a layer is the folder of its name under src/, and
+tests/ mirrors those folders.
 
     python3 scripts/check_layers.py [--root DIR] [--graph]
 
@@ -22,35 +23,26 @@ INCLUDE = re.compile(r'^\s*#\s*include\s+"([^"]+)"')
 SOURCE_SUFFIXES = {".h", ".hpp", ".cpp"}
 ENGINE = "engine"
 TOP = "main"
+# Test folders that are not a layer's: the engine's, whole-game runs, the asset
+# tools' and shared fixtures.
+TEST_FOLDERS = {"platform", "e2e", "walkthrough", "tools", "fixtures", "support"}
 
 
 class Layers:
     def __init__(self, table: Path):
         self.table = table
-        self.order = []  # layer names, lowest first
-        self.folders = {}  # folder -> layer
-        self.pairs = {}  # "folder/Name" -> layer
-        self.pending = set()  # (file, header) still allowed against the order
+        self.order = []  # layer names, lowest first; each is a folder under src/
         for number, raw in enumerate(table.read_text(encoding="utf-8").splitlines(), 1):
             line = raw.split("#", 1)[0].split()
             if not line:
                 continue
-            name, entries = line[0], line[1:]
-            if name == "pending":
-                if len(entries) != 2:
-                    sys.exit(f"{table}:{number}: a pending line names a file and the header it includes")
-                self.pending.add((entries[0], entries[1]))
-                continue
-            if name in self.order or name in (ENGINE, TOP, "pending"):
+            if len(line) != 1 or "/" in line[0]:
+                sys.exit(f"{table}:{number}: a line names one layer, which is the folder of that name under src/ "
+                         f"(got '{' '.join(line)}'); to move a class to another layer, move its files")
+            name = line[0]
+            if name in self.order or name in (ENGINE, TOP, "platform"):
                 sys.exit(f"{table}:{number}: the layer name '{name}' is used twice or reserved")
-            if not entries:
-                sys.exit(f"{table}:{number}: the layer '{name}' holds nothing")
             self.order.append(name)
-            for entry in entries:
-                target = self.pairs if "/" in entry else self.folders
-                if entry in target:
-                    sys.exit(f"{table}:{number}: '{entry}' is already in the layer '{target[entry]}'")
-                target[entry] = name
 
     def rank(self, layer):
         if layer == ENGINE:
@@ -66,10 +58,7 @@ class Layers:
             return ENGINE
         if len(parts) == 1:
             return TOP if rel == "main.cpp" else None
-        pair = parts[0] + "/" + Path(parts[-1]).stem if len(parts) == 2 else None
-        if pair in self.pairs:
-            return self.pairs[pair]
-        return self.folders.get(parts[0])
+        return parts[0] if parts[0] in self.order else None
 
 
 def includes(path: Path):
@@ -106,12 +95,11 @@ def main():
 
     faults = []
     edges = Counter()
-    pending_seen = set()
     for path in sources(src):
         rel = path.relative_to(src).as_posix()
         own = layers.of(rel)
         if own is None:
-            faults.append(f"src/{rel}: in no layer; name its folder (or the pair) in src/layers.txt")
+            faults.append(f"src/{rel}: in no layer; put it in a layer's folder (src/layers.txt)")
             continue
         for number, name in includes(path):
             target_rel = resolve(src, path, name)
@@ -121,16 +109,19 @@ def main():
             if target is None or target == own:
                 continue
             edges[(own, target)] += 1
-            if (rel, target_rel) in layers.pending:
-                pending_seen.add((rel, target_rel))
-            elif layers.rank(target) > layers.rank(own):
+            if layers.rank(target) > layers.rank(own):
                 faults.append(
                     f"src/{rel}:{number}: includes {target_rel}: the layer '{own}' is below '{target}' "
                     f"in src/layers.txt, so it may not include it. Move the code up, or give '{own}' "
                     f"a small interface that '{target}' implements (docs/architecture.md)")
 
-    for rel, target_rel in sorted(layers.pending - pending_seen):
-        faults.append(f"src/{rel}: no longer includes {target_rel}; take the pending line out of src/layers.txt")
+    for layer in layers.order:
+        if not (src / layer).is_dir():
+            faults.append(f"src/layers.txt: the layer '{layer}' has no folder src/{layer}/")
+    tests = root / "tests"
+    for folder in sorted(p.name for p in tests.iterdir() if p.is_dir()) if tests.is_dir() else []:
+        if folder not in layers.order and folder not in TEST_FOLDERS:
+            faults.append(f"tests/{folder}/: mirrors no folder of src/; a layer's tests sit in tests/LAYER/")
 
     for path in sources(root / "tools"):
         for number, name in includes(path):

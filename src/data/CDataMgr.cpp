@@ -5,14 +5,14 @@
 
 #include <cerrno>
 
+#include "base/GameFramework.h"
 #include "data/COptionMgr.h"
 #include "data/GamePlayer.h"
+#include "data/ItemManager.h"
 #include "data/SaveJson.h"
-#include "framework/GameFramework.h"
 #include "platform/Engine.h"
 #include "platform/Files.h"
 #include "platform/Log.h"
-#include "ui/ItemManager.h"
 
 namespace {
 using GF = GameFramework;

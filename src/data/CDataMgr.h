@@ -12,9 +12,9 @@
 #include <string>
 #include <vector>
 
+#include "base/Singleton.h"
 #include "data/RecordHolders.h"
 #include "data/SaveKeys.h"
-#include "framework/Singleton.h"
 #include "platform/Ref.h"
 
 class GamePlayer;

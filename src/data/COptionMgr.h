@@ -3,8 +3,8 @@
 // volume holder, the language manager) and "MenuData.json".
 #include <vector>
 
-#include "framework/Records.h"
-#include "framework/Singleton.h"
+#include "base/Records.h"
+#include "base/Singleton.h"
 
 class COptionMgr : public Singleton<COptionMgr> {
 public:

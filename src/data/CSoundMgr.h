@@ -1,6 +1,6 @@
 #pragma once
 // A manager that only holds two volume numbers; nothing else reads it.
-#include "framework/Singleton.h"
+#include "base/Singleton.h"
 
 class CSoundMgr : public Singleton<CSoundMgr> {
 public:

@@ -1,15 +1,15 @@
 #include "data/GamePlayer.h"
 
+#include "base/SystemLanguage.h"
 #include "data/CDataMgr.h"
 #include "data/COptionMgr.h"
+#include "data/ItemManager.h"
 #include "data/PlayerCharacter.h"
 #include "data/Preferences.h"
 #include "data/ProgressHooks.h"
 #include "platform/Engine.h"
 #include "platform/Log.h"
 #include "platform/Reflect.h"
-#include "text/SystemLanguage.h"
-#include "ui/ItemManager.h"
 
 namespace {
 constexpr size_t kDiaryCount = static_cast<size_t>(DiaryType::MAX);

@@ -5,7 +5,7 @@
 // the application quits, and owns the walking character.
 #include <vector>
 
-#include "framework/GameFramework.h"
+#include "base/GameFramework.h"
 
 class ItemManager;
 class PlayerCharacter;

@@ -2,7 +2,7 @@
 // The window that shows the owned items, as the item flags see it: an item
 // gained puts its picture in a slot, an item used takes it out. The
 // interface's item window (ItemUI) is the one.
-#include "framework/GameFramework.h"
+#include "base/GameFramework.h"
 
 class ItemWindow : public GameFramework {
 public:

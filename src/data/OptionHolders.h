@@ -2,7 +2,7 @@
 // The live holders of the options, as the options manager reaches them: the
 // language manager, the volume holder and the options menu live in the layers
 // above the save layer and name their Instance to it at start-up.
-#include "framework/SceneHook.h"
+#include "base/SceneHook.h"
 
 // The current language (TextMgr).
 class LanguageOption : public SceneHook<LanguageOption> {

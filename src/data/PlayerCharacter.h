@@ -2,7 +2,7 @@
 // The walking character, as the player progress sees it: it is made from its
 // template once, told the scene's main script, and initialised. The mover
 // (MovePlayer) is the one.
-#include "framework/GameFramework.h"
+#include "base/GameFramework.h"
 
 class PublicMainScript;
 

@@ -2,7 +2,7 @@
 // What the player progress asks of the scene's scripts, which live in the
 // layers above it: start the scripted tutorial walk, and bring the screen
 // controls back once it is over.
-#include "framework/SceneHook.h"
+#include "base/SceneHook.h"
 
 // The tutorial walk (TestTutoEvent).
 class TutorialWalk : public SceneHook<TutorialWalk> {

@@ -4,7 +4,7 @@
 #include <memory>
 #include <vector>
 
-#include "framework/Records.h"
+#include "base/Records.h"
 
 template <class T>
 class RecordHolder {

@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "framework/Records.h"
+#include "base/Records.h"
 
 class SaveFormatError : public std::runtime_error {
 public:

@@ -2,7 +2,7 @@
 
 #include <nlohmann/json.hpp>
 
-#include "framework/GameFramework.h"
+#include "base/GameFramework.h"
 #include "platform/Files.h"
 
 std::filesystem::path SaveKeys::DefaultFile(const std::filesystem::path& assetsDir) {

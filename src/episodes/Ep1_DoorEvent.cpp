@@ -3,7 +3,7 @@
 #include "episodes/EpisodeSteps.h"
 #include "events/EventManager.h"
 #include "events/EventPanel.h"
-#include "framework/TestMoveScene.h"
+#include "flow/TestMoveScene.h"
 #include "movement/MovePlayer.h"
 #include "platform/GameObject.h"
 #include "platform/Physics2D.h"

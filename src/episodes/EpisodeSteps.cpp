@@ -1,6 +1,7 @@
 #include "episodes/EpisodeSteps.h"
 
 #include "data/GamePlayer.h"
+#include "data/ItemManager.h"
 #include "events/EventManager.h"
 #include "events/EventPanel.h"
 #include "events/ForEventText.h"
@@ -11,7 +12,6 @@
 #include "framework/CFramework.h"
 #include "platform/GameObject.h"
 #include "ui/DiaryUI.h"
-#include "ui/ItemManager.h"
 
 namespace steps {
 

@@ -9,7 +9,7 @@
 #include <string>
 #include <string_view>
 
-#include "framework/Enums.h"
+#include "base/Enums.h"
 
 namespace engine {
 class GameObject;

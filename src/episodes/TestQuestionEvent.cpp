@@ -1,13 +1,13 @@
 #include "episodes/TestQuestionEvent.h"
 
 #include "data/GamePlayer.h"
+#include "data/ItemManager.h"
 #include "events/EventManager.h"
 #include "events/EventPanel.h"
 #include "events/ForEventText.h"
 #include "events/StartEvent.h"
 #include "framework/CFramework.h"
 #include "platform/Reflect.h"
-#include "ui/ItemManager.h"
 
 ENGINE_REGISTER(TestQuestionEvent, NearEvent,
                 .Field("QuestionSen", &TestQuestionEvent::QuestionSen)

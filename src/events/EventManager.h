@@ -6,7 +6,7 @@
 // objects' sounds.
 #include <vector>
 
-#include "framework/GameFramework.h"
+#include "base/GameFramework.h"
 #include "platform/audio/AudioClip.h"
 #include "ui/RoomEvents.h"
 

@@ -1,7 +1,7 @@
 #pragma once
 // The root of the event interface: wires the panel, the event starter and the
 // panel cursor to the scene's event manager when the scene starts.
-#include "framework/GameFramework.h"
+#include "base/GameFramework.h"
 
 class CursorMove;
 class EventPanel;

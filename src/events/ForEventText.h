@@ -9,7 +9,7 @@
 #include <utility>
 #include <vector>
 
-#include "framework/GameFramework.h"
+#include "base/GameFramework.h"
 #include "platform/Ref.h"
 #include "platform/Routine.h"
 #include "platform/ui/Text.h"

@@ -2,7 +2,7 @@
 // One touch spot on the event panel's picture: the cursor touching it prints
 // one of the object's texts in the typewriter box, or, for a change spot, asks
 // the object to switch its state.
-#include "framework/GameFramework.h"
+#include "base/GameFramework.h"
 #include "platform/Math.h"
 #include "platform/Ref.h"
 

@@ -1,7 +1,7 @@
 #pragma once
 // The button on the episode-2 light overlay: it hides itself when the scene
 // starts and, once the scene shows it, moves the light object's panel on.
-#include "framework/GameFramework.h"
+#include "base/GameFramework.h"
 
 class NearEvent;
 

@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "framework/GameFramework.h"
+#include "base/GameFramework.h"
 #include "platform/Math.h"
 #include "platform/audio/AudioClip.h"
 #include "platform/render/Sprite.h"

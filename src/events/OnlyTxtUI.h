@@ -9,7 +9,7 @@
 #include <string_view>
 #include <vector>
 
-#include "framework/GameFramework.h"
+#include "base/GameFramework.h"
 #include "framework/TextOverlay.h"
 #include "platform/Ref.h"
 #include "platform/Routine.h"

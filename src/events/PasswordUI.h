@@ -4,7 +4,7 @@
 // reactions the object asks for (clear the field, shake on a wrong code).
 // While the pad shows, the keyboard types into its field (digits, Backspace)
 // and Enter confirms; the on-screen keys are PasswordKey buttons.
-#include "framework/GameFramework.h"
+#include "base/GameFramework.h"
 #include "platform/Ref.h"
 
 namespace engine {

@@ -4,7 +4,7 @@
 // wherever the room places that object, and hides while nothing is selected
 // or the interface covers the room.
 // It sits on a world object of its own with a SpriteRenderer.
-#include "framework/GameFramework.h"
+#include "base/GameFramework.h"
 
 class NearEvent;
 

@@ -2,7 +2,7 @@
 // The event starter: exists while an object is selected, and opens, advances
 // and closes the event panel for it. The panel's root object being active is
 // what "the panel is open" means.
-#include "framework/GameFramework.h"
+#include "base/GameFramework.h"
 
 class EventPanel;
 class MovePlayer;

@@ -1,8 +1,8 @@
 #include "framework/CFramework.h"
 
+#include "base/GameFramework.h"
 #include "data/GamePlayer.h"
 #include "framework/CSceneMgr.h"
-#include "framework/GameFramework.h"
 #include "platform/Engine.h"
 #include "platform/Log.h"
 

@@ -1,7 +1,7 @@
 #pragma once
 // The framework manager: finds the persistent "Player" object at start-up and
 // hands its progress object to whoever asks for the main player.
-#include "framework/Singleton.h"
+#include "base/Singleton.h"
 #include "platform/Ref.h"
 
 class GamePlayer;

@@ -1,6 +1,6 @@
 #include "framework/CSceneMgr.h"
 
-#include "framework/GameFramework.h"
+#include "base/GameFramework.h"
 #include "framework/GameScene.h"
 #include "framework/MainScripts.h"
 #include "platform/Engine.h"

@@ -5,8 +5,8 @@
 #include <array>
 #include <memory>
 
-#include "framework/Enums.h"
-#include "framework/Singleton.h"
+#include "base/Enums.h"
+#include "base/Singleton.h"
 #include "platform/Ref.h"
 
 class GameScene;

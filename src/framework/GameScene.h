@@ -1,7 +1,7 @@
 #pragma once
 // The scene-change runner of the scene manager: waits a second, frees unused
 // resources and loads the scene numbered like the scene type.
-#include "framework/GameFramework.h"
+#include "base/GameFramework.h"
 #include "platform/Routine.h"
 
 class GameScene : public GameFramework {

@@ -1,7 +1,7 @@
 #pragma once
 // The start scene's logo: on the first touch that begins, the title panel
 // appears and the logo goes.
-#include "framework/GameFramework.h"
+#include "base/GameFramework.h"
 #include "platform/Input.h"
 
 class LogoSet : public GameFramework {

@@ -1,7 +1,7 @@
 #pragma once
 // The scene manager's main scripts: plain objects the manager creates and
 // calls, one per scene type. They are not attached to scene objects.
-#include "framework/GameFramework.h"
+#include "base/GameFramework.h"
 
 class MainScripts : public GameFramework {
 public:

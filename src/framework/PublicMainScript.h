@@ -1,7 +1,7 @@
 #pragma once
 // The base of the episode scenes' main scripts: the shared scene fields, the
 // operations the objects and the event manager call, and the pause save.
-#include "framework/GameFramework.h"
+#include "base/GameFramework.h"
 #include "platform/Math.h"
 
 class GamePlayer;

@@ -1,9 +1,9 @@
+#include "base/GameFramework.h"
 #include "data/CDataMgr.h"
 #include "data/COptionMgr.h"
 #include "data/CSoundMgr.h"
 #include "framework/CFramework.h"
 #include "framework/CSceneMgr.h"
-#include "framework/GameFramework.h"
 
 void GameFramework::ReleaseManagers() {
     Singleton<CSceneMgr>::ReleaseInstance();

@@ -1,7 +1,7 @@
 #pragma once
 // The start scene's script: initializes the framework (which makes the
 // "Player" object persistent) and opens episode 1 on request.
-#include "framework/GameFramework.h"
+#include "base/GameFramework.h"
 
 class SceneStart : public GameFramework {
 public:

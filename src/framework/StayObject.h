@@ -1,6 +1,6 @@
 #pragma once
 // A start-scene object that persists, hidden, until episode 1 shows it.
-#include "framework/GameFramework.h"
+#include "base/GameFramework.h"
 
 class StayObject : public GameFramework {
 public:

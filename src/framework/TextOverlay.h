@@ -1,7 +1,7 @@
 #pragma once
 // The text-only overlay (OnlyTxtUI, in the event layer) as the tutorial walk
 // and the fades see it: open one of its full-screen texts.
-#include "framework/SceneHook.h"
+#include "base/SceneHook.h"
 
 class TextOverlay : public SceneHook<TextOverlay> {
 public:

@@ -5,7 +5,7 @@
 // the current language is marked.
 #include <vector>
 
-#include "framework/GameFramework.h"
+#include "base/GameFramework.h"
 #include "platform/ui/Graphic.h"
 
 class TitleLanguage : public GameFramework {

@@ -3,7 +3,7 @@
 // button) and kept inside the camera's view, and inside the panel's picture
 // when it has one (nothing outside it can be touched), whose bounds are taken
 // afresh at the first move after each release.
-#include "framework/GameFramework.h"
+#include "base/GameFramework.h"
 #include "platform/Math.h"
 #include "platform/Ref.h"
 #include "platform/render/Sprite.h"

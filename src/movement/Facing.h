@@ -5,7 +5,7 @@
 #include <optional>
 #include <string>
 
-#include "framework/Enums.h"
+#include "base/Enums.h"
 #include "platform/Math.h"
 
 namespace facing {

@@ -2,7 +2,7 @@
 // The knob of the stick. While the stick is held it turns the stick's offset
 // into a unit direction every frame and drives the character or the cursor
 // with it every physics step.
-#include "framework/GameFramework.h"
+#include "base/GameFramework.h"
 #include "platform/Math.h"
 #include "platform/Ref.h"
 

@@ -7,7 +7,7 @@
 // through exactly the same path as a dragged knob.
 #include <vector>
 
-#include "framework/GameFramework.h"
+#include "base/GameFramework.h"
 #include "platform/Math.h"
 #include "platform/Ref.h"
 #include "platform/ui/PointerEvents.h"

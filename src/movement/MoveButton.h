@@ -2,7 +2,7 @@
 // A held direction button: sets the character (or the cursor) walking in its
 // direction while pressed. The steps themselves come from the knob or the
 // path finder.
-#include "framework/GameFramework.h"
+#include "base/GameFramework.h"
 #include "platform/Ref.h"
 #include "platform/ui/PointerEvents.h"
 

@@ -4,8 +4,8 @@
 // and a queue of path nodes from tap-to-move. It always walks along one of
 // the four axes, keeps its footsteps running while walking, turns towards an
 // object whose event is open, and keeps track of the node it stands on.
+#include "base/GameFramework.h"
 #include "data/PlayerCharacter.h"
-#include "framework/GameFramework.h"
 #include "platform/Math.h"
 #include "platform/Ref.h"
 

@@ -4,7 +4,7 @@
 #include <functional>
 #include <optional>
 
-#include "framework/GameFramework.h"
+#include "base/GameFramework.h"
 #include "platform/Ref.h"
 #include "platform/ui/PointerEvents.h"
 

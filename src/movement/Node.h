@@ -5,7 +5,7 @@
 #include <cstdint>
 #include <vector>
 
-#include "framework/GameFramework.h"
+#include "base/GameFramework.h"
 #include "platform/Math.h"
 #include "platform/Ref.h"
 

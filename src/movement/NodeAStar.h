@@ -5,7 +5,7 @@
 #include <deque>
 #include <vector>
 
-#include "framework/GameFramework.h"
+#include "base/GameFramework.h"
 #include "platform/Ref.h"
 
 class MovePlayer;

@@ -5,7 +5,7 @@
 #include <unordered_set>
 #include <vector>
 
-#include "framework/GameFramework.h"
+#include "base/GameFramework.h"
 #include "platform/Ref.h"
 
 class Grid;

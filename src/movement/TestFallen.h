@@ -1,7 +1,7 @@
 #pragma once
 // A small trigger that drops the character; what calls Fall (an animation
 // event or a control) is up to the scene.
-#include "framework/GameFramework.h"
+#include "base/GameFramework.h"
 #include "platform/Ref.h"
 
 class MovePlayer;

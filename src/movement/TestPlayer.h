@@ -1,6 +1,6 @@
 #pragma once
 // A bare node tracker for trying out the grid and node layouts.
-#include "framework/GameFramework.h"
+#include "base/GameFramework.h"
 #include "platform/Ref.h"
 
 class Node;

@@ -2,8 +2,8 @@
 // The first game's scripted walk: after the tutorial fade the character walks
 // by itself down, left, right and up, stops facing up, and the overlay shows
 // the tutorial text; reading it to the end comes back here to finish.
+#include "base/GameFramework.h"
 #include "data/ProgressHooks.h"
-#include "framework/GameFramework.h"
 #include "platform/Math.h"
 #include "platform/Ref.h"
 #include "platform/Routine.h"

@@ -5,8 +5,8 @@
 #include <string>
 #include <vector>
 
+#include "base/GameFramework.h"
 #include "data/OptionHolders.h"
-#include "framework/GameFramework.h"
 
 class TextMgr : public GameFramework, public LanguageOption {
 public:

@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "framework/GameFramework.h"
+#include "base/GameFramework.h"
 
 namespace engine {
 class Text;

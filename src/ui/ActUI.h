@@ -2,7 +2,7 @@
 // The action UI: the action button that opens and advances events, the
 // joystick the event manager takes, the tap-to-move panel; and the event
 // panel's quit button.
-#include "framework/GameFramework.h"
+#include "base/GameFramework.h"
 
 namespace engine {
 class Button;

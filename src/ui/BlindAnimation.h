@@ -12,8 +12,8 @@
 #include <optional>
 #include <vector>
 
+#include "base/GameFramework.h"
 #include "data/ProgressHooks.h"
-#include "framework/GameFramework.h"
 #include "platform/Ref.h"
 
 namespace engine {

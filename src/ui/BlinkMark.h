@@ -1,7 +1,7 @@
 #pragma once
 // A small mark that blinks to say "tap to go on": the graphic on the same
 // object fades out and back in, once every `period` seconds, while enabled.
-#include "framework/GameFramework.h"
+#include "base/GameFramework.h"
 
 class BlinkMark : public GameFramework {
 public:

@@ -7,8 +7,8 @@
 #include <memory>
 #include <vector>
 
+#include "base/GameFramework.h"
 #include "data/OptionHolders.h"
-#include "framework/GameFramework.h"
 #include "platform/Ref.h"
 
 class SoundEdit;

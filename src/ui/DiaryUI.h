@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "framework/GameFramework.h"
+#include "base/GameFramework.h"
 #include "platform/render/Sprite.h"
 
 namespace engine {

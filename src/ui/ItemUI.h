@@ -4,8 +4,8 @@
 #include <string>
 #include <vector>
 
+#include "base/GameFramework.h"
 #include "data/ItemWindow.h"
-#include "framework/GameFramework.h"
 #include "platform/render/Sprite.h"
 
 namespace engine {

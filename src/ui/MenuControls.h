@@ -4,8 +4,8 @@
 #include <string>
 #include <vector>
 
+#include "base/GameFramework.h"
 #include "data/OptionHolders.h"
-#include "framework/GameFramework.h"
 
 namespace engine {
 class Button;

@@ -2,8 +2,8 @@
 // The room's event manager (EventManager, in the event layer) as the screen
 // controls and the fades see it: close the open event, advance its text, and
 // say which episode the room belongs to.
-#include "framework/Enums.h"
-#include "framework/SceneHook.h"
+#include "base/Enums.h"
+#include "base/SceneHook.h"
 
 class RoomEvents : public SceneHook<RoomEvents> {
 public:

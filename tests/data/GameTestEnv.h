@@ -12,8 +12,8 @@
 #include <string_view>
 #include <vector>
 
+#include "base/GameFramework.h"
 #include "data/CDataMgr.h"
-#include "framework/GameFramework.h"
 #include "platform/Engine.h"
 #include "platform/Files.h"
 #include "platform/Log.h"

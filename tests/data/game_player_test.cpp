@@ -3,10 +3,10 @@
 #include "data/COptionMgr.h"
 #include "data/GamePlayer.h"
 #include "data/GameTestEnv.h"
+#include "data/ItemManager.h"
 #include "framework/PublicMainScript.h"
 #include "movement/MovePlayer.h"
 #include "text/TextMgr.h"
-#include "ui/ItemManager.h"
 
 namespace {
 
@@ -19,6 +19,10 @@ GamePlayer* Started(GameTestEnv& env, int ep1, int ep2) {
 }
 
 struct Position {
+    // Printed readably in the test log, not as a dump of its bytes.
+    friend void PrintTo(const Position& c, std::ostream* os) {
+        *os << "episode " << static_cast<int>(c.ep) << " key " << c.key;
+    }
     EPISODE ep;
     int key;
     int index;

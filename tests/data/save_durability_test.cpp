@@ -9,8 +9,8 @@
 #include "data/COptionMgr.h"
 #include "data/GamePlayer.h"
 #include "data/GameTestEnv.h"
+#include "data/ItemManager.h"
 #include "platform/Files.h"
-#include "ui/ItemManager.h"
 
 namespace {
 

@@ -5,7 +5,7 @@
 #include "data/COptionMgr.h"
 #include "data/GamePlayer.h"
 #include "data/GameTestEnv.h"
-#include "ui/ItemManager.h"
+#include "data/ItemManager.h"
 
 namespace {
 
@@ -181,6 +181,8 @@ TEST(SaveFiles, MissingFilesChangeNothing) {
 }
 
 struct PlaceCase {
+    // Printed readably in the test log, not as a dump of its bytes.
+    friend void PrintTo(const PlaceCase& c, std::ostream* os) { *os << '"' << c.plain << '"'; }
     const char* plain;
     int expected;
 };

@@ -46,6 +46,8 @@ TEST(SaveJson, RoundTripsEveryRecordKind) {
 }
 
 struct BadDoc {
+    // Printed readably in the test log, not as a dump of its bytes.
+    friend void PrintTo(const BadDoc& c, std::ostream* os) { *os << c.name; }
     const char* name;
     const char* json;
     const char* fault;
@@ -87,6 +89,7 @@ TEST(SaveJson, BoolsMustBeBooleans) {
 }
 
 struct PlaceCase {
+    friend void PrintTo(const PlaceCase& c, std::ostream* os) { *os << '"' << c.text << '"'; }
     const char* text;
     bool ok;
     int value;

@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
+#include "base/GameFramework.h"
 #include "data/GameTestEnv.h"
-#include "framework/GameFramework.h"
 #include "platform/Engine.h"
 
 namespace {
@@ -9,6 +9,8 @@ namespace {
 using GF = GameFramework;
 
 struct DocCase {
+    // Printed readably in the test log, not as a dump of its bytes.
+    friend void PrintTo(const DocCase& c, std::ostream* os) { *os << c.dataDir; }
     engine::RuntimePlatform platform;
     const char* dataDir;
     const char* expected;

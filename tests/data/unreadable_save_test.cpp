@@ -6,7 +6,7 @@
 #include "data/COptionMgr.h"
 #include "data/GamePlayer.h"
 #include "data/GameTestEnv.h"
-#include "ui/ItemManager.h"
+#include "data/ItemManager.h"
 
 namespace {
 
@@ -16,6 +16,8 @@ using GF = GameFramework;
 enum class Form { Raw, Plain, OtherKey };
 
 struct Damaged {
+    // Printed readably in the test log, not as a dump of its bytes.
+    friend void PrintTo(const Damaged& c, std::ostream* os) { *os << c.name; }
     const char* name;
     std::string file;
     Form form;

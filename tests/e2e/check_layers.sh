@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # The layer check on small trees: an include against the order is refused
-# with the file, the line and both layers; a file in no layer is refused; a
-# pair named on its own belongs to its layer; a stale pending line is refused.
+# with the file, the line and both layers; a file in no layer, a layer without
+# its folder, a line naming anything but a folder and a test folder that
+# mirrors no layer are refused.
 # Usage: bash check_layers.sh <darkrooms> <source-dir>
 set -euo pipefail
 src=$2
@@ -28,7 +29,7 @@ expect() {
     grep -qF -- "$2" "$tmp/out" || { cat "$tmp/out"; fail "check on $3: no \"$2\""; }
 }
 
-order='low low\nhigh high\n'
+order='low\nhigh\n'
 expect 0 "keep the order engine < low < high" "$(tree clean "$order" \
     'low/A.h=#pragma once\n#include "platform/E.h"\n' 'platform/E.h=' \
     'high/B.cpp=#include "low/A.h"\n#include "B.h"\n' 'high/B.h=')"
@@ -36,14 +37,16 @@ expect 1 "src/low/A.cpp:2: includes high/B.h: the layer 'low' is below 'high'" "
     'low/A.cpp=#include <vector>\n#include "high/B.h"\n' 'high/B.h=')"
 expect 1 "src/platform/E.cpp:1: includes low/A.h: the layer 'engine' is below 'low'" "$(tree engine "$order" \
     'platform/E.cpp=#include "low/A.h"\n' 'low/A.h=')"
-expect 1 "src/other/C.cpp: in no layer" "$(tree stray "$order" 'other/C.cpp=')"
-# The pair high/Top sits above the rest of its folder, so low may not reach it
-# while the folder's other files may include low.
-expect 1 "includes high/Top.h: the layer 'mid' is below 'top'" "$(tree pair 'low low\nmid high\ntop high/Top\n' \
-    'high/Mid.cpp=#include "low/A.h"\n#include "high/Top.h"\n' 'high/Top.h=' 'low/A.h=')"
-expect 0 "check_layers" "$(tree pending "${order}pending low/A.cpp high/B.h\n" \
-    'low/A.cpp=#include "high/B.h"\n' 'high/B.h=')"
-expect 1 "no longer includes high/B.h" "$(tree stale "${order}pending low/A.cpp high/B.h\n" 'low/A.cpp=' 'high/B.h=')"
+expect 1 "src/other/C.cpp: in no layer" "$(tree stray "$order" 'other/C.cpp=' 'low/A.h=' 'high/B.h=')"
+# A layer is a folder: a file of one folder cannot be named into another layer.
+expect 1 "src/layers.txt:3: a line names one layer" "$(tree pair 'low\nhigh\ntop high/Top\n' \
+    'high/Top.h=' 'low/A.h=')"
+expect 1 "the layer 'high' has no folder src/high/" "$(tree nofolder "$order" 'low/A.h=')"
+root=$(tree mirror "$order" 'low/A.h=' 'high/B.h=')
+mkdir -p "$root/tests/low" "$root/tests/platform" "$root/tests/e2e" "$root/tests/misc"
+expect 1 "tests/misc/: mirrors no folder of src/" "$root"
+rmdir "$root/tests/misc"
+expect 0 "keep the order" "$root"
 root=$(tree tools "$order" 'low/A.h=')
 mkdir -p "$root/tools/art"
 echo '#include "low/A.h"' >"$root/tools/art/main.cpp"

@@ -15,6 +15,7 @@
 
 #include "data/GamePlayer.h"
 #include "data/GameTestEnv.h"
+#include "data/ItemManager.h"
 #include "episodes/EpisodeSteps.h"
 #include "events/EventManager.h"
 #include "events/EventPanel.h"
@@ -32,7 +33,6 @@
 #include "platform/ui/InputField.h"
 #include "platform/ui/Text.h"
 #include "ui/ActUI.h"
-#include "ui/ItemManager.h"
 
 namespace ep1 {
 

@@ -4,7 +4,7 @@
 #include "episodes/Ep2_LightEvent.h"
 #include "episodes/ep2_room_fixture.h"
 #include "events/ForLightEvent.h"
-#include "framework/TestMoveScene.h"
+#include "flow/TestMoveScene.h"
 
 namespace {
 

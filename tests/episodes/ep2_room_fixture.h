@@ -17,6 +17,7 @@
 
 #include "data/GamePlayer.h"
 #include "data/GameTestEnv.h"
+#include "data/ItemManager.h"
 #include "events/EventManager.h"
 #include "events/EventPanel.h"
 #include "events/ForEventText.h"
@@ -30,7 +31,6 @@
 #include "platform/ui/Button.h"
 #include "platform/ui/Text.h"
 #include "ui/ActUI.h"
-#include "ui/ItemManager.h"
 
 namespace ep2 {
 

@@ -177,6 +177,8 @@ TEST_F(EventRoom, EndEventClosesWithoutEndingTheText) {
 }
 
 struct KeyFiveCase {
+    // Printed readably in the test log, not as a dump of its bytes.
+    friend void PrintTo(const KeyFiveCase& c, std::ostream* os) { *os << c.name; }
     const char* name;
     bool episode2;
     int key, textNum;

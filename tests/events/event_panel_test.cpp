@@ -47,6 +47,8 @@ TEST_F(Question, ShowsWhiteAndHoldsTheTextWhileItShows) {
 }
 
 struct AnswerCase {
+    // Printed readably in the test log, not as a dump of its bytes.
+    friend void PrintTo(const AnswerCase& c, std::ostream* os) { *os << c.name; }
     const char* name;
     const char* button;
     int yes, no;

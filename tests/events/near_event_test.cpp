@@ -4,7 +4,7 @@
 #include "events/EventManager.h"
 #include "events/NearEvent.h"
 #include "events/StartEvent.h"
-#include "framework/EpisodeMainScripts.h"
+#include "flow/EpisodeMainScripts.h"
 #include "platform/Engine.h"
 #include "platform/Physics2D.h"
 #include "text/TextMgr.h"

@@ -82,6 +82,8 @@ TEST_F(Screen, TapsCompleteThenAdvanceThenEndEntryOneWithTheControlsBack) {
 }
 
 struct Ending {
+    // Printed readably in the test log, not as a dump of its bytes.
+    friend void PrintTo(const Ending& c, std::ostream* os) { *os << "entry " << c.entry; }
     int entry;
     std::vector<bool> controlsAfter;
     bool tutorialEnded;

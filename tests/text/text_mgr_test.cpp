@@ -85,6 +85,8 @@ TEST_F(LanguageManager, NumbersOutsideTheFiveLanguagesAreRefused) {
 }
 
 struct Stored {
+    // Printed readably in the test log, not as a dump of its bytes.
+    friend void PrintTo(const Stored& c, std::ostream* os) { *os << "stored " << c.value; }
     float value;
     LanguageType expected;
 };

@@ -12,9 +12,9 @@
 
 #include "data/GamePlayer.h"
 #include "data/GameTestEnv.h"
-#include "engine/render_fixture.h"
 #include "framework/CFramework.h"
 #include "platform/render/OverlayList.h"
+#include "platform/render_fixture.h"
 #include "platform/sdl/Letterbox.h"
 #include "platform/sdl/SdlBackend.h"
 

@@ -2,10 +2,10 @@
 #include <gtest/gtest.h>
 
 #include "data/GameTestEnv.h"
+#include "data/ItemManager.h"
 #include "platform/Engine.h"
 #include "platform/ui/Image.h"
 #include "text/TextMgr.h"
-#include "ui/ItemManager.h"
 #include "ui/ItemUI.h"
 
 using engine::Engine;

@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "framework/GameFramework.h"
+#include "base/GameFramework.h"
 #include "platform/Engine.h"
 #include "ui/ChangeSound.h"
 

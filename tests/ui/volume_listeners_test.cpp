@@ -3,8 +3,8 @@
 
 #include <memory>
 
+#include "base/GameFramework.h"
 #include "data/COptionMgr.h"
-#include "framework/GameFramework.h"
 #include "platform/Engine.h"
 #include "platform/audio/AudioSource.h"
 #include "platform/ui/Slider.h"

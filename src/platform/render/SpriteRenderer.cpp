@@ -24,6 +24,13 @@ void DrawList::AddQuad(Vector2 a, Vector2 b, Vector2 c, Vector2 d, Color color) 
     commands.push_back(cmd);
 }
 
+namespace {
+// The picture's pivot as a fraction of its size; a mirrored scale mirrors it too.
+Vector2 MirroredPivot(const SpriteData& d, Vector3 scale) {
+    return {scale.x < 0 ? 1 - d.pivot.x : d.pivot.x, scale.y < 0 ? 1 - d.pivot.y : d.pivot.y};
+}
+}  // namespace
+
 void SpriteRenderer::Collect(DrawList& out, const WorldView& view) const {
     const SpriteData* d = sprite.data();
     if (!d || d->pixelsPerUnit <= 0 || color.a <= 0) return;
@@ -34,9 +41,7 @@ void SpriteRenderer::Collect(DrawList& out, const WorldView& view) const {
     float w = d->rect.width / d->pixelsPerUnit * std::fabs(scale.x) * view.pixelsPerUnit;
     float h = d->rect.height / d->pixelsPerUnit * std::fabs(scale.y) * view.pixelsPerUnit;
     Vector2 anchor = view.ToTarget({pos.x, pos.y});
-    // A mirrored scale mirrors the pivot too.
-    float px = scale.x < 0 ? 1 - d->pivot.x : d->pivot.x;
-    float py = scale.y < 0 ? 1 - d->pivot.y : d->pivot.y;
+    const auto [px, py] = MirroredPivot(*d, scale);
 
     if (tiled && size.x > 0 && size.y > 0) {
         CollectTiles(out, view, anchor, {std::fabs(scale.x), std::fabs(scale.y)}, px, py);
@@ -64,8 +69,7 @@ Rect SpriteRenderer::Bounds() const {
     Vector3 pos = transform().position();
     Vector2 extent = tiled && size.x > 0 && size.y > 0 ? size : sprite.worldSize();
     float w = extent.x * std::fabs(scale.x), h = extent.y * std::fabs(scale.y);
-    float px = scale.x < 0 ? 1 - d->pivot.x : d->pivot.x;
-    float py = scale.y < 0 ? 1 - d->pivot.y : d->pivot.y;
+    const auto [px, py] = MirroredPivot(*d, scale);
     return {pos.x - px * w, pos.y - py * h, w, h};
 }
 

@@ -1,0 +1,103 @@
+// Where the save files live and how the whole save folder is removed.
+#include <filesystem>
+#include <system_error>
+
+#include "base/GameFramework.h"
+#include "data/CDataMgr.h"
+#include "platform/Engine.h"
+#include "platform/Files.h"
+#include "platform/Log.h"
+
+namespace fs = std::filesystem;
+
+namespace {
+
+// The writable data folder; "." when the engine was given none, so that an
+// unset folder never turns into the file-system root.
+std::string BaseFolder() {
+    auto* engine = engine::Engine::CurrentOrNull();
+    std::string base = engine ? engine->dataPath().string() : std::string();
+    if (base.empty()) base = ".";
+    while (base.size() > 1 && base.back() == '/') base.pop_back();
+    return base;
+}
+
+fs::path FolderPath() {
+    return fs::path(BaseFolder()) / "Data";
+}
+
+// Gives the owner write and search permission on everything below `dir`, so
+// that files and folders marked read-only can be removed.
+void MakeWritable(const fs::path& dir) {
+    std::error_code ec;
+    fs::permissions(dir, fs::perms::owner_all, fs::perm_options::add, ec);
+    for (auto it = fs::recursive_directory_iterator(dir, fs::directory_options::skip_permission_denied, ec);
+         !ec && it != fs::recursive_directory_iterator(); it.increment(ec)) {
+        std::error_code pe;
+        if (it->is_symlink(pe)) continue;
+        fs::permissions(
+            it->path(),
+            it->is_directory(pe) ? fs::perms::owner_all : fs::perms::owner_read | fs::perms::owner_write,
+            fs::perm_options::add, pe);
+    }
+}
+
+}  // namespace
+
+std::string GameFramework::SaveFolder() {
+    return BaseFolder() + "/Data/";
+}
+
+std::string GameFramework::ReturnHere(const std::string& filename) {
+    return SaveFolder() + filename;
+}
+
+// Creates the folder only: an empty placeholder file would be all that is left
+// of a first save killed before its rename, and would read as a damaged save.
+// The file itself appears whole, by the rename of the save.
+std::string GameFramework::ReturnPath(const std::string& filename) {
+    std::string error;
+    if (!engine::Files::IsDirectory(FolderPath()) && !engine::Files::CreateDirectory(FolderPath(), &error))
+        engine::Log::Error(error);
+    return ReturnHere(filename);
+}
+
+bool GameFramework::FindFileExist(const std::string& FilePath) {
+    std::error_code ec;
+    return fs::is_regular_file(FilePath, ec);
+}
+
+void GameFramework::ResetData(const std::string& /*filename*/) {
+    fs::path folder = FolderPath();
+    if (!engine::Files::IsDirectory(folder)) return;
+    engine::Log::Write("찾음");
+    MakeWritable(folder);
+    std::string error;
+    if (!engine::Files::DeleteDirectory(folder, &error))
+        engine::Log::Error("reset of the saved data: " + error);
+    // Set even when something stayed behind: the player asked for a reset and
+    // the coming quit must not write the old game back.
+    g_kDataMgr().isReset = true;
+}
+
+void GameFramework::ResetData() {
+    for (const std::string* name : {&SAVE_JSON_NAME, &SAVE_DIARY_NAME, &SAVE_EVENT_NAME, &SAVE_MENU_NAME,
+                                    &SAVE_TUTO_NAME, &SAVE_PLACE_NAME})
+        ResetData(*name);
+}
+
+std::string GameFramework::pathForDocumentsFile(const std::string& filename) {
+    std::string path = BaseFolder();
+    auto* engine = engine::Engine::CurrentOrNull();
+    bool ios = engine && engine->platform() == engine::RuntimePlatform::IPhonePlayer;
+    if (ios) path = path.size() > 5 ? path.substr(0, path.size() - 5) : std::string();
+    auto slash = path.rfind('/');
+    path = slash == std::string::npos ? std::string() : path.substr(0, slash);
+    if (ios) path += "/Documents";
+    return path + "/" + filename;
+}
+
+std::string GameFramework::jsonString(const std::string& filename) {
+    auto text = engine::Files::ReadAllText(BaseFolder() + "/" + filename);
+    return text ? *text : std::string();
+}
