@@ -238,6 +238,16 @@ def ending(r):
     for _ in range(5):
         r.press("Space", 0.2)
         r.press("Space", 0.3)
+    r.note("the end card: the game's name, thanks, the end; a tap once it has stood goes back to the title")
+    r.tap(640, 360, "the end card, too early: it stays")
+    r.wait(2.0)
+    r.shot("end_card")
+    r.tap(640, 360, "the end card")
+    r.wait(2.0)
+    r.shot("logo_again")
+    r.tap(640, 360, "the logo")
+    r.wait(1.0)
+    r.shot("title_again")
 
 
 # The guest room downstairs (scripts/rooms/episode1.py): where it puts the
@@ -297,7 +307,7 @@ def segment(name, title, play, through_title):
         from_title(r)
     play(r)
     r.wait(1.0)
-    r.quit()  # the ending quits by itself before this
+    r.quit()
     return name, r
 
 

@@ -196,8 +196,9 @@ class Room:
                        extra=[comp("TestMoveScene", ChangeNum=3)], sound="door"),
             self.event("Blood", (2.6, -4.6), P + "blood", [P + "ev_blood"], [spot(pic(80, 60), 0, (60, 30), change=False)],
                        trigger=((0, 0), (1.4, 0.8)), layer="Background", highlight_at=(0, 0.3)),
-            self.event("Drawer", (8.4, -2.0), P + "drawer", [P + "ev_drawer"],
-                       [spot(pic(80, 40), 0, (60, 20), change=False), spot(pic(80, 70), 1, (60, 20))],
+            # The top drawer, and the stuck bottom one that the ship's little key opens.
+            self.event("Drawer", (8.4, -2.0), P + "drawer", [P + "ev_drawer", P + "ev_drawer_open"],
+                       [spot(pic(80, 40), 0, (60, 20)), spot(pic(80, 82), 1, (60, 20))],
                        children=self.depth("Drawer", (1.5, 1.1)) + self.solid((1.4, 0.4))),
         ]
 

@@ -21,6 +21,9 @@ GATES = {
     # the diary's pages change picture at sentences 3, 6, 8 and 11; once the
     # date figure is closed every calendar text starts at its sentence 1
     "Ep1_GuestTableEvent": {0: 1, 1: 12, 2: 2, 3: 2, 4: 2, 5: 2, 6: 2, 7: 2, 8: 1},
+    # the bottom drawer's keyhole at 2, the question with sentence 3, the
+    # drawer opening as 4 starts; an open drawer reads from sentence 5
+    "Ep1_DrawerEvent": {0: 1, 1: 8},
     # the unlocked lock opens the door as sentence 3 starts
     "Ep1_LockEvent": {0: 1, 1: 4},
     "Ep1_NoticeEvent": {0: 1},

@@ -334,7 +334,7 @@ def overlay_canvas(overlay_texts):
                           comp("OnlyTxtUI", MyTxt=o + "/OnlyTxtUI/Label#Text",
                                MyTexts=[text_value(t) for t in overlay_texts],
                                OtherUIs=["GameCanvas/ActUI", "GameCanvas/UpUtill"],
-                               EntryHints=[o + "/OnlyTxtUI/TutorialHints"])], [
+                               EntryHints=[o + "/OnlyTxtUI/TutorialHints"], EndCard=o + "/EndCard")], [
             # Above the middle of the screen, clear of the child standing there.
             obj("Label", [rect((0, 50), (280, 60)), comp("Text", text="", font="Korean", fontSize=8,
                                                          alignment="LowerCenter", wrap=True, color=INK,
@@ -350,6 +350,15 @@ def overlay_canvas(overlay_texts):
                                   image("ui/button_action", color=[1, 1, 1, 0.4], raycast=False)]),
             ], active=False),
         ]),
+        # The card the game ends on: its name, thanks, "the end"; a tap goes back to the title.
+        obj("EndCard", [stretch(), image(color=[0.03, 0.02, 0.05, 1]),
+                        comp("Button", onClick=calls((o + "/EndCard#EndCard", "Tap")), shortcut="Space"),
+                        comp("EndCard")], [
+            label_obj("Name", T("game_name"), (0, 30), (240, 24), font=16),
+            label_obj("Thanks", T("thanks"), (0, -2), (280, 14)),
+            label_obj("TheEnd", T("the_end"), (0, -26), (160, 14), color="#FFE08A"),
+            obj("TapMark", [rect((0, -56), (9, 6)), image("ui/tap_mark", raycast=False), comp("BlinkMark")]),
+        ], active=False),
         obj("PasswordUI", [stretch(), image(color=[0.05, 0.04, 0.08, 0.6]), comp("PasswordUI")], [
             obj("Pad", [rect((0, -4), (90, 150)), image("ui/panel_menu"),
                         comp("UIShaker", ShakeDuration=0.3, ShakeAmount=3)], [

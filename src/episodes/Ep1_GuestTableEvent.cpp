@@ -31,6 +31,10 @@ constexpr int kLockedText = 0, kPagesText = 1, kCalendarText = 2, kOverviewText 
 constexpr int kFirstDate = 3, kLastDate = 7;
 constexpr int kCalendarSpots = 6;
 constexpr size_t kFigureDates = 5;
+constexpr int kCalendarPicture = 1;
+// Progress: the star closed, the diary unlocked, or both; a milestone once
+// reached stays, whatever the player does after it.
+constexpr int kStarClosed = 1, kDiaryUnlocked = 2, kBoth = 3;
 // The diary view's pictures: the cover with its number lock, and the diary
 // lying open, which is what the view shows once its code has been typed.
 constexpr int kDiaryCover = 0, kDiaryOpen = 2;
@@ -46,13 +50,57 @@ bool Ep1_GuestTableEvent::Neighbours(int from, int to) {
 
 void Ep1_GuestTableEvent::EnterGame(int _num, int _key) {
     NearEvent::EnterGame(_num, _key);
-    if (_num == 2) {
+    if (_num == kDiaryUnlocked || _num == kBoth) {
         openDiary = true;
         if (paperEvent) paperEvent->OpenRelate(1);
-    } else if (_num == 1) {
+    }
+    if (_num == kStarClosed || _num == kBoth) {
         solveHint = true;
+        DrawStar();  // the calendar says the circles are joined: so they are
     }
     if (PasswordUI* pad = PasswordUI::Instance.Get()) passwordUI = pad->gameObject();
+}
+
+int Ep1_GuestTableEvent::Milestone() const {
+    return solveHint && openDiary ? kBoth : openDiary ? kDiaryUnlocked : solveHint ? kStarClosed : 0;
+}
+
+void Ep1_GuestTableEvent::StoreMilestone() {
+    steps::StoreProgress(*this, kEp, Milestone());
+}
+
+void Ep1_GuestTableEvent::DrawStar() {
+    enterKey.clear();
+    if (!MyLineRender) return;
+    MyLineRender->SetPositionCount(0);
+    for (int k : {3, 5, 6, 4, 7, 3}) {
+        enterKey.push_back(k);
+        const int count = MyLineRender->positionCount() + 1;
+        MyLineRender->SetPositionCount(count);
+        const auto point = static_cast<size_t>(k - kFirstDate);
+        if (point < linePoints.size()) MyLineRender->SetPosition(count - 1, linePoints[point]);
+    }
+    beforeKey = 3;
+    SyncFigure();
+}
+
+bool Ep1_GuestTableEvent::CalendarOnShow() const {
+    EventPanel* panel = steps::Panel(*this);
+    return panel && panel->NowChargeEvent.Get() == this && panel->gameObject()->activeInHierarchy() &&
+           openKey == kCalendarView && panel->NowNum() == kCalendarPicture;
+}
+
+void Ep1_GuestTableEvent::SyncFigure() {
+    if (!MyLineRender) return;
+    const bool show = CalendarOnShow() && MyLineRender->positionCount() > 0;
+    if (MyLineRender->gameObject()->activeSelf() != show) MyLineRender->gameObject()->SetActive(show);
+}
+
+// The figure lies on the panel's picture, which every object shares: it is
+// drawn only while this table's calendar is the picture on show, whatever
+// opened, closed or changed the panel since.
+void Ep1_GuestTableEvent::LateUpdate() {
+    SyncFigure();
 }
 
 void Ep1_GuestTableEvent::LayOut(int spot, int entry) {
@@ -78,6 +126,7 @@ void Ep1_GuestTableEvent::OpenEvent() {
     steps::ShowPicture(*this, 7);
     NowTextNum = kOverviewText;
     if (ForEventText* box = steps::TextBox(*this)) box->ResetNowEvent();
+    SyncFigure();
 }
 
 void Ep1_GuestTableEvent::OpenEvent(int _key) {
@@ -88,6 +137,7 @@ void Ep1_GuestTableEvent::OpenEvent(int _key) {
         for (int i = 0; i < kCalendarSpots; ++i) LayOut(i, i + 2);
         for (int i = 0; i < kCalendarSpots; ++i) steps::EnableSpot(*this, i);
         steps::RecordDiary(DiaryType::Ep1_Calender);
+        SyncFigure();
     } else if (_key == kDiaryView) {
         LayOut(0, 0);
         LayOut(1, 1);
@@ -102,6 +152,7 @@ void Ep1_GuestTableEvent::OpenEvent(int _key) {
         steps::DisableSpot(*this, 2);
         steps::RecordDiary(DiaryType::Ep1_Diary);
     }
+    SyncFigure();
 }
 
 void Ep1_GuestTableEvent::StartTxt() {
@@ -169,13 +220,7 @@ void Ep1_GuestTableEvent::EndText() {
 
 void Ep1_GuestTableEvent::EscapeText() {
     NearEvent::EscapeText();
-    if (openKey == kCalendarView) {
-        enterKey.clear();
-        if (MyLineRender) {
-            MyLineRender->gameObject()->SetActive(false);
-            MyLineRender->SetPositionCount(0);
-        }
-    }
+    if (openKey == kCalendarView) EraseFigure();
 }
 
 void Ep1_GuestTableEvent::UnDetectEvent() {
@@ -201,14 +246,19 @@ void Ep1_GuestTableEvent::CheckKey() {
     if (paperEvent) paperEvent->OpenRelate(1);
     pad->ResetValue();
     if (passwordUI) passwordUI->SetActive(false);
-    steps::StoreProgress(*this, kEp, 2);
+    StoreMilestone();
 }
 
 void Ep1_GuestTableEvent::OpenPassWord() {
     if (passwordUI) passwordUI->SetActive(true);
 }
 
+// An unfinished figure is wiped; a closed star stays drawn for good.
 void Ep1_GuestTableEvent::EraseFigure() {
+    if (solveHint) {
+        DrawStar();
+        return;
+    }
     enterKey.clear();
     if (MyLineRender) {
         MyLineRender->gameObject()->SetActive(false);
@@ -217,6 +267,7 @@ void Ep1_GuestTableEvent::EraseFigure() {
 }
 
 void Ep1_GuestTableEvent::DrawLine(int _key) {
+    if (solveHint) return;  // the star is closed: the dates only read their lines now
     if (!enterKey.empty()) {
         const bool entered = std::find(enterKey.begin(), enterKey.end(), _key) != enterKey.end();
         const bool allowed = !entered && Neighbours(beforeKey, _key);
@@ -231,7 +282,6 @@ void Ep1_GuestTableEvent::DrawLine(int _key) {
 }
 
 void Ep1_GuestTableEvent::lineValue(int _key) {
-    if (enterKey.empty() && MyLineRender) MyLineRender->gameObject()->SetActive(true);
     beforeKey = _key;
     enterKey.push_back(_key);
     if (MyLineRender) {
@@ -241,10 +291,11 @@ void Ep1_GuestTableEvent::lineValue(int _key) {
         if (point >= 0 && static_cast<size_t>(point) < linePoints.size())
             MyLineRender->SetPosition(count - 1, linePoints[static_cast<size_t>(point)]);
     }
+    SyncFigure();
     if (enterKey.size() > kFigureDates) OpenHint();
 }
 
 void Ep1_GuestTableEvent::OpenHint() {
     solveHint = true;
-    steps::StoreProgress(*this, kEp, 1);
+    StoreMilestone();
 }

@@ -6,13 +6,15 @@
 // - Calendar view (picture 1, spots 0 to 5 from layout entries 2 to 7): each
 //   advance on a date (texts 3 to 7) adds it to the figure drawn by the line
 //   renderer. The dates must be walked along the chain 3-5-6-4-7-3 and closed
-//   on the first one (six entries); that solves the hint (progress 1), after
-//   which the calendar's texts 1 and 2 read in full from their sentence 1. A
-//   wrong date erases the figure.
+//   on the first one (six entries); that solves the hint, after which the
+//   calendar's texts 1 and 2 read in full from their sentence 1. A wrong date
+//   erases an unfinished figure; the closed star stays drawn for good (also
+//   after a restart), and only over the calendar's picture.
 // - Diary view (picture 0, spots 0 and 1 from layout entries 0 and 1): locked,
 //   the first advance opens the password pad; the code (checked as typed,
-//   so a leading zero matters) unlocks it (progress 2) and relates the second
-//   clue to the paper. Open, text 1 prints its pages over pictures 2 to 6.
+//   so a leading zero matters) unlocks it and relates the second clue to the
+//   paper. Progress: 1 star closed, 2 diary unlocked, 3 both; it never goes
+//   back. Open, text 1 prints its pages over pictures 2 to 6.
 // Scene data: DiaryPos, CalenderPos (2D, the change spots in picture 7),
 // UpScale (int, 50, their collider side), checkValue (string, the diary's
 // code), MyLineRender (line renderer, its object inactive in the room),
@@ -62,6 +64,7 @@ public:
     void OpenEvent(int _key) override;
     void CheckKey() override;
     void StartTxt() override;
+    void LateUpdate() override;
 
     void OpenPassWord();
     void DrawLine(int _key);
@@ -75,4 +78,12 @@ private:
     void LayOut(int spot, int entry);
     void EraseFigure();
     bool DiaryGate(int s);
+    // The finished star, through the dates 3-5-6-4-7-3.
+    void DrawStar();
+    // The figure shows exactly while this table's calendar is on the panel.
+    bool CalendarOnShow() const;
+    void SyncFigure();
+    // 1 the star closed, 2 the diary unlocked, 3 both.
+    int Milestone() const;
+    void StoreMilestone();
 };

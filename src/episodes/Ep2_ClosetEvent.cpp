@@ -38,6 +38,7 @@ void Ep2_ClosetEvent::StartTxt() {
         return;
     }
     if (!_useKey) return;
+    steps::RecordDiary(DiaryType::Ep2_BloodClose);  // her red dress hangs in the open wardrobe
     steps::SetSentence(*this, kDrawingSen);
     steps::ShowPicture(*this, kDrawing);
 }
@@ -67,5 +68,6 @@ void Ep2_ClosetEvent::UseKey() {
     steps::ShowPicture(*this, kOpened);
     if (openImg) openImg->SetEnabled(true);
     steps::StoreProgress(*this, kEp, kUnlocked);
+    steps::RecordDiary(DiaryType::Ep2_BloodClose);
     steps::RecordDiary(DiaryType::Ep2_Drawing);
 }

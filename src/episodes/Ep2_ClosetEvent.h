@@ -3,6 +3,7 @@
 // its first advance with the closet key from the doll house, which shows the
 // drawing inside; later readings of text 1 start at sentence 2 over the
 // drawing. The room's closet sprite `openImg` shows it open from then on.
+// Diary: Ep2_Closet, Ep2_BloodClose (her red dress inside), Ep2_Drawing.
 // Progress: 1 unlocked.
 #include "events/NearEvent.h"
 

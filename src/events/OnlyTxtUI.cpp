@@ -13,6 +13,7 @@ ENGINE_REGISTER(OnlyTxtUI, GameFramework,
                     .Field("MyTexts", &OnlyTxtUI::MyTexts)
                     .Field("OtherUIs", &OnlyTxtUI::OtherUIs)
                     .Field("EntryHints", &OnlyTxtUI::EntryHints)
+                    .Field("EndCard", &OnlyTxtUI::EndCard)
                     .Method("OpenTxt", &OnlyTxtUI::OpenTxt)
                     .Method("GoToNext", &OnlyTxtUI::GoToNext)
                     .Method("EndTxt", &OnlyTxtUI::EndTxt)
@@ -119,15 +120,32 @@ void OnlyTxtUI::EndTxt() {
     } else {
         engine::Log::Warning("overlay: the tutorial text ended but the scene has no tutorial walk");
     }
-    if (NowValueNum == kEndingText) {
-        if (MenuUI::Instance)
-            MenuUI::Instance->ResetData();
-        else
-            engine::Log::Warning("overlay: the ending text ended but there is no menu to reset the game");
-    }
+    const bool ending = NowValueNum == kEndingText;
     gameObject()->SetActive(false);
     NowView = false;
     NowPrinting = false;
+    if (ending) EndTheGame();
+}
+
+// The saves are reset as the game ends; the end card then takes the player
+// back to the title. A scene without a card quits, as the menu's reset does.
+void OnlyTxtUI::EndTheGame() {
+    if (EndCard) {
+        ShowOthers(false);
+        GameFramework::ResetData();
+        EndCard->SetActive(true);
+        return;
+    }
+    if (MenuUI::Instance)
+        MenuUI::Instance->ResetData();
+    else
+        engine::Log::Warning("overlay: the ending text ended but there is no menu to reset the game");
+}
+
+void OnlyTxtUI::OnApplicationQuit() {
+    if (!NowView || NowValueNum != kEndingText) return;
+    engine::Log::Write("overlay: the game was left during the closing text; it ends here");
+    GameFramework::ResetData();
 }
 
 void OnlyTxtUI::OpenBlindEvent() {

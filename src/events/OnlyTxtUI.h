@@ -3,7 +3,8 @@
 // other controls, prints one of its own entries letter by letter in the
 // language of the moment it opened, and when the last sentence has been read
 // runs that entry's ending (0 ends the tutorial, 1 gives the controls back,
-// 2 gives them back and resets the saved game). It lives for the whole run.
+// 2 gives them back, resets the saved game and shows the end card). It lives
+// for the whole run.
 // A full-screen button on the overlay binds "GoToNext".
 #include <string>
 #include <string_view>
@@ -30,9 +31,15 @@ public:
     // Pictures that go with one entry (by entry number): the tutorial's shows
     // where the stick and the action button will be. Only that entry's shows.
     std::vector<engine::Ref<engine::GameObject>> EntryHints;
+    // The card the game ends on after the closing text (the game's name,
+    // thanks, "the end"); without one the game quits there.
+    engine::Ref<engine::GameObject> EndCard;
 
     void Awake() override;
     void OnDestroy() override;
+    // A quit the player asks for while the closing text shows ends the game
+    // as its last sentence would: the saves are reset.
+    void OnApplicationQuit() override;
 
     void OpenTxt(int _key) override;
     void GoToNext();
@@ -56,6 +63,7 @@ private:
     void SetLabel(std::string s);
     std::string Label() const;
     void ShowOthers(bool active);
+    void EndTheGame();
 
     bool NowView = false;
     bool NowPrinting = false;

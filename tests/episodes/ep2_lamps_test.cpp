@@ -188,6 +188,7 @@ TEST(Lamps, ClosetStaysLockedWithoutTheKey) {
     EXPECT_FALSE(t.closet()->_useKey);
     EXPECT_EQ(t.Picture(), 0);
     EXPECT_EQ(t.Stored(kCloset), 0);
+    EXPECT_FALSE(t.Known(DiaryType::Ep2_BloodClose)) << "the red dress is behind the locked door";
 }
 
 TEST(Lamps, ClosetKeyUnlocksAtTheFirstAdvanceAndLaterReadingsShowTheDrawing) {
@@ -205,6 +206,7 @@ TEST(Lamps, ClosetKeyUnlocksAtTheFirstAdvanceAndLaterReadingsShowTheDrawing) {
     EXPECT_FALSE(t.Has(ItemType::CLOSETKEY));
     EXPECT_TRUE(open->enabled());
     EXPECT_TRUE(t.Known(DiaryType::Ep2_Drawing));
+    EXPECT_TRUE(t.Known(DiaryType::Ep2_BloodClose)) << "the text shows her red dress";
     EXPECT_EQ(t.Stored(kCloset), Ep2_ClosetEvent::kUnlocked);
     t.Next();
     EXPECT_EQ(t.Shown(), "door2");

@@ -214,20 +214,104 @@ TEST_F(GuestTableRoom, ClosingThePanelErasesAnUnfinishedFigureWhenTheObjectSaysS
         OpenCalendar();
         Enter({3, 5});
         Quit();
+        Frames(1);
         EXPECT_EQ(table->enterKey.size(), viewSuccess ? 0u : 2u);
-        EXPECT_EQ(line->gameObject()->activeSelf(), !viewSuccess);
+        EXPECT_EQ(line->positionCount(), viewSuccess ? 0 : 2);
+        EXPECT_FALSE(line->gameObject()->activeSelf()) << "no figure without the calendar on show";
+        WalkAway();
+        OpenCalendar();
+        Frames(1);
+        EXPECT_EQ(line->gameObject()->activeSelf(), !viewSuccess)
+            << "a kept figure comes back with the calendar";
+        Quit();
         WalkAway();
     }
 }
 
-TEST_F(GuestTableRoom, ClosingTheFigureAgainStoresOneOverTheUnlockedDiary) {
+// The figure lies on the panel's picture, which every object shares: it may
+// show over the calendar only, never over the overview, the diary or another
+// object's picture.
+TEST_F(GuestTableRoom, TheStarIsDrawnOverTheCalendarOnly) {
     OpenCalendar();
     Enter({3, 5, 6, 4, 7, 3});
-    table->openDiary = true;
-    Store("GuestTable", 2);  // the diary unlocked since
-    Enter({3});
-    EXPECT_EQ(table->enterKey.size(), 7u);
-    EXPECT_EQ(Stored("GuestTable"), 1) << "the last milestone stored wins";
+    ASSERT_TRUE(table->solveHint);
+    Frames(1);
+    EXPECT_TRUE(line->gameObject()->activeSelf());
+    Quit();
+    Frames(1);
+    EXPECT_FALSE(line->gameObject()->activeSelf()) << "the panel closed";
+    WalkAway();
+    Open("GuestTable");
+    Frames(1);
+    EXPECT_EQ(Picture(), 7);
+    EXPECT_FALSE(line->gameObject()->activeSelf()) << "over the overview";
+    Touch(0);
+    Frames(1);
+    EXPECT_EQ(Picture(), 0);
+    EXPECT_FALSE(line->gameObject()->activeSelf()) << "over the diary";
+    Quit();
+    WalkAway();
+    Open("Paper");
+    Frames(1);
+    EXPECT_FALSE(line->gameObject()->activeSelf()) << "over another object's picture";
+    Quit();
+    WalkAway();
+    OpenCalendar();
+    Frames(1);
+    EXPECT_TRUE(line->gameObject()->activeSelf()) << "the closed star is still there";
+    EXPECT_EQ(line->positionCount(), 6);
+}
+
+TEST_F(GuestTableRoom, AClosedStarStaysDrawn) {
+    OpenCalendar();
+    Enter({3, 5, 6, 4, 7, 3});
+    ASSERT_TRUE(table->solveHint);
+    Enter({3, 4, 4});  // the first date again, a wrong one, the same one twice
+    EXPECT_EQ(line->positionCount(), 6);
+    EXPECT_EQ(table->enterKey, (std::vector<int>{3, 5, 6, 4, 7, 3}));
+    table->isViewSuccess = true;
+    Quit();  // what erases an unfinished figure
+    WalkAway();
+    OpenCalendar();
+    Frames(1);
+    EXPECT_EQ(line->positionCount(), 6);
+    EXPECT_TRUE(line->gameObject()->activeSelf());
+}
+
+// A milestone once reached never goes back: the star and the diary, in any
+// order, and whatever is done with the star afterwards, leave 3.
+TEST_F(GuestTableRoom, ProgressNeverGoesBack) {
+    for (bool diaryFirst : {false, true}) {
+        SCOPED_TRACE(diaryFirst);
+        ResetFigure();
+        table->openDiary = false;
+        auto unlock = [&] {
+            Open("GuestTable");
+            Touch(0);
+            Show(0);
+            Next();
+            Type("815");
+            EXPECT_TRUE(table->openDiary);
+            Quit();
+            WalkAway();
+        };
+        if (diaryFirst) {
+            unlock();
+            EXPECT_EQ(Stored("GuestTable"), 2);
+        }
+        OpenCalendar();
+        Enter({7, 4, 6, 5, 3, 7});
+        EXPECT_EQ(Stored("GuestTable"), diaryFirst ? 3 : 1);
+        Enter({7, 3});  // re-closing, then a wrong date
+        Quit();
+        WalkAway();
+        if (!diaryFirst) unlock();
+        EXPECT_EQ(Stored("GuestTable"), 3);
+        table->openDiary = table->solveHint = false;
+        Restore();
+        EXPECT_TRUE(table->openDiary);
+        EXPECT_TRUE(table->solveHint);
+    }
 }
 
 TEST_F(GuestTableRoom, Restores) {
@@ -236,10 +320,14 @@ TEST_F(GuestTableRoom, Restores) {
         bool diary, hint;
         int related;
     };
-    for (Case c : {Case{1, false, true, 0}, Case{2, true, false, 1}}) {
+    for (Case c : {Case{1, false, true, 0}, Case{2, true, false, 1}, Case{3, true, true, 1}}) {
         SCOPED_TRACE(c.stored);
         table->openDiary = table->solveHint = false;
         table->passwordUI = nullptr;
+        table->enterKey.clear();
+        line->SetPositionCount(0);
+        paper->checkCount = 0;
+        paper->checkList = {false, false, false};
         Store("GuestTable", c.stored);
         Restore();
         EXPECT_EQ(table->openDiary, c.diary);
@@ -249,6 +337,17 @@ TEST_F(GuestTableRoom, Restores) {
         Open("GuestTable");
         Touch(0);
         EXPECT_EQ(Picture(), c.diary ? 2 : 0) << "a diary unlocked before the save is shown open";
+        Quit();
+        WalkAway();
+        // The calendar says the circles are joined in a star: the picture shows it.
+        OpenCalendar();
+        Frames(1);
+        EXPECT_EQ(line->positionCount(), c.hint ? 6 : 0);
+        EXPECT_EQ(line->gameObject()->activeSelf(), c.hint);
+        if (c.hint) {
+            EXPECT_EQ(line->GetPosition(0), line->GetPosition(5)) << "the star is closed";
+            EXPECT_EQ(line->GetPosition(1), (engine::Vector3{2, 4, 0})) << "date 5 second";
+        }
         Quit();
         WalkAway();
     }

@@ -1,7 +1,7 @@
 // The side table, the photos, the notice and a plain object: objects that
 // only add texts and diary entries.
 #include "Ep1Room.h"
-#include "episodes/Ep1_DrawerEvent.h"
+#include "episodes/Ep1_BloodEvent.h"
 #include "episodes/Ep1_NoticeEvent.h"
 #include "episodes/Ep1_PhotoEvent.h"
 #include "episodes/Ep1_TableEvent.h"
@@ -27,8 +27,8 @@ protected:
                {{"MyImage", ep1::Pictures(1)},
                 {"MyTexts", ep1::Texts({1, 1})},
                 {"eventPos", {ep1::Spot(0, false)}}}},
-              {"Drawer",
-               "Ep1_DrawerEvent",
+              {"Blood",
+               "Ep1_BloodEvent",
                {{"MyImage", ep1::Pictures(1)},
                 {"MyTexts", ep1::Texts({1, 1, 1})},
                 {"eventPos", {ep1::Spot(0, false)}}}}});
@@ -121,7 +121,7 @@ TEST_F(TableRoom, TheNoticeRecordsAtEveryEndAndKeepsItsText) {
 TEST_F(TableRoom, APlainObjectMovesOnToItsLastTextAndStays) {
     std::vector<std::string> shown;
     for (int i = 0; i < 4; ++i) {
-        Open("Drawer");
+        Open("Blood");
         Show(0);
         shown.push_back(Shown());
         Next();

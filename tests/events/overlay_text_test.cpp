@@ -181,12 +181,6 @@ TEST_F(Screen, HidingTheControlsAloneRestoresEveryListedOne) {
     EXPECT_EQ(label->text, "ab\nc");
 }
 
-}  // namespace
-}  // namespace overlay_test
-
-namespace overlay_test {
-namespace {
-
 TEST_F(Screen, TextsThatShrinkWhilePrintingAreNeverReadPastTheirEnd) {
     overlay->OpenTxt(1);
     Seconds(0.06);
@@ -201,12 +195,6 @@ TEST_F(Screen, TextsThatShrinkWhilePrintingAreNeverReadPastTheirEnd) {
     tapArea->Press();
     EXPECT_FALSE(overlayObject->activeSelf()) << "the count taken at opening still ends the entry";
 }
-
-}  // namespace
-}  // namespace overlay_test
-
-namespace overlay_test {
-namespace {
 
 TEST_F(Screen, TheFirstArrivalInEpisodeTwoOpensTheArrivalText) {
     auto* blind =
@@ -227,6 +215,43 @@ TEST_F(Screen, TheFirstArrivalInEpisodeTwoOpensTheArrivalText) {
     }
     EXPECT_EQ(overlay->nowValueNum(), OnlyTxtUI::kArrivalText);
     EXPECT_EQ(player->mk_placeData, 2);
+}
+
+// With an end card in the scene, the closing text's last sentence resets the
+// saves and shows the card; the game goes on (the card leads to the title).
+TEST_F(Screen, TheEndingShowsTheEndCardInsteadOfQuitting) {
+    env.WriteRaw("PlaceData.json", "x");
+    engine::GameObject* card = env.engine->CreateObject("Card", env.engine->FindByPath("Screen"));
+    card->SetActive(false);
+    overlay->EndCard = card;
+    overlay->OpenTxt(OnlyTxtUI::kEndingText);
+    for (int s = 0; s < overlay->nowMaxSen(); ++s) {
+        UntilPrinted();
+        tapArea->Press();
+    }
+    EXPECT_FALSE(overlayObject->activeSelf());
+    EXPECT_TRUE(card->activeSelf()) << "the game ends on its card";
+    EXPECT_EQ(ControlsShown(), kAllHidden) << "nothing to press on the card but the card";
+    EXPECT_TRUE(GameFramework::g_kDataMgr().isReset);
+    EXPECT_FALSE(env.Saved("PlaceData.json"));
+    EXPECT_FALSE(env.engine->quitRequested());
+}
+
+// Leaving the game while the closing text shows ends it as its last sentence
+// would; leaving during another text keeps the saves.
+TEST_F(Screen, QuittingDuringTheClosingTextEndsTheGame) {
+    for (int entry : {OnlyTxtUI::kArrivalText, OnlyTxtUI::kEndingText}) {
+        SCOPED_TRACE(entry);
+        GameFramework::g_kDataMgr().isReset = false;
+        env.WriteRaw("PlaceData.json", "x");
+        overlay->OpenTxt(entry);
+        UntilPrinted();
+        overlay->OnApplicationQuit();
+        const bool ending = entry == OnlyTxtUI::kEndingText;
+        EXPECT_EQ(GameFramework::g_kDataMgr().isReset, ending);
+        EXPECT_EQ(env.Saved("PlaceData.json"), !ending);
+        tapArea->Press();
+    }
 }
 
 }  // namespace

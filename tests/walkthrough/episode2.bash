@@ -84,7 +84,7 @@ AFTER_FIRST_VISIT_DIARY="33 45 46 47 48 50 51 "
 AFTER_ITEMS_PROGRESS="4:2 5:2 6:3 7:1 8:1 "
 AFTER_ITEMS_DIARY="33 35 36 38 39 45 46 47 48 50 51 "
 AFTER_REST_PROGRESS="4:2 5:2 6:3 7:1 8:1 9:1 10:1 "
-AFTER_REST_DIARY="33 34 35 36 37 38 39 40 41 42 43 44 45 46 47 48 50 51 52 53 54 "
+AFTER_REST_DIARY="33 34 35 36 37 38 39 40 41 42 43 44 45 46 47 48 49 50 51 52 53 54 "
 
 # The key of the object of class $2 in scene $1: its place among the scene's
 # event objects (every object with a script of that episode's kind).

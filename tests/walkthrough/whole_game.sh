@@ -4,10 +4,10 @@
 # folder that does not exist yet: the logo, the title's language tapped, the
 # tutorial, the text speed set to instant in the options, every step of the
 # guest room, its door, the arrival upstairs, every step there, the bed and
-# the closing text. The saves are read as two pauses wrote them (before the
-# door, before the bed); at the end the closing text was on screen, no save
-# is left, the game quit by itself with 0, and the next start is a new game
-# at the logo.
+# the closing text and the end card. The saves are read as two pauses wrote
+# them (before the door, before the bed); at the end the closing text was on
+# screen, no save was left at the card, a tap there went back to the title,
+# and both the saves the run left and the next start are a new game.
 # Usage: bash whole_game.sh <darkrooms> <source-dir>
 set -euo pipefail
 source "$(dirname "${BASH_SOURCE[0]}")/episode2.bash"
@@ -22,6 +22,8 @@ owned() { plain SaveData.json | grep -o '"MyType":[0-9]*,"isGain":true' | grep -
 [[ ! -e $data ]] || fail "the data folder exists before the first start"
 args=()
 while read -r t name; do args+=(--copy-data "$t:$tmp/saves/$name"); done <"$replays/whole_game.saves"
+card_at=$(sed -n 's/^\([0-9.]*\) end_card$/\1/p' "$replays/whole_game.shots")
+args+=(--copy-data "$card_at:$tmp/saves/at_the_card")
 play whole_game "${args[@]}"
 s=$tmp/whole_game
 ended=$data
@@ -61,15 +63,16 @@ read -r r _ b < <(mean "$s/candle_lit_panel.png" 560 100 160 120)
 ((r > b + 30)) || fail "the candle's panel does not show the flame ($r vs $b)"
 (($(near "$s/closing.png" 200 100 880 200 "${ink[@]}") > 500)) || fail "no closing text"
 
-# The end: every save deleted, the text speed chosen last (normal, upstairs)
-# kept, the game quit by itself with 0 before the replay's own quit.
-[[ ! -e $data/Data ]] || [[ -z $(ls -A "$data/Data") ]] || fail "saves left after the ending: $(ls "$data/Data")"
+# The end: every save deleted at the card, the text speed chosen last
+# (normal, upstairs) kept, and a tap on the card went back to the title.
+saves=$tmp/saves/at_the_card/Data
+[[ ! -e $saves ]] || [[ -z $(ls -A "$saves") ]] || fail "saves left after the ending: $(ls "$saves")"
+(($(near "$s/end_card.png" 340 200 600 140 "${ink[@]}") > 300)) || fail "no end card after the closing text"
+grep -q 'ending: back to the title' "$log" || fail "the end card did not go back to the title"
 grep -q '"textSpeed":1' "$data/Preferences.json" || fail "the text speed normal chosen in the options is not kept"
 last=$(tail -n 1 "$log")
-[[ $last == *"exit code 0" ]] || fail "the ending did not quit with 0: $last"
-replay_end=$(tail -n 1 "$replays/whole_game.txt" | cut -d' ' -f1)
+[[ $last == *"exit code 0" ]] || fail "the run did not end with 0: $last"
 quit_at=$(sed -n 's/.*quit after [0-9]* frames (\([0-9.]*\) s).*/\1/p' "$log" | tail -n 1)
-awk -v a="$quit_at" -v b="$replay_end" 'BEGIN { exit !(a < b) }' || fail "the game did not quit before the replay's own quit"
 
 # The next start is a new game at the logo: the same picture as a first start
 # on an empty folder, and fresh saves at its quit.
