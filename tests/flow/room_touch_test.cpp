@@ -121,12 +121,14 @@ TEST_P(RoomTouch, EverySpotAnswersATapOnWhatItDraws) {
             Tap(ScreenPoint(*spot));
             ++tapped;
             if (auto* hand = Hand()) {
-                EXPECT_FALSE(hand->enabled()) << what << ": the hand stays drawn over the spot the finger tapped";
+                EXPECT_FALSE(hand->enabled())
+                    << what << ": the hand stays drawn over the spot the finger tapped";
             }
             if (change) {
                 EXPECT_EQ(box->nowEvent.Get(), spot) << what << ": the tap did not change the view";
             } else {
-                EXPECT_TRUE(box->NowView && box->nowEvent.Get() == spot) << what << ": the tap printed nothing";
+                EXPECT_TRUE(box->NowView && box->nowEvent.Get() == spot)
+                    << what << ": the tap printed nothing";
             }
         }
         if (PanelOpen()) mgr->ExitEvent();
@@ -159,15 +161,21 @@ TEST_P(RoomTouch, TheHandStaysInsideThePicture) {
         auto h = hand->GetWorldCorners();
         auto p = picture->GetWorldCorners();
         const float eps = 1e-3f;
-        EXPECT_GE(h[0].x, p[0].x - eps) << "pushed (" << push.x << ", " << push.y << "): the hand leaves on the left";
-        EXPECT_GE(h[0].y, p[0].y - eps) << "pushed (" << push.x << ", " << push.y << "): the hand leaves below";
-        EXPECT_LE(h[2].x, p[2].x + eps) << "pushed (" << push.x << ", " << push.y << "): the hand leaves on the right";
-        EXPECT_LE(h[2].y, p[2].y + eps) << "pushed (" << push.x << ", " << push.y << "): the hand leaves above";
+        EXPECT_GE(h[0].x, p[0].x - eps)
+            << "pushed (" << push.x << ", " << push.y << "): the hand leaves on the left";
+        EXPECT_GE(h[0].y, p[0].y - eps)
+            << "pushed (" << push.x << ", " << push.y << "): the hand leaves below";
+        EXPECT_LE(h[2].x, p[2].x + eps)
+            << "pushed (" << push.x << ", " << push.y << "): the hand leaves on the right";
+        EXPECT_LE(h[2].y, p[2].y + eps)
+            << "pushed (" << push.x << ", " << push.y << "): the hand leaves above";
     }
 }
 
 INSTANTIATE_TEST_SUITE_P(Rooms, RoomTouch,
                          ::testing::Values(RoomCase{"GuestRoom", 2}, RoomCase{"Nursery", 3}),
-                         [](const ::testing::TestParamInfo<RoomCase>& info) { return std::string(info.param.name); });
+                         [](const ::testing::TestParamInfo<RoomCase>& info) {
+                             return std::string(info.param.name);
+                         });
 
 }  // namespace
