@@ -42,6 +42,7 @@ public:
     void OnApplicationQuit() override;
 
     void OpenTxt(int _key) override;
+    bool Showing() const override { return NowView; }
     void GoToNext();
     void EndTxt();
     void OpenBlindEvent();
