@@ -51,7 +51,7 @@ for line in open(sys.argv[2], encoding="utf-8"):
         desk[key[5:-1] if "[" in key else None] = value
 meta = {n.get("{http://www.w3.org/XML/1998/namespace}lang"): n.text
         for n in ET.parse(sys.argv[3]).getroot().findall("name")}
-bad = [f"{where} {lang}: {got!r}, the title says {want[lang]!r}"
+bad = [f"{where} {lang}: {names.get(lang)!r}, the title says {want[lang]!r}"
        for where, names in (("desktop entry", desk), ("metainfo", meta))
        for lang in langs if names.get(lang) != want[lang]]
 print("\n".join(bad))
