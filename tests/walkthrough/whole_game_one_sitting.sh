@@ -1,24 +1,32 @@
 #!/usr/bin/env bash
 # The whole game in one sitting: the whole-game replay with its two pauses
 # left out (a player who never leaves the window), so that no save is ever
-# written before the ending. The ending must still end the game: it quits by
-# itself with 0, leaves no saves, and the next start is a new game at the logo.
+# written before the ending. The ending must still end the game: it leaves no
+# saves at its card, the card leads to the title of a new game (whose saves
+# the run's quit writes), and the next start is a new game at the logo.
 # Usage: bash whole_game_one_sitting.sh <darkrooms> <source-dir>
 set -euo pipefail
 source "$(dirname "${BASH_SOURCE[0]}")/episode2.bash"
 
 grep -v -E '^[0-9.]+ (pause|resume)$' "$replays/whole_game.txt" >"$tmp/one_sitting.txt"
 (($(grep -c -E ' (pause|resume)$' "$tmp/one_sitting.txt") == 0)) || fail "the replay still pauses"
+card_at=$(sed -n 's/^\([0-9.]*\) end_card$/\1/p' "$replays/whole_game.shots")
 status=0
 "$game" --headless --draw shots --assets "$src/assets" --data-dir "$data" --replay "$tmp/one_sitting.txt" \
-    --log "$log" --copy-data "400:$tmp/midway" >"$tmp/out.txt" 2>&1 || status=$?
+    --log "$log" --copy-data "400:$tmp/midway" --copy-data "$card_at:$tmp/at_the_card" >"$tmp/out.txt" 2>&1 ||
+    status=$?
 [[ $status -eq 0 ]] || { cat "$tmp/out.txt"; fail "darkrooms exited with $status"; }
 grep -q '^error' "$log" && fail "errors in the log"
 [[ ! -e $tmp/midway/Data ]] || fail "a save was written before the ending: $(ls "$tmp/midway/Data")"
 last=$(tail -n 1 "$log")
-[[ $last == *"exit code 0" ]] || fail "the ending did not quit with 0: $last"
+[[ $last == *"exit code 0" ]] || fail "the run did not end with 0: $last"
 grep -qx '종료' "$log" || fail "the game did not quit"
-[[ ! -e $data/Data ]] || fail "the quit after the ending wrote the saves: $(ls "$data/Data")"
+[[ ! -e $tmp/at_the_card/Data ]] || fail "saves left at the end card: $(ls "$tmp/at_the_card/Data")"
+grep -q 'ending: back to the title' "$log" || fail "the end card did not lead back to the title"
+# What the quit at the title wrote is a new game's.
+expect "the place after the ending" "$(plain PlaceData.json)" 0
+expect "progress after the ending" "$(progress)" ""
+expect "the diary after the ending" "$(known)" ""
 
 # The next start: the logo of a new game, and fresh saves at its quit.
 "$game" --headless --assets "$src/assets" --data-dir "$data" --log "$tmp/next.log" --seconds 1 \
