@@ -87,7 +87,7 @@ def first_things(r):
     r.shot("book_left_lamp")
     r.read("s")
     r.shot("book_lamp_order")
-    r.read("s", "end")
+    r.read("s", "s", "end")  # the last sentence: we read it at the tea table
     spot(r, "Bookshelf", 1)
     r.read("s", started=True)
     r.read("y")
@@ -102,7 +102,7 @@ def first_things(r):
     r.read("s", "s", "y")
     r.read("s")  # the light starts playing over the panel with its text 1
     r.shot("light_sequence")
-    r.read("s", "s", "s", "s", "end")
+    r.read("s", "s", "s", "s", "s", "end")  # the last sentence: back to the tea table
     r.close()
 
     r.note("the tea table: the tea set, then the matches")

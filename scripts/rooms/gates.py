@@ -42,12 +42,14 @@ GATES = {
     # upstairs: the door's question before sentence 1
     "Ep2_DoorEvent": {0: 1},
     "Ep2_BedEvent": {0: 1, 1: 1},
-    # the book's pages at sentences 1 and 2; the drawer's question before 1,
-    # and an open drawer reads from sentence 3; the other drawer stops at 0
-    "Ep2_CabinetEvent": {0: 3, 1: 4, 2: 1},
+    # the book's pages at sentences 1 and 2, and its last sentence (4) sends
+    # the player back to the tea table; the drawer's question before 1, and
+    # an open drawer reads from sentence 3; the other drawer stops at 0
+    "Ep2_CabinetEvent": {0: 5, 1: 4, 2: 1},
     # the question before sentence 2, which prints after a yes; the light
-    # plays with sentence 0 of text 1
-    "Ep2_LightEvent": {0: 3, 1: 1},
+    # plays with sentence 0 of text 1, whose last sentence (5) sends the
+    # player back to the tea table
+    "Ep2_LightEvent": {0: 3, 1: 6},
     # the long text goes on to the bed from sentence 5; the matches come
     # with sentence 2 of text 2, after the question
     "Ep2_TableEvent": {0: 1, 1: 6, 2: 3},
