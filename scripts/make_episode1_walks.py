@@ -205,18 +205,23 @@ def step_trash(r):
     r.close_panel()
 
 
+# Where the child stands in front of the guest table, well inside its trigger.
+TABLE_FRONT = -3.6
 STAR = [3, 5, 6, 4, 7, 3]  # the 2nd, 27th, 15th, 12th, 24th, and the 2nd again
 
 
 def step_calendar(r):
     r.note("the guest table's calendar: the five circled days joined in one stroke, a star")
-    r.walk_to((7.6, r.pos[1]), (7.6, -5.6), (-0.4, -5.6), (-0.4, -4.0))
+    r.walk_to((7.6, r.pos[1]), (7.6, -5.6), (-0.4, -5.6), (-0.4, TABLE_FRONT))
+    r.wait(0.3)
     r.open_panel(after=0.5)
     r.shot("guest_table")
     r.to_spot(112, 46, after=0.8)  # the calendar's change spot
-    for k in STAR:
+    for i, k in enumerate(STAR):
         r.to_spot(*room.DATES[k], after=0.1)
         shows(r, "GuestTable", k, 0)
+        if i == 0:
+            r.shot("calendar_days")  # the circled days, no stroke yet
         r.action(after=0.1)
         shows(r, "GuestTable", k, 0)
     r.shot("calendar_star")
@@ -278,10 +283,11 @@ def step_ship_and_flower(r):
     r.close_panel()
 
 
-def step_lock(r, first_panel=False):
-    """`first_panel`: the first picture with spots opened since the game
-    started; the cursor resting in its middle touches the lock's spot as it
-    opens, which prints the first sentence."""
+def step_lock(r, first_panel=True):
+    """`first_panel`: the lock's spot is not the one current from the panel
+    before (the first picture with spots since the game started, or after
+    the drawer's bottom spot); the cursor resting in its middle touches the
+    lock's spot as it opens, which prints the first sentence."""
     r.note("the lock: the stopped clock's time on the pad, then its text until the door creaks open")
     r.walk_to((r.pos[0], LANE), (0.85, LANE), (0.85, UP))
     r.open_panel(after=0.5)
@@ -312,8 +318,52 @@ def step_door(r):
     r.shot("upstairs")
 
 
+def step_drawer(r):
+    r.note("the chest of drawers: the ship's little key opens the stuck bottom drawer")
+    r.walk_to((r.pos[0], -2.45), (8.0, -2.45))  # down from the ship, then right into the chest
+    r.open_panel(after=0.5)
+    touch(r, 80, 82)
+    shows(r, "Drawer", 1, 0)
+    read(r, "Drawer", 1, [1, 2, 3])
+    ask(r)
+    shows(r, "Drawer", 1, 4)
+    r.shot("drawer_open")
+    read(r, "Drawer", 1, [5, 6, 7])
+    r.action()
+    r.close_panel()
+    r.walk_to((7.0, -2.45))  # out from under the chest, so the way up to the lane is free
+
+
 STEPS = [step_cabinet_and_craw, step_cloth, step_bear_and_box, step_shovel, step_plant, step_trash, step_calendar,
-         step_diary, step_ship_and_flower, step_lock, step_door]
+         step_diary, step_ship_and_flower, step_drawer, step_lock, step_door]
+
+# What each step has done once it is over, as the saves of the pause after it
+# hold it: the progress of the objects it works on. The walkthrough tests
+# check it at every pause ("# check" lines), so a walk that drifts (a press
+# that lands while the child still walks, a spot missed) fails at the step
+# where it drifts, not at the end.
+DONE = {
+    "step_cabinet_and_craw": {"Cabinet": 1, "Craw": 2},
+    "step_cloth": {"Cloth": 2},
+    "step_bear_and_box": {"Cabinet": 3},
+    "step_shovel": {"Box": 2},
+    "step_plant": {"Plant": 2},
+    "step_trash": {"Trash": 2},
+    "step_calendar": {"GuestTable": 1},
+    "step_diary": {"GuestTable": 3, "Paper": 1},
+    "step_ship_and_flower": {"Ship": 3, "Flower": 2},
+    "step_drawer": {"Drawer": 1},
+    "step_lock": {"Lock": 1, "Door": 1},
+}
+KEYS = {name: key for key, (name, _) in enumerate(room.OBJECTS)}
+
+
+def checked_pause(r, step):
+    """A pause after a step, with what the step must have done (when it says)."""
+    done = DONE.get(step.__name__)
+    if done:
+        r.__dict__.setdefault("checks", []).append((r.t + 0.25, step.__name__, " ".join("%d=%d" % (KEYS[n], v) for n, v in done.items())))
+    r.pause()
 
 
 def walkthrough(upto=None):
@@ -322,7 +372,7 @@ def walkthrough(upto=None):
     for step in STEPS[:upto]:
         step(r)
         r.note("pause %.2f after %s" % (r.t, step.__name__))
-        r.pause()
+        checked_pause(r, step)
     r.wait(1)
     r.quit()
     return r
@@ -338,16 +388,31 @@ def look_at_cabinet(r, name):
     r.close_panel()
 
 
-HALF = 9  # the steps before the quit: up to the key from the ship
+HALF = 9  # the steps before the quit: up to the key from the ship; the drawer after the restart
+
+
+def look_at_calendar(r, name):
+    """At the guest table, the calendar's view: the star as it was left."""
+    x = r.pos[0]
+    r.walk_to((x, LANE), (x, -5.6), (-0.4, -5.6), (-0.4, TABLE_FRONT))
+    r.wait(0.3)
+    r.open_panel(after=0.5)
+    r.to_spot(112, 46, after=0.8)  # the calendar's change spot
+    r.shot("calendar_" + name, delay=0)
+    r.close_panel()
+    r.walk_to((-0.4, -5.6), (AROUND, -5.6), (AROUND, LANE))
 
 
 def until_quit():
-    """The first half, a look at the cabinet, and the game closed (it saves as it quits)."""
+    """The first half, a look at the cabinet and the calendar, and the game
+    closed (it saves as it quits)."""
     r = Replay()
     start(r)
     for step in STEPS[:HALF]:
         step(r)
+        checked_pause(r, step)
     look_at_cabinet(r, "before")
+    look_at_calendar(r, "before")
     r.wait(0.5)
     r.quit()
     return r
@@ -359,9 +424,10 @@ def after_restart():
     r = Replay()
     start(r)
     look_at_cabinet(r, "after")
+    look_at_calendar(r, "after")
     for step in STEPS[HALF:-1]:
-        # A press too many would land beside the pad, which puts it away.
-        step_lock(r, first_panel=True) if step is step_lock else step(r)
+        step(r)
+        checked_pause(r, step)
     r.wait(1)
     r.quit()
     return r
@@ -437,6 +503,7 @@ def main():
                     ("episode1_restart.txt", after_restart()), ("episode1_pad.txt", pad_ways_out())):
         head = ["# The guest room walked through by a player, written by scripts/make_episode1_walks.py."]
         head += ["# screenshot %.2f %s" % s for s in r.shots]
+        head += ["# check %.2f %s %s" % c for c in getattr(r, "checks", [])]
         (out / name).write_text("\n".join(head) + "\n" + r.text(), encoding="utf-8")
 
 

@@ -101,9 +101,14 @@ def text_speed(r, button):
 
 
 def guest_room_steps(r):
+    """Every step of the guest room but the drawer (the whole game keeps the
+    ship's key in its pocket; the guest room's own walks open the drawer)."""
     down.to_lane(r)
     for step in down.STEPS[:-1]:
-        step(r)
+        if step is down.step_drawer:
+            continue
+        # Straight after the ship, its spot is still the current one.
+        down.step_lock(r, first_panel=False) if step is down.step_lock else step(r)
     r.paused("before_the_door")
     down.step_door(r)
 

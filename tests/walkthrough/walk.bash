@@ -3,7 +3,9 @@
 # texts printed at the "instant" speed, only the screenshots' frames drawn,
 # walk REPLAY [ARGS...] (a headless run from the logo, screenshots taken at
 # the replay's "# screenshot T NAME" lines into $shots/NAME.png, errors in
-# the log fail it except a missing episode-2 scene), and the progress,
+# the log fail it except a missing episode-2 scene; every "# check T STEP
+# key=progress ..." line, the saves of the pause after a step, must hold
+# what that step did), and the progress,
 # items and diary entries read from the saves.
 game=$1
 src=$2
@@ -26,9 +28,11 @@ printf '{"textSpeed":3,"fullScreen":false}' >"$data/Preferences.json"
 
 fail() { echo "FAIL: $1 (log below)"; tail -40 "$tmp/log.txt"; exit 1; }
 walk() {
-    local replay=$replays/$1 status=0 args=() t name
+    local replay=$replays/$1 status=0 args=() t name want
     shift
     while read -r _ _ t name; do args+=(--screenshot "$t:$shots/$name.png"); done < <(grep '^# screenshot' "$replay")
+    # Each step's saves at the pause after it ("# check T STEP key=progress ...").
+    while read -r _ _ t name _; do args+=(--copy-data "$t:$tmp/steps/$name"); done < <(grep '^# check' "$replay")
     "$game" --headless --draw "$draw" --assets "$src/assets" --data-dir "$data" --replay "$replay" \
         --log "$tmp/log.txt" "${args[@]}" "$@" >"$tmp/out.txt" 2>&1 || status=$?
     [[ $status -eq 0 ]] || { cat "$tmp/out.txt"; fail "darkrooms exited with $status"; }
@@ -36,6 +40,17 @@ walk() {
     if grep '^error' "$tmp/log.txt" | grep -v 'scenes/Episode2.json: cannot open' | grep -q .; then
         fail "errors in the log"
     fi
+    # Every step did what it says, or the walk drifted there.
+    local keep=$data
+    while read -r _ _ t name want; do
+        data=$tmp/steps/$name
+        [[ -e $data/Data/EventData.json ]] || fail "no saves at the pause after $name"
+        local got=" $(progress) " kv
+        for kv in $want; do
+            [[ $got == *" $kv "* ]] || fail "$name did not do what it says: wanted $kv, the saves hold $(progress)"
+        done
+    done < <(grep '^# check' "$replay")
+    data=$keep
 }
 # "key=progress ..." of the episode-1 records, the owned item kinds, the known diary entries.
 progress() {

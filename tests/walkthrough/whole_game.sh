@@ -11,6 +11,8 @@
 # Usage: bash whole_game.sh <darkrooms> <source-dir>
 set -euo pipefail
 source "$(dirname "${BASH_SOURCE[0]}")/episode2.bash"
+# shellcheck source=star.bash
+source "$(dirname "${BASH_SOURCE[0]}")/star.bash"
 
 # "key=progress ..." of the guest room's records (keys 0 to 16), the owned item kinds.
 downstairs() {
@@ -29,7 +31,7 @@ s=$tmp/whole_game
 ended=$data
 
 # Before the door: the guest room done, its door open, nothing upstairs yet.
-guest_room="0=3 1=2 2=1 3=2 4=2 5=2 6=2 7=3 8=2 9=2 10=0 11=0 12=0 13=1 14=1 15=0 16=0"
+guest_room="0=3 1=2 2=1 3=2 4=2 5=2 6=2 7=3 8=2 9=3 10=0 11=0 12=0 13=1 14=1 15=0 16=0"
 data=$tmp/saves/before_the_door
 expect "the guest room before the door" "$(downstairs)" "$guest_room"
 expect "upstairs before the door" "$(progress)" ""
@@ -56,7 +58,8 @@ data=$ended
 # the closing text.
 (($(near "$s/door.png" 260 525 760 90 "${ink[@]}") > 1000)) || fail "no door text when the child walks into it"
 (($(near "$s/upstairs.png" 300 120 680 180 "${ink[@]}") > 500)) || fail "no arrival text after the door"
-(($(near "$s/calendar_star.png" 420 180 420 220 '#C8402E' 40) > 400)) || fail "the calendar's star is not drawn"
+expect "strokes of the star over the circled days alone" "$(star_strokes "$s/calendar_days.png")" 0
+expect "strokes of the closed star" "$(star_strokes "$s/calendar_star.png")" 5
 read -r r _ b < <(mean "$s/light_sequence.png" 0 0 1280 480)
 ((r > b + 20)) || fail "the light's glow does not cover the panel during its sequence ($r vs $b)"
 read -r r _ b < <(mean "$s/candle_lit_panel.png" 560 100 160 120)
