@@ -183,17 +183,19 @@ TEST_F(EpisodeStart, OnlyEpisodeOneShowsThePersistentStartSceneObject) {
     EXPECT_TRUE(stay->activeSelf());
 }
 
+// The tutorial belongs to the guest room: upstairs a game without it done
+// counts it done and shows the room.
 TEST_F(EpisodeStart, TutorialFadeUntilTheTutorialIsDoneThenTheBrightFade) {
     const struct {
         bool tutorialDone;
-        const char* fade;
-    } cases[] = {{false, "Tuto"}, {true, "Bright"}};
+        const char* fade[2];  // by episode
+    } cases[] = {{false, {"Tuto", "Bright"}}, {true, {"Bright", "Bright"}}};
     for (const Episode& ep : kEpisodes)
         for (const auto& c : cases) {
             SCOPED_TRACE(std::string(ep.script) + (c.tutorialDone ? " tutorial done" : " first game"));
             player->tuToClear = c.tutorialDone;
             Open(ep.script, ep.episode);
-            EXPECT_EQ(FadeState(), c.fade);
+            EXPECT_EQ(FadeState(), c.fade[ep.episode]);
         }
 }
 
