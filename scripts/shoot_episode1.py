@@ -115,8 +115,8 @@ def after_the_walk(r):
     r.action()
     r.close_panel()
     look(r, "Notice", [(2.3, lane), (-8.6, lane), (-8.6, walks.UP)], sentences=(1, 2))
-    look(r, "Blood", [(-8.6, lane), (3.8, lane), (3.8, -4.6)], spots=[((80, 60), 0, 2)])
-    look(r, "Drawer", [(3.8, lane), (8.4, lane), (8.4, -1.5)], spots=[((80, 40), 0, 2), ((80, 70), 1, 2)])
+    look(r, "Blood", [(-8.6, lane), (2.6, lane), (2.6, -4.3)], spots=[((80, 60), 0, 2)])
+    look(r, "Drawer", [(2.6, -5.6), (8.4, -5.6), (8.4, -3.1)], spots=[((80, 40), 0, 2), ((80, 70), 1, 2)])
     r.step = "diary"
     r.note("the diary: every entry of the guest room")
     r.ui("GameCanvas/UpUtill/DiaryButton")
