@@ -184,17 +184,23 @@ TEST_F(EpisodeStart, OnlyEpisodeOneShowsThePersistentStartSceneObject) {
 }
 
 TEST_F(EpisodeStart, TutorialFadeUntilTheTutorialIsDoneThenTheBrightFade) {
+    // The tutorial belongs to the guest room: upstairs a game that has not
+    // marked it done counts it done and opens bright.
     const struct {
+        const char* script;
+        int episode;
         bool tutorialDone;
         const char* fade;
-    } cases[] = {{false, "Tuto"}, {true, "Bright"}};
-    for (const Episode& ep : kEpisodes)
-        for (const auto& c : cases) {
-            SCOPED_TRACE(std::string(ep.script) + (c.tutorialDone ? " tutorial done" : " first game"));
-            player->tuToClear = c.tutorialDone;
-            Open(ep.script, ep.episode);
-            EXPECT_EQ(FadeState(), c.fade);
-        }
+    } cases[] = {{"Ep1MainScript", 0, false, "Tuto"},
+                 {"Ep1MainScript", 0, true, "Bright"},
+                 {"Ep2MainScript", 1, false, "Bright"},
+                 {"Ep2MainScript", 1, true, "Bright"}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::string(c.script) + (c.tutorialDone ? " tutorial done" : " first game"));
+        player->tuToClear = c.tutorialDone;
+        Open(c.script, c.episode);
+        EXPECT_EQ(FadeState(), c.fade);
+    }
 }
 
 TEST_F(EpisodeStart, BackFromEpisodeTwoStandsAtTheDoorOnceThenAtTheSpawnPoint) {
