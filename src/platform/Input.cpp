@@ -68,10 +68,9 @@ std::string KeyName(Key k) {
 }
 
 namespace {
-constexpr const char* kPadNames[] = {"A",       "B",         "X",          "Y",
-                                     "Back",    "Start",     "LeftShoulder", "RightShoulder",
-                                     "DPadUp",  "DPadDown",  "DPadLeft",   "DPadRight",
-                                     "StickUp", "StickDown", "StickLeft",  "StickRight"};
+constexpr const char* kPadNames[] = {
+    "A",      "B",        "X",        "Y",         "Back",    "Start",     "LeftShoulder", "RightShoulder",
+    "DPadUp", "DPadDown", "DPadLeft", "DPadRight", "StickUp", "StickDown", "StickLeft",    "StickRight"};
 static_assert(std::size(kPadNames) == static_cast<size_t>(PadButton::Count));
 // How far the stick is pushed before it counts as a direction, and how far
 // back before it lets go, so a stick resting near the line does not flicker.
@@ -197,7 +196,9 @@ void InputState::PadDown(PadButton b) {
     SetPad(b, true);
 }
 
-void InputState::PadUp(PadButton b) { SetPad(b, false); }
+void InputState::PadUp(PadButton b) {
+    SetPad(b, false);
+}
 
 void InputState::PadStick(Vector2 p) {
     p = {std::clamp(p.x, -1.f, 1.f), std::clamp(p.y, -1.f, 1.f)};

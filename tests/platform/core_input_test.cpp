@@ -106,8 +106,8 @@ TEST_F(Pad, AKeyHeldTwiceLetsGoWhenTheLastHolderDoes) {
 }
 
 TEST_F(Pad, TheStickPressesADirectionPastHalfwayAndLetsGoNearTheMiddle) {
-    const std::vector<std::pair<float, bool>> pushes = {
-        {0.3f, false}, {0.55f, true}, {0.4f, true}, {0.3f, false}, {0.49f, false}, {1.0f, true}};
+    const std::vector<std::pair<float, bool>> pushes = {{0.3f, false}, {0.55f, true},  {0.4f, true},
+                                                        {0.3f, false}, {0.49f, false}, {1.0f, true}};
     for (auto [y, held] : pushes) {
         in.PadStick({0, y});
         in.BeginFrame();

@@ -30,7 +30,19 @@
 namespace engine::app {
 
 struct ReplayEvent {
-    enum class Kind { TouchDown, TouchMove, TouchUp, KeyDown, KeyUp, PadDown, PadUp, PadStick, Pause, Resume, Quit };
+    enum class Kind {
+        TouchDown,
+        TouchMove,
+        TouchUp,
+        KeyDown,
+        KeyUp,
+        PadDown,
+        PadUp,
+        PadStick,
+        Pause,
+        Resume,
+        Quit
+    };
     double time = 0;
     Kind kind = Kind::Quit;
     int finger = 0;

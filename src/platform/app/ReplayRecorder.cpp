@@ -50,7 +50,8 @@ void ReplayRecorder::AfterFrame(const Engine& engine, double runTime) {
     e.point.reset();
     // A press and a release in one frame are written in the order that leaves
     // the key or button as it is now.
-    auto presses = [&](bool down, bool up, bool heldNow, ReplayEvent::Kind downKind, ReplayEvent::Kind upKind) {
+    auto presses = [&](bool down, bool up, bool heldNow, ReplayEvent::Kind downKind,
+                       ReplayEvent::Kind upKind) {
         const bool upFirst = down && up && heldNow;
         if (up && upFirst) {
             e.kind = upKind;

@@ -1,9 +1,9 @@
 #include "platform/sdl/SdlInput.h"
 
+#include <optional>
+
 #include "platform/Engine.h"
 #include "platform/sdl/SdlKeys.h"
-
-#include <optional>
 
 namespace engine {
 
