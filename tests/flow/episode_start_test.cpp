@@ -183,24 +183,23 @@ TEST_F(EpisodeStart, OnlyEpisodeOneShowsThePersistentStartSceneObject) {
     EXPECT_TRUE(stay->activeSelf());
 }
 
+// The tutorial belongs to the guest room: upstairs a game not marked done
+// (its tutorial file lost) counts it done and shows the room.
 TEST_F(EpisodeStart, TutorialFadeUntilTheTutorialIsDoneThenTheBrightFade) {
-    // The tutorial belongs to the guest room: upstairs a game that has not
-    // marked it done counts it done and opens bright.
     const struct {
-        const char* script;
-        int episode;
-        bool tutorialDone;
+        bool upstairs, tutorialDone;
         const char* fade;
-    } cases[] = {{"Ep1MainScript", 0, false, "Tuto"},
-                 {"Ep1MainScript", 0, true, "Bright"},
-                 {"Ep2MainScript", 1, false, "Bright"},
-                 {"Ep2MainScript", 1, true, "Bright"}};
-    for (const auto& c : cases) {
-        SCOPED_TRACE(std::string(c.script) + (c.tutorialDone ? " tutorial done" : " first game"));
-        player->tuToClear = c.tutorialDone;
-        Open(c.script, c.episode);
-        EXPECT_EQ(FadeState(), c.fade);
-    }
+    } cases[] = {
+        {false, false, "Tuto"}, {false, true, "Bright"}, {true, false, "Bright"}, {true, true, "Bright"}};
+    for (const Episode& ep : kEpisodes)
+        for (const auto& c : cases) {
+            if (c.upstairs != (ep.episode != 0)) continue;
+            SCOPED_TRACE(std::string(ep.script) + (c.tutorialDone ? " tutorial done" : " first game"));
+            player->tuToClear = c.tutorialDone;
+            Open(ep.script, ep.episode);
+            EXPECT_EQ(FadeState(), c.fade);
+            EXPECT_TRUE(player->tuToClear || !c.upstairs);
+        }
 }
 
 TEST_F(EpisodeStart, BackFromEpisodeTwoStandsAtTheDoorOnceThenAtTheSpawnPoint) {
