@@ -183,19 +183,22 @@ TEST_F(EpisodeStart, OnlyEpisodeOneShowsThePersistentStartSceneObject) {
     EXPECT_TRUE(stay->activeSelf());
 }
 
-// The tutorial belongs to the guest room: upstairs a game without it done
-// counts it done and shows the room.
+// The tutorial belongs to the guest room: upstairs a game not marked done
+// (its tutorial file lost) counts it done and shows the room.
 TEST_F(EpisodeStart, TutorialFadeUntilTheTutorialIsDoneThenTheBrightFade) {
     const struct {
-        bool tutorialDone;
-        const char* fade[2];  // by episode
-    } cases[] = {{false, {"Tuto", "Bright"}}, {true, {"Bright", "Bright"}}};
+        bool upstairs, tutorialDone;
+        const char* fade;
+    } cases[] = {
+        {false, false, "Tuto"}, {false, true, "Bright"}, {true, false, "Bright"}, {true, true, "Bright"}};
     for (const Episode& ep : kEpisodes)
         for (const auto& c : cases) {
+            if (c.upstairs != (ep.episode != 0)) continue;
             SCOPED_TRACE(std::string(ep.script) + (c.tutorialDone ? " tutorial done" : " first game"));
             player->tuToClear = c.tutorialDone;
             Open(ep.script, ep.episode);
-            EXPECT_EQ(FadeState(), c.fade[ep.episode]);
+            EXPECT_EQ(FadeState(), c.fade);
+            EXPECT_TRUE(player->tuToClear || !c.upstairs);
         }
 }
 
