@@ -16,11 +16,14 @@ from rooms.episode1 import Room  # noqa: E402
 from rooms.parts import scene_main  # noqa: E402
 from rooms.texts import TextError  # noqa: E402
 
+import make_text_table  # noqa: E402
+
 
 def main():
     root = pathlib.Path(__file__).resolve().parent.parent
     try:
         scene_main(__doc__, lambda: Room().scene(), root / "assets/scenes/Episode1.json")
+        make_text_table.write_beside_scene(sys.argv)
     except TextError as e:
         sys.exit("make_episode1: %s" % e)
 

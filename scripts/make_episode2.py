@@ -19,6 +19,8 @@ from rooms import episode2, interface  # noqa: E402
 from rooms.parts import comp, obj, room_bounds, scene_main, text_value  # noqa: E402
 from rooms.texts import TextGroup  # noqa: E402
 
+import make_text_table  # noqa: E402
+
 
 def scene():
     words = TextGroup(episode2.TEXT_GROUP)
@@ -52,6 +54,7 @@ def scene():
 def main():
     root = pathlib.Path(__file__).resolve().parent.parent
     scene_main(__doc__, scene, root / "assets/scenes/Episode2.json")
+    make_text_table.write_beside_scene(sys.argv)
 
 
 if __name__ == "__main__":
