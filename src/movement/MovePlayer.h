@@ -4,6 +4,8 @@
 // and a queue of path nodes from tap-to-move. It always walks along one of
 // the four axes, keeps its footsteps running while walking, turns towards an
 // object whose event is open, and keeps track of the node it stands on.
+#include <vector>
+
 #include "base/GameFramework.h"
 #include "data/PlayerCharacter.h"
 #include "platform/Math.h"
@@ -59,7 +61,11 @@ private:
     void SetMovingBool(bool value);
     void StartFootsteps();
     void WalkStep();
+    engine::Vector2 Slide(engine::Rect box, engine::Vector2 way, float left,
+                          const std::vector<engine::Rect>& solids) const;
     void FaceViewedObject();
 
     bool walkingPath_ = false;
+    // The stick's last direction: which way to slide along a solid.
+    engine::Vector2 lastInput_{};
 };
