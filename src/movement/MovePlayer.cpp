@@ -98,7 +98,8 @@ void MovePlayer::WalkStep() {
     float ahead = t >= 1 ? length : std::max(0.0f, t * length - kSolidSkin);
     engine::Vector2 moved = way * ahead;
     if (t < 1 && length - ahead > kSolidSkin)
-        moved = moved + Slide({box.x + moved.x, box.y + moved.y, box.width, box.height}, way, length - ahead, solids);
+        moved = moved +
+                Slide({box.x + moved.x, box.y + moved.y, box.width, box.height}, way, length - ahead, solids);
     transform().Translate({moved.x, moved.y, 0});
 }
 

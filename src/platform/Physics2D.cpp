@@ -312,7 +312,8 @@ float Physics2D::SweepAgainst(Rect box, Vector2 delta, const std::vector<Rect>& 
 
 bool Physics2D::OverlapsAny(Rect box, const std::vector<Rect>& solids) {
     for (const Rect& b : solids)
-        if (box.x < b.x + b.width && b.x < box.x + box.width && box.y < b.y + b.height && b.y < box.y + box.height)
+        if (box.x < b.x + b.width && b.x < box.x + box.width && box.y < b.y + b.height &&
+            b.y < box.y + box.height)
             return true;
     return false;
 }

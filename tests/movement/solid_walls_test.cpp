@@ -88,7 +88,12 @@ TEST(SolidWalls, TheFeetSlideAlongASolidInsteadOfStoppingDead) {
     const Case cases[] = {
         // The solid covers only 0.05 of the feet's right side: round it to the left.
         {"round a near corner", {0, 1}, {0.3f, 1.35f}, {0.5f, 0.5f}, {-0.06f, 3.5f}, {-0.04f, 4.01f}},
-        {"round a near corner the other way", {0, 1}, {-0.3f, 1.35f}, {0.5f, 0.5f}, {0.04f, 3.5f}, {0.06f, 4.01f}},
+        {"round a near corner the other way",
+         {0, 1},
+         {-0.3f, 1.35f},
+         {0.5f, 0.5f},
+         {0.04f, 3.5f},
+         {0.06f, 4.01f}},
         // Half the feet under it: too far to guess, and the stick says nothing.
         {"square on a post", {0, 1}, {0, 1.35f}, {0.5f, 0.5f}, {-0.01f, 0.99f}, {0.01f, 1.01f}},
         {"into a long wall", {0, 1}, {0, 1.35f}, {4, 0.5f}, {-0.01f, 0.99f}, {0.01f, 1.01f}},
