@@ -7,6 +7,7 @@
 
 #include "framework/PublicMainScript.h"
 #include "movement/Facing.h"
+#include "movement/FloorPath.h"
 #include "movement/JoyStick.h"
 #include "movement/Node.h"
 #include "movement/NodeAStar.h"
@@ -79,10 +80,11 @@ void MovePlayer::StartFootsteps() {
 // The feet (the character's box collider) stop at the room's solid colliders,
 // a hair short of touching so that the next step still starts outside them,
 // and what is left of the step slides them along the solid (Slide).
-void MovePlayer::WalkStep() {
+void MovePlayer::WalkStep(float limit) {
     if (MyDirect == DIRECTION::IDLE) return;
     engine::Vector2 axis = facing::StepVector(MyDirect);
     float length = MoveSpeed * engine::Time::deltaTime();
+    if (limit >= 0) length = std::min(length, limit);
     engine::Vector3 way3 = transform().right() * axis.x + transform().up() * axis.y;
     auto* feet = GetComponent<engine::BoxCollider2D>();
     if (!feet || length <= 0) {
@@ -137,6 +139,7 @@ engine::Vector2 MovePlayer::Slide(engine::Rect box, engine::Vector2 way, float l
 
 void MovePlayer::MoveTest(engine::Vector2 direction) {
     lastInput_ = direction;
+    floorWay_.clear();  // the stick takes over from a tapped walk
     if (!isMoving) {
         SetMovingBool(true);
         StartFootsteps();
@@ -166,12 +169,15 @@ void MovePlayer::StopMove(bool /*whileMoving*/) {
     startStoping = false;
     walkingPath_ = false;
     lastInput_ = {};
+    floorWay_.clear();
     SetMovingBool(false);
     if (MyAnim) MyAnim->Stop();
     if (NowViewing) FaceViewedObject();
 }
 
 void MovePlayer::ViewEvent(engine::GameObject* trans) {
+    // A picture opening ends a tapped walk across the floor at once.
+    if (walkingFloor()) StopMove(isMoving);
     EventTrans = trans;
     NowViewing = true;
     if (!isMoving) FaceViewedObject();
@@ -248,4 +254,76 @@ void MovePlayer::MoveTouchTest() {
 void MovePlayer::Fallen() {
     if (MyStick) MyStick->PointUp();
     if (MyAnim) MyAnim->Play("Fallen");
+}
+
+bool MovePlayer::WalkTo(engine::Vector2 point) {
+    auto* feet = GetComponent<engine::BoxCollider2D>();
+    if (!feet) return false;
+    const engine::Rect box = feet->Bounds();
+    const engine::Vector2 from = transform().position().xy();
+    const float half = floorpath::kCell / 2;
+    auto way = floorpath::Find(engine().physics2D(), gameObject(), box, from, point, [&](engine::Rect at) {
+        const engine::Vector2 p{at.x - box.x + from.x, at.y - box.y + from.y};
+        return std::fabs(p.x - point.x) <= half && std::fabs(p.y - point.y) <= half;
+    });
+    return StartFloorWalk(std::move(way.points));
+}
+
+bool MovePlayer::WalkInto(engine::Rect area, engine::Vector2 aim) {
+    auto* feet = GetComponent<engine::BoxCollider2D>();
+    if (!feet) return false;
+    // Well inside, so the feet's contact with the area is not a matter of a hair.
+    constexpr float kInside = 0.05f;
+    auto way = floorpath::Find(engine().physics2D(), gameObject(), feet->Bounds(),
+                               transform().position().xy(), aim, [&](engine::Rect at) {
+                                   return at.x < area.x + area.width - kInside &&
+                                          area.x < at.x + at.width - kInside &&
+                                          at.y < area.y + area.height - kInside &&
+                                          area.y < at.y + at.height - kInside;
+                               });
+    return StartFloorWalk(std::move(way.points));
+}
+
+bool MovePlayer::StartFloorWalk(std::vector<engine::Vector2> points) {
+    if (isMoving) StopMove(isMoving);
+    if (points.empty()) return false;
+    floorWay_ = std::move(points);
+    stuckFrames_ = 0;
+    SetMovingBool(true);
+    isMoving = true;
+    StartFootsteps();
+    if (MyDirect != DIRECTION::IDLE) SwitchTo(MyDirect);
+    return true;
+}
+
+void MovePlayer::Update() {
+    if (walkingFloor()) FloorStep();
+}
+
+// Towards the next turn along the axis with more of the way left, never past
+// it; a walk that makes no headway for a moment (something moved into the
+// way) ends where it is.
+void MovePlayer::FloorStep() {
+    constexpr float kThere = 1e-3f;
+    constexpr int kStuckLimit = 12;
+    engine::Vector2 me = transform().position().xy();
+    while (!floorWay_.empty() && engine::Vector2::Distance(me, floorWay_.front()) < kThere)
+        floorWay_.erase(floorWay_.begin());
+    if (floorWay_.empty()) {
+        StopMove(false);
+        engine::Log::Write("walk ended at (" + Decimal(me.x) + ", " + Decimal(me.y) + ")");
+        return;
+    }
+    const engine::Vector2 to = floorWay_.front();
+    const float dx = to.x - me.x, dy = to.y - me.y;
+    Face(facing::Steer(dx, dy));
+    const bool across = MyDirect == DIRECTION::LEFT || MyDirect == DIRECTION::RIGHT;
+    WalkStep(std::fabs(across ? dx : dy));
+    const engine::Vector2 now = transform().position().xy();
+    stuckFrames_ = engine::Vector2::Distance(now, me) < kThere * 0.1f ? stuckFrames_ + 1 : 0;
+    if (stuckFrames_ > kStuckLimit) {
+        StopMove(false);
+        engine::Log::Write("walk ended at (" + Decimal(now.x) + ", " + Decimal(now.y) +
+                           "), the way is blocked");
+    }
 }
