@@ -1,9 +1,10 @@
 #!/usr/bin/env bash
-# Tap-to-walk in the guest room, by touch alone (tests/fixtures/replays/
-# tap_walk_episode1.txt): a tap on the floor walks the child there (round
-# the guest table when it stands in the way), and a tap on the cabinet walks
-# her into its reach and opens its picture.
-# Usage: bash tap_walk_episode1.sh <darkrooms> <source-dir>
+# Tap-to-walk in both rooms, by touch alone (tests/fixtures/replays/
+# tap_walk_episode1.txt and tap_walk_episode2.txt): in the guest room a tap on
+# the floor walks the child there (round the guest table when it stands in the
+# way), and a tap on the cabinet walks her into its reach and opens its
+# picture; upstairs a tap on the tea table across the room does the same.
+# Usage: bash tap_walk_rooms.sh <darkrooms> <source-dir>
 set -euo pipefail
 game=$1
 src=$2
@@ -36,4 +37,16 @@ near 2 -0.4 -1.2 || fail "the tap behind the guest table did not walk her round 
 name=(320 10 470 50)
 [[ $(ink "$tmp/before.png" "${name[@]}") -eq 0 ]] || fail "a picture is open before the cabinet was tapped"
 [[ $(ink "$tmp/open.png" "${name[@]}") -gt 50 ]] || fail "tapping the cabinet did not walk her there and open it"
-echo "ok: taps walk the child across the guest room and into the cabinet's reach, which opens it"
+
+# Upstairs (the saved place 2 hands the guest room over to the sister's room).
+rm -rf "$data"
+seal TutoData.json '{"Items":[{"MyKey":1,"isClear":true}]}'
+seal PlaceData.json '2'
+"$game" --headless --draw shots --assets "$src/assets" --data-dir "$data" --log "$tmp/log.txt" \
+    --replay "$src/tests/fixtures/replays/tap_walk_episode2.txt" \
+    --screenshot "7.9:$tmp/up_before.png" --screenshot "13.5:$tmp/up_open.png" >"$tmp/out.txt" 2>&1 ||
+    { cat "$tmp/out.txt"; fail "darkrooms exited with $? upstairs"; }
+grep -q '^error' "$tmp/log.txt" && fail "errors in the log upstairs"
+[[ $(ink "$tmp/up_before.png" "${name[@]}") -eq 0 ]] || fail "a picture is open upstairs before the tea table was tapped"
+[[ $(ink "$tmp/up_open.png" "${name[@]}") -gt 50 ]] || fail "tapping the tea table did not walk her there and open it"
+echo "ok: taps walk the child across both rooms and into what they tap, which opens"
