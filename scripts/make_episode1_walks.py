@@ -206,7 +206,7 @@ def step_trash(r):
 
 
 # Where the child stands in front of the guest table, well inside its trigger.
-TABLE_FRONT = -3.6
+TABLE_FRONT = -3.7
 STAR = [3, 5, 6, 4, 7, 3]  # the 2nd, 27th, 15th, 12th, 24th, and the 2nd again
 
 
