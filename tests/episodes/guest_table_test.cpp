@@ -218,13 +218,14 @@ TEST_F(GuestTableRoom, ClosingThePanelErasesAnUnfinishedFigureWhenTheObjectSaysS
         EXPECT_EQ(table->enterKey.size(), viewSuccess ? 0u : 2u);
         EXPECT_EQ(line->positionCount(), viewSuccess ? 0 : 2);
         EXPECT_FALSE(line->gameObject()->activeSelf()) << "no figure without the calendar on show";
-        WalkAway();
-        OpenCalendar();
+        OpenCalendar();  // the child still at the table
         Frames(1);
         EXPECT_EQ(line->gameObject()->activeSelf(), !viewSuccess)
             << "a kept figure comes back with the calendar";
         Quit();
         WalkAway();
+        EXPECT_TRUE(table->enterKey.empty()) << "walking away wipes an unfinished figure";
+        EXPECT_EQ(line->positionCount(), 0);
     }
 }
 
