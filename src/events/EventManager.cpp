@@ -153,6 +153,15 @@ void EventManager::PlayOwnSound(const engine::AudioClip& clip) {
 }
 
 void EventManager::ViewEventText(NearEvent* _event) {
+    if (!_event) return;
+    std::erase_if(standingAt_, [_event](const engine::Ref<NearEvent>& e) { return !e || e.Get() == _event; });
+    standingAt_.emplace_back(_event);
+    Select(_event);
+}
+
+void EventManager::Select(NearEvent* _event) {
+    // The highlight of the object selected before goes: only one shows.
+    if (NearEvent* before = NowEvent_.Get(); before && before != _event) before->UnDetectEvent();
     if (_event != NowEvent_.Get()) NowEvent_ = _event;
     if (StartEvent* starter = ViewText.Get())
         starter->StartViewEvent(_event);
@@ -163,13 +172,23 @@ void EventManager::ViewEventText(NearEvent* _event) {
 }
 
 void EventManager::ExitEventText(NearEvent* _event) {
+    std::erase_if(standingAt_, [_event](const engine::Ref<NearEvent>& e) { return !e || e.Get() == _event; });
     if (!_event || _event != NowEvent_.Get()) return;
     if (ViewText) ViewText->ExitEvent();
     if (MainScript) MainScript->DisableCursor();
+    // Still inside another object's trigger: the child stands at that one now.
+    std::erase_if(standingAt_, [](const engine::Ref<NearEvent>& e) { return !e || !e->gameObject()->activeInHierarchy(); });
+    if (!standingAt_.empty()) Select(standingAt_.back().Get());
+}
+
+NearEvent* EventManager::Selected() const {
+    NearEvent* e = NowEvent_.Get();
+    if (!e || !ViewText || !ViewText->isNowReady || ViewText->NowEvent() != e) return nullptr;
+    return e->gameObject()->activeInHierarchy() ? e : nullptr;
 }
 
 void EventManager::ForButtonSetText() {
-    NearEvent* e = NowEvent_.Get();
+    NearEvent* e = Selected();
     if (!e) return;
     if (e->nonText) {
         e->NonTxtAction();
@@ -181,13 +200,13 @@ void EventManager::ForButtonSetText() {
 }
 
 void EventManager::SetText() {
-    NearEvent* e = NowEvent_.Get();
+    // An object the child has walked away from is not opened or switched.
+    NearEvent* e = Selected();
     if (!e) return;
     if (e->nonText) {
         e->NonTxtAction();
         return;
     }
-    if (!ViewText || !ViewText->isNowReady) return;
     if (engine::AudioSource* music = Music()) music->Pause();
     ViewText->ViewEvent();
 }
