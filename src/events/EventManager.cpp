@@ -177,7 +177,9 @@ void EventManager::ExitEventText(NearEvent* _event) {
     if (ViewText) ViewText->ExitEvent();
     if (MainScript) MainScript->DisableCursor();
     // Still inside another object's trigger: the child stands at that one now.
-    std::erase_if(standingAt_, [](const engine::Ref<NearEvent>& e) { return !e || !e->gameObject()->activeInHierarchy(); });
+    std::erase_if(standingAt_, [](const engine::Ref<NearEvent>& e) {
+        return !e || !e->gameObject()->activeInHierarchy();
+    });
     if (!standingAt_.empty()) Select(standingAt_.back().Get());
 }
 

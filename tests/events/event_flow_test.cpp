@@ -1,7 +1,7 @@
 // The event manager and starter in a wired room: walking in and out selects,
 // the action button opens and advances, quit and walking away close.
-#include "events/event_room_fixture.h"
 #include "events/SelectionMark.h"
+#include "events/event_room_fixture.h"
 #include "movement/CursorMove.h"
 #include "movement/JoyStick.h"
 #include "movement/MoveTouchPanel.h"

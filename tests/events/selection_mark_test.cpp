@@ -37,7 +37,8 @@ TEST_F(EventRoom, TheMarkStandsOverTheObjectThePressOpens) {
     WalkTo(kAtA);
     WalkTo(kAtAandB);
     Frames(1);
-    EXPECT_NEAR(markObject->transform().position().x, 1, 1.0 / 16) << "the mark stayed on A while B is selected";
+    EXPECT_NEAR(markObject->transform().position().x, 1, 1.0 / 16)
+        << "the mark stayed on A while B is selected";
     WalkTo(kAtA);
     Frames(1);
     EXPECT_NEAR(markObject->transform().position().x, 0, 1.0 / 16);
