@@ -3,8 +3,10 @@
 every language has the keys Korean has and no others (a text entry's
 sentence count may differ), no text entry has a gap, every object has the
 sentences its script needs in every language, and, with --fit, every text
-stays inside the box it is printed in at the game's font. Prints one line
-per fault, naming the file, and exits 1 when there is any.
+stays inside the box it is printed in at the game's font and wraps cleanly
+there: no line starts with a closing mark, and in Japanese and Chinese no
+line that ends a paragraph holds one character or closing marks alone.
+Prints one line per fault, naming the file, and exits 1 when there is any.
 
     python3 scripts/check_texts.py --fit build/debug/tool_textfit
 """
@@ -85,6 +87,34 @@ def measured(group):
     return out
 
 
+# Marks that close a clause or a quotation: a line of text never starts with one.
+CLOSING = set("”’»」』）)]】》〉、。，．！？：；,.!?;:")
+# Languages written without spaces, where a wrap can leave one character alone.
+NO_SPACES = ("Japanese", "Chinese")
+
+
+def wrap_problems(lang, text, ranges):
+    """What reads badly in how a text wrapped: a line that starts with a
+    closing mark, and (Japanese, Chinese) a paragraph's last line that holds
+    a single character or only closing marks. `ranges` are the lines' byte
+    ranges in the text with "$" as the line break."""
+    raw = text.replace("$", "\n").encode("utf-8")
+    out = []
+    for n, (begin, end) in enumerate(ranges):
+        line = raw[begin:end].decode("utf-8", "replace").strip()
+        if not line:
+            continue
+        if line[0] in CLOSING:
+            out.append("line %d starts with \"%s\" (\"%s\")" % (n + 1, line[0], line))
+            continue
+        ends_paragraph = end >= len(raw) or raw[end:end + 1] == b"\n"
+        wrapped = n > 0 and raw[begin - 1:begin] != b"\n"
+        if lang in NO_SPACES and ends_paragraph and wrapped:
+            if len([c for c in line if c not in CLOSING]) <= 1:
+                out.append("line %d is \"%s\" alone" % (n + 1, line))
+    return out
+
+
 def fit_problems(tool, assets, items):
     if not items:
         return []
@@ -94,11 +124,15 @@ def fit_problems(tool, assets, items):
     if run.returncode != 0:
         return ["%s failed: %s" % (tool, run.stderr.strip())]
     out = []
-    for (file, key, _, box, text), result in zip(items, run.stdout.splitlines()):
-        count, widest, fits = result.split()
+    for (file, key, lang, box, text), result in zip(items, run.stdout.splitlines()):
+        fields = result.split("\t")
+        count, widest, fits = fields[0].split()
         if fits != "1":
             out.append("%s: \"%s\" runs out of its %gx%g box: %s lines at font size %g (\"%s\")"
                        % (file, key, box[0], box[1], count, box[2], text))
+        ranges = [tuple(int(x) for x in f.split(":")) for f in fields[1:]]
+        for fault in wrap_problems(lang, text, ranges):
+            out.append("%s: \"%s\" wraps badly in its %gx%g box: %s" % (file, key, box[0], box[1], fault))
     return out
 
 

@@ -278,11 +278,15 @@ def step_ship_and_flower(r):
     r.close_panel()
 
 
-def step_lock(r):
+def step_lock(r, first_panel=False):
+    """`first_panel`: the first picture with spots opened since the game
+    started; the cursor resting in its middle touches the lock's spot as it
+    opens, which prints the first sentence."""
     r.note("the lock: the stopped clock's time on the pad, then its text until the door creaks open")
     r.walk_to((r.pos[0], LANE), (0.85, LANE), (0.85, UP))
     r.open_panel(after=0.5)
-    r.action(after=0.1)  # spot 0 is still current from the ship: the button prints
+    if not first_panel:
+        r.action(after=0.1)  # spot 0 is still current from the ship: the button prints
     shows(r, "Lock", 0, 0)
     read(r, "Lock", 0, [1])
     r.action(after=0.8)  # the pad
@@ -356,8 +360,68 @@ def after_restart():
     start(r)
     look_at_cabinet(r, "after")
     for step in STEPS[HALF:-1]:
-        step(r)
+        # A press too many would land beside the pad, which puts it away.
+        step_lock(r, first_panel=True) if step is step_lock else step(r)
     r.wait(1)
+    r.quit()
+    return r
+
+
+def picture(px, py):
+    """A point of the event picture (its pixels from the top left) as a screen point from the bottom left."""
+    return 320 + 4 * px, 720 - (76 + 4 * py)
+
+
+PAD = "OverlayCanvas/PasswordUI/Pad/"
+
+
+def pad_ways_out():
+    """The diary's pad by touch alone, and every way out of it: the pad's
+    cancel key, a tap beside it, the back key; a wrong code; the right one;
+    then the back key closes the picture and opens the menu."""
+    r = Replay()
+    start(r)
+    r.note("to the guest table, its picture opened with the action button")
+    r.walk_to((r.pos[0], -5.6), (-0.4, -5.6), (-0.4, -4.0))
+    r.open_panel(after=0.8)
+    r.tap(*picture(52, 62), note="the diary, by a tap", after=0.8)
+
+    def to_pad(name):
+        r.tap(*picture(60, 60), note="a tap on the lock: its sentence", after=0.6)
+        r.tap(*picture(60, 60), note="a tap again: the pad", after=0.8)
+        r.shot(name, delay=0)
+        r.wait(0.2)
+
+    to_pad("pad_up")
+    r.ui(PAD + "Key7", after=0.2)
+    r.ui(PAD + "Cancel", after=0.6)
+    r.shot("pad_cancelled", delay=0)
+    r.wait(0.2)
+    to_pad("pad_again")
+    r.tap(60, 660, note="a tap beside the pad", after=0.6)
+    r.shot("pad_beside", delay=0)
+    r.wait(0.2)
+    to_pad("pad_third")
+    r.key("Escape", after=0.6)
+    r.shot("pad_back", delay=0)
+    r.wait(0.2)
+    to_pad("pad_fourth")
+    r.note("a wrong code, then the right one")
+    r.type_code("999")
+    r.shot("pad_wrong", delay=0)
+    r.wait(0.2)
+    r.type_code(room.DIARY_CODE)
+    r.shot("diary_open", delay=0.3)
+    r.wait(0.5)
+    r.note("the back key: the picture closes, then the menu opens and closes")
+    r.key("Escape", after=0.6)
+    r.shot("room_again", delay=0)
+    r.wait(0.2)
+    r.key("Escape", after=0.6)
+    r.shot("menu", delay=0)
+    r.wait(0.2)
+    r.key("Escape", after=0.6)
+    r.wait(0.5)
     r.quit()
     return r
 
@@ -370,7 +434,7 @@ def main():
     args = ap.parse_args()
     out = pathlib.Path(args.out)
     for name, r in (("episode1_walk.txt", walkthrough(args.upto)), ("episode1_quit.txt", until_quit()),
-                    ("episode1_restart.txt", after_restart())):
+                    ("episode1_restart.txt", after_restart()), ("episode1_pad.txt", pad_ways_out())):
         head = ["# The guest room walked through by a player, written by scripts/make_episode1_walks.py."]
         head += ["# screenshot %.2f %s" % s for s in r.shots]
         (out / name).write_text("\n".join(head) + "\n" + r.text(), encoding="utf-8")

@@ -204,8 +204,9 @@ def event_panel(box=NARROW_BOX, spot_count=3, shaker=False, figure=None):
                key="Q"),
         button("Right", "ui/arrow_right", (96, 20), (16, 16), [(p + "#EventPanel", "ChangeImg", False)],
                active=False, key="E"),
+        # Escape, the back key, reaches it through the menu opener (the pad closes first).
         button("Quit", "ui/button_quit", (-14, -14), (18, 18), [(p + "/Quit#QuitButton", "ExitEvent")],
-               anchor=(1, 1), extra=[comp("QuitButton")], key="Escape"),
+               anchor=(1, 1), extra=[comp("QuitButton")]),
         obj("Question", [rect((0, -24), (110, 34)), image("ui/panel_question")], [
             button("Yes", "ui/button_blank", (-27, 0), (44, 18), [(p + "#EventPanel", "YesButton")],
                    children=[label_obj("Label", T("yes"), size=(44, 18))], key="Y"),
@@ -350,10 +351,18 @@ def overlay_canvas(overlay_texts):
                                   image("ui/button_action", color=[1, 1, 1, 0.4], raycast=False)]),
             ], active=False),
         ]),
-        obj("PasswordUI", [stretch(), image(color=[0.05, 0.04, 0.08, 0.6]), comp("PasswordUI")], [
+        obj("PasswordUI", [stretch(), image(color=[0.05, 0.04, 0.08, 0.6], raycast=False),
+                           comp("PasswordUI", WrongNote=o + "/PasswordUI/Pad/Wrong")], [
+            # A tap beside the pad puts it away, the picture behind still open.
+            obj("Outside", [stretch(), image(color=[0, 0, 0, 0]),
+                            comp("Button", onClick=calls((o + "/PasswordUI#PasswordUI", "Cancel")))]),
             obj("Pad", [rect((0, -4), (90, 150)), image("ui/panel_menu"),
                         comp("UIShaker", ShakeDuration=0.3, ShakeAmount=3)], [
                 label_obj("Title", T("code"), (0, 62), (86, 12)),
+                # The red cross on the pad's corner, as on the picture's.
+                button("Cancel", "ui/button_quit", (2, 2), (16, 16), [(o + "/PasswordUI#PasswordUI", "Cancel")],
+                       anchor=(1, 1)),
+                label_obj("Wrong", T("code_wrong"), (0, 27), (86, 10), color="#E0523A"),
                 obj("Display", [rect((0, 44), (70, 18)), image("ui/keypad_display"),
                                 comp("InputField", characterLimit=6, contentType="Digits",
                                      textComponent=o + "/PasswordUI/Pad/Display/Text#Text")], [

@@ -10,6 +10,7 @@
 #include "data/GamePlayer.h"
 #include "data/ItemManager.h"
 #include "data/SaveJson.h"
+#include "data/SaveSet.h"
 #include "platform/Engine.h"
 #include "platform/Files.h"
 #include "platform/Log.h"
@@ -91,24 +92,15 @@ void CDataMgr::WriteText(const std::string& file, const std::string& path, const
         engine::Log::Error(file + " was not saved (" + error + "); the earlier file is kept");
 }
 
-// All six temp files are written and flushed before any is renamed, so a kill
-// or a failed write leaves the earlier set whole; only a kill within the short
-// pass of renames can leave some files new and the others old.
+// The six are replaced as a set (data/SaveSet.h): a kill or a failure at any
+// step leaves the earlier set, or gives it back at the next start.
 void CDataMgr::WriteSet(const std::vector<PendingFile>& files) {
-    std::string error;
-    for (size_t i = 0; i < files.size(); ++i) {
-        if (engine::Files::StageFile(files[i].path, files[i].sealed, &error)) continue;
-        for (size_t k = 0; k < i; ++k) engine::Files::DeleteFile(engine::Files::TempPathFor(files[k].path));
-        engine::Log::Error(files[i].file + " was not saved (" + error +
-                           "); the earlier save files are all kept");
-        return;
-    }
-    for (const auto& f : files)
-        if (!engine::Files::CommitFile(f.path, &error))
-            engine::Log::Error(f.file + " was not saved (" + error + "); the earlier file is kept");
-    if (!files.empty() &&
-        !engine::Files::SyncFolder(std::filesystem::path(files.front().path).parent_path(), &error))
-        engine::Log::Error("the save folder was not flushed to the disk (" + error + ")");
+    if (files.empty()) return;
+    std::vector<saveset::Member> members;
+    for (const auto& f : files) members.push_back({f.file, f.path, f.sealed});
+    std::string failed, error;
+    if (!saveset::Replace(std::filesystem::path(files.front().path).parent_path(), members, failed, error))
+        engine::Log::Error(failed + " was not saved (" + error + "); the earlier save files are all kept");
 }
 
 template <class T>
@@ -215,8 +207,10 @@ void CDataMgr::RemoveLeftoverTemps() {
     for (auto it = std::filesystem::directory_iterator(folder, ec);
          !ec && it != std::filesystem::directory_iterator(); it.increment(ec)) {
         std::string name = it->path().filename().string();
-        for (const std::string* file : {&GF::SAVE_JSON_NAME, &GF::SAVE_DIARY_NAME, &GF::SAVE_EVENT_NAME,
-                                        &GF::SAVE_TUTO_NAME, &GF::SAVE_MENU_NAME, &GF::SAVE_PLACE_NAME}) {
+        static const std::string note = saveset::kPendingName;
+        for (const std::string* file :
+             {&GF::SAVE_JSON_NAME, &GF::SAVE_DIARY_NAME, &GF::SAVE_EVENT_NAME, &GF::SAVE_TUTO_NAME,
+              &GF::SAVE_MENU_NAME, &GF::SAVE_PLACE_NAME, &note}) {
             auto owner = engine::Files::TempOwner(name, *file);
             if (!owner) continue;
             // A live process other than this one may be saving into the folder right now.
@@ -318,4 +312,9 @@ bool CDataMgr::LoadPlaceData() {
     }
     Now_P_Data = place;
     return true;
+}
+
+void CDataMgr::RollBackUnfinishedSave() {
+    std::filesystem::path folder = GF::SaveFolder();
+    if (engine::Files::IsDirectory(folder)) saveset::RollBackUnfinished(folder);
 }

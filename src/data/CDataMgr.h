@@ -50,6 +50,13 @@ public:
     // Removes temp files of the six left in the save folder by a save that was
     // killed (their process is gone); run after the load, never read as saves.
     void RemoveLeftoverTemps();
+    // Deletes what a reset killed midway left ("Data.removed" beside the save
+    // folder: the old game, already out of the save folder's place); run
+    // before the load.
+    void FinishInterruptedReset();
+    // Gives back the last complete set when a save's pass of renames did not
+    // end (data/SaveSet.h); run before the load.
+    void RollBackUnfinishedSave();
 
     bool LoadJsonData();
     bool LoadDiaryData();

@@ -25,6 +25,8 @@ void NoteExtras(const std::string& file, size_t stored, size_t held, const char*
 
 void GamePlayer::Start() {
     auto& data = g_kDataMgr();
+    data.FinishInterruptedReset();
+    data.RollBackUnfinishedSave();
     data.Initialize();
     g_kOptionMgr().Initialize();
     data.mk_Player = this;

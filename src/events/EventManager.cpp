@@ -224,6 +224,10 @@ bool EventManager::AnswerPending() const {
     return panel && panel->nowChanging;
 }
 
+bool EventManager::PanelOpen() const {
+    return ViewText && ViewText->PanelOpen();
+}
+
 void EventManager::ExitEvent() {
     if (AnswerPending()) return;
     if (engine::AudioSource* music = Music(); music && !music->isPlaying()) music->UnPause();

@@ -59,6 +59,7 @@ public:
     void SetText(int _key);
     void ExitEvent() override;
     EPISODE RoomEpisode() const override { return NowEp; }
+    bool PanelOpen() const override;
     void EndEvent();
     void PlaySound();
     void PlayEffectSound();

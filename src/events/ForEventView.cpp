@@ -59,8 +59,16 @@ void ForEventView::OnTriggerEnter2D(engine::Collider2D* other) {
 }
 
 void ForEventView::Tapped() {
-    if (MyText && MyText->nowEvent == this && MyText->NowView) {
-        if (EventManager* events = EventManager::Instance.Get()) events->ForButtonSetText();
+    if (MyText && MyText->nowEvent == this) {
+        // The current spot is the one the action button works on: a finger on
+        // it moves its text on, or, with its text closed (the first spot of a
+        // picture just opened, a text read to its end), shows it again.
+        if (MyText->NowView) {
+            if (EventManager* events = EventManager::Instance.Get()) events->ForButtonSetText();
+        } else {
+            // The re-touch guard is for the cursor resting on the spot, not for a finger.
+            ViewChargeText();
+        }
         return;
     }
     Touch();

@@ -25,8 +25,9 @@ public:
     void SetThisKey(const EventPosition& _eventPos);
     void SetPosition(engine::Vector2 _vec, float Scale);
     void OnTriggerEnter2D(engine::Collider2D* other) override;
-    // A finger on the spot: touches it as the cursor would; on the spot whose
-    // text is on show it moves the text on, as the action button does.
+    // A finger on the spot: touches it as the cursor would; on the current
+    // spot it does what the action button does there (moves the text on, or
+    // shows a closed text again).
     void Tapped();
     void DelayTouch();
     void ViewChargeText();

@@ -35,6 +35,7 @@ public:
     void OnDestroy() override;
 
     void OpenTxt(int _key) override;
+    bool Showing() const override { return NowView; }
     void GoToNext();
     void EndTxt();
     void OpenBlindEvent();

@@ -10,9 +10,18 @@
 #include "ui/UIShaker.h"
 
 ENGINE_REGISTER(PasswordUI, GameFramework,
-                .Method("CheckPass", &PasswordUI::CheckPass)
+                .Field("WrongNote", &PasswordUI::WrongNote)
+                    .Method("CheckPass", &PasswordUI::CheckPass)
                     .Method("ResetValue", &PasswordUI::ResetValue)
-                    .Method("WrongAction", &PasswordUI::WrongAction))
+                    .Method("WrongAction", &PasswordUI::WrongAction)
+                    .Method("Cancel", &PasswordUI::Cancel)
+                    .Method("HideWrongNote", &PasswordUI::HideWrongNote))
+
+namespace {
+// The menu and the back key reach the pad through its interface.
+[[maybe_unused]] const bool kFoundNumberPad =
+    NumberPad::Find([]() -> NumberPad* { return PasswordUI::Instance.Get(); });
+}  // namespace
 ENGINE_REGISTER(PasswordKey, GameFramework,
                 .Field("digit", &PasswordKey::digit)
                     .Method("Press", &PasswordKey::Press)
@@ -25,9 +34,14 @@ void PasswordUI::Awake() {
         field->endEdit.Add([self = engine::Ref<PasswordUI>(this)](const std::string&) {
             if (self) self->CheckPass();
         });
+        // Typing again puts the "wrong" line away.
+        field->valueChanged.Add([self = engine::Ref<PasswordUI>(this)](const std::string& typed) {
+            if (self && !typed.empty()) self->HideWrongNote();
+        });
     } else {
         engine::Log::Warning("password pad: " + gameObject()->Path() + " has no input field");
     }
+    HideWrongNote();
     gameObject()->SetActive(false);
 }
 
@@ -56,9 +70,31 @@ void PasswordUI::ResetValue() {
 }
 
 void PasswordUI::WrongAction() {
+    // Said and cleared, so the next try starts on an empty field.
+    ResetValue();
+    if (WrongNote) {
+        WrongNote->SetActive(true);
+        CancelInvoke("HideWrongNote");
+        Invoke("HideWrongNote", kWrongNoteSeconds);
+    }
     UIShaker* shaker = GetComponentInChildren<UIShaker>(true);
     if (!shaker) return;
     shaker->StartRoutine(shaker->Shake(shaker->ShakeAmount, shaker->ShakeDuration), "Shake");
+}
+
+void PasswordUI::HideWrongNote() {
+    if (WrongNote) WrongNote->SetActive(false);
+}
+
+bool PasswordUI::PadShows() const {
+    return gameObject()->activeInHierarchy();
+}
+
+void PasswordUI::Cancel() {
+    if (!gameObject()->activeSelf()) return;
+    ResetValue();
+    HideWrongNote();
+    gameObject()->SetActive(false);
 }
 
 engine::InputField* PasswordKey::Field() const {

@@ -1,6 +1,7 @@
 #pragma once
 // The text-only overlay (OnlyTxtUI, in the event layer) as the tutorial walk
-// and the fades see it: open one of its full-screen texts.
+// the fades and the back key see it: open one of its full-screen texts, and
+// say whether one shows.
 #include "base/SceneHook.h"
 
 class TextOverlay : public SceneHook<TextOverlay> {
@@ -11,6 +12,8 @@ public:
     static constexpr int kEndingText = 2;
 
     virtual void OpenTxt(int _key) = 0;
+    // One of its texts covers the screen now.
+    virtual bool Showing() const = 0;
 
 protected:
     ~TextOverlay() = default;

@@ -32,6 +32,17 @@ void CursorMove::TakeBounds() {
     engine::Vector2 low = corners[0].xy();
     engine::Vector2 high = corners[2].xy();
     if (high.x <= low.x || high.y <= low.y) return;
+    // The whole hand stays on the picture: its middle keeps its own reach from the edges.
+    if (auto* hand = GetComponent<engine::RectTransform>()) {
+        std::array<engine::Vector3, 4> own = hand->GetWorldCorners();
+        engine::Vector2 at = transform().position().xy();
+        engine::Vector2 handLow = own[0].xy() - at;
+        engine::Vector2 handHigh = own[2].xy() - at;
+        if (high.x - low.x > handHigh.x - handLow.x && high.y - low.y > handHigh.y - handLow.y) {
+            low = low - handLow;
+            high = high - handHigh;
+        }
+    }
     engine::Vector2 inMin{std::max(min.x, low.x), std::max(min.y, low.y)};
     engine::Vector2 inMax{std::min(max.x, high.x), std::min(max.y, high.y)};
     if (inMax.x < inMin.x || inMax.y < inMin.y) return;  // the picture is out of view: the view alone
@@ -39,7 +50,17 @@ void CursorMove::TakeBounds() {
     max = inMax;
 }
 
+void CursorMove::OnEnable() {
+    ShowHand(true);
+}
+
+void CursorMove::ShowHand(bool shown) {
+    if (auto* r = GetComponent<engine::SpriteRenderer>()) r->SetEnabled(shown);
+    if (auto* image = GetComponent<engine::Image>()) image->SetEnabled(shown);
+}
+
 void CursorMove::MoveTest(engine::Vector2 direction) {
+    ShowHand(true);
     if (!isMoving) {
         isMoving = true;
         TakeBounds();
@@ -55,6 +76,7 @@ void CursorMove::MoveTest(engine::Vector2 direction) {
 }
 
 void CursorMove::StartMove(DIRECTION Direct) {
+    ShowHand(true);
     isMoving = true;
     TakeBounds();
     MyDirect = Direct;

@@ -1,8 +1,8 @@
 #pragma once
 // The event panel's cursor: a sprite moved by the stick (or a direction
 // button) and kept inside the camera's view, and inside the panel's picture
-// when it has one (nothing outside it can be touched), whose bounds are taken
-// afresh at the first move after each release.
+// when it has one (nothing outside it can be touched; the whole hand stays on
+// it), whose bounds are taken afresh at the first move after each release.
 #include "base/GameFramework.h"
 #include "platform/Math.h"
 #include "platform/Ref.h"
@@ -30,7 +30,11 @@ public:
     // The panel's picture, where the touch spots are; set by the event UI.
     engine::Ref<engine::RectTransform> TouchArea;
 
+    void OnEnable() override;
     void MoveTest(engine::Vector2 direction);
+    // A finger on the picture needs no hand: it hides (and would cover the
+    // spot tapped) until the stick or the keys move it again.
+    void ShowHand(bool shown);
     void StartMove(DIRECTION Direct);
     void StopMove() { isMoving = false; }
     void ChangeImg(int _num);

@@ -7,6 +7,7 @@
 #include "data/Preferences.h"
 #include "framework/CFramework.h"
 #include "framework/PublicMainScript.h"
+#include "framework/TextOverlay.h"
 #include "platform/Engine.h"
 #include "platform/Log.h"
 #include "platform/Reflect.h"
@@ -16,6 +17,10 @@
 #include "platform/ui/Text.h"
 #include "text/TextMgr.h"
 #include "ui/ChangeSound.h"
+#include "ui/DiaryUI.h"
+#include "ui/ItemUI.h"
+#include "ui/NumberPad.h"
+#include "ui/RoomEvents.h"
 #include "ui/SoundEdit.h"
 
 ENGINE_REGISTER(ChildPanel, GameFramework)
@@ -38,7 +43,9 @@ ENGINE_REGISTER(MenuUI, GameFramework,
                     .Method("ExitGame", &MenuUI::ExitGame)
                     .Method("ResetData", &MenuUI::ResetData))
 ENGINE_REGISTER(OpenMenu, GameFramework,
-                .Field("ChildPanel", &OpenMenu::ChildPanel).Method("changeActive", &OpenMenu::changeActive))
+                .Field("ChildPanel", &OpenMenu::ChildPanel)
+                    .Method("changeActive", &OpenMenu::changeActive)
+                    .Method("Back", &OpenMenu::Back))
 ENGINE_REGISTER(OpenCanvas, GameFramework, .Field("ChildPanel", &OpenCanvas::ChildPanel))
 ENGINE_REGISTER(InGameUI, GameFramework)
 ENGINE_REGISTER(UpUtillUI, GameFramework, .Method("ChangeActive", &UpUtillUI::ChangeActive))
@@ -183,9 +190,59 @@ void OpenMenu::Start() {
 
 void OpenMenu::Update() {
     const auto& in = engine().input();
-    bool pressed =
-        engine().IsMobilePlatform() ? in.GetKey(engine::Key::Escape) : in.GetKeyDown(engine::Key::P);
-    if (pressed) changeActive();
+    // One press is one step back, however long the key is held.
+    if (in.GetKeyDown(engine::Key::Escape)) {
+        Back();
+        return;
+    }
+    if (!engine().IsMobilePlatform() && in.GetKeyDown(engine::Key::P)) {
+        // The menu toggles, but never opens under the pad or a full-screen text.
+        if (MenuOpen() || !Covered()) changeActive();
+    }
+}
+
+bool OpenMenu::MenuOpen() const {
+    return ChildPanel && ChildPanel->activeSelf();
+}
+
+bool OpenMenu::Covered() {
+    if (NumberPad* pad = NumberPad::Current(); pad && pad->PadShows()) return true;
+    TextOverlay* overlay = TextOverlay::Current();
+    return overlay && overlay->Showing();
+}
+
+void OpenMenu::Back() {
+    // The topmost thing closes first: the pad, the menu (its questions
+    // first), the diary's page and the windows of the upper bar, the
+    // object's picture; with nothing open the menu opens.
+    if (NumberPad* pad = NumberPad::Current(); pad && pad->PadShows()) {
+        pad->Cancel();
+        return;
+    }
+    if (MenuOpen()) {
+        changeActive();
+        return;
+    }
+    if (ExplainUI* page = ExplainUI::Instance.Get(); page && page->gameObject()->activeInHierarchy()) {
+        page->QuitExplain();
+        return;
+    }
+    if (DiaryUI* diary = DiaryUI::Instance.Get(); diary && diary->gameObject()->activeInHierarchy()) {
+        diary->CloseActive();
+        return;
+    }
+    if (ItemUI* items = engine().FindObjectOfType<ItemUI>();
+        items && items->gameObject()->activeInHierarchy()) {
+        items->CloseThis();
+        return;
+    }
+    if (RoomEvents* events = RoomEvents::Current(); events && events->PanelOpen()) {
+        events->ExitEvent();
+        return;
+    }
+    // A full-screen text is read on with a tap; the menu would open unseen under it.
+    if (Covered()) return;
+    changeActive();
 }
 
 void OpenMenu::changeActive() {

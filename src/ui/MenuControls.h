@@ -63,7 +63,9 @@ private:
     Pending pending_ = Pending::NONE;
 };
 
-// Opens and closes the menu panel; the back key (P on desktop) closes open sub-panels first.
+// Opens and closes the menu panel (P on desktop), closing open sub-panels
+// first. The back key (Escape; the phone's back key) closes whatever is on
+// top, step by step, and opens the menu when nothing is.
 class OpenMenu : public GameFramework {
 public:
     std::vector<engine::Ref<::ChildPanel>> children;
@@ -73,6 +75,12 @@ public:
     void Start() override;
     void Update() override;
     void changeActive();
+    void Back();
+
+private:
+    bool MenuOpen() const;
+    // The pad or a full-screen text lies over the screen.
+    static bool Covered();
 };
 
 // Hides its sub-panels (and its panel, if set) on the first frame.

@@ -11,11 +11,48 @@ namespace {
 namespace fs = std::filesystem;
 using GF = GameFramework;
 
-TEST(ResetData, WithoutASaveFolderDoesNothing) {
+// A game finished (or started over) in the sitting it began in has never been
+// saved: there is no folder to find, and still the quit must not write it.
+TEST(ResetData, WithoutASaveFolderStillKeepsTheQuitFromSaving) {
     GameTestEnv env;
+    env.Build({PlayerObject()});
+    env.Frames(1);
     GF::ResetData();
-    EXPECT_FALSE(GF::g_kDataMgr().isReset);
+    EXPECT_TRUE(GF::g_kDataMgr().isReset);
     EXPECT_EQ(env.Count("찾음"), 0u);
+    env.engine->Shutdown();
+    EXPECT_EQ(env.Count("종료"), 1u);
+    EXPECT_FALSE(fs::exists(env.SaveDir()));
+}
+
+// The folder leaves in one rename before anything in it is deleted: a kill
+// after that rename leaves the moved folder, which the next start deletes
+// before it reads anything, so that it starts a new game.
+TEST(ResetData, MovesTheFolderAwayInOneStepAndTheNextStartFinishesTheDeletion) {
+    GameTestEnv env;
+    env.Build({PlayerObject(2, 1, 0)});
+    env.Frames(1);
+    auto* player = env.engine->Find("Player")->GetComponent<GamePlayer>();
+    player->mk_placeData = 2;
+    player->eventDatas[0].openNum = 3;
+    GF::g_kDataMgr().SaveAll();
+    // What a kill right after the rename leaves: the old game beside, no save folder.
+    fs::path removed = env.SaveDir().parent_path() / "Data.removed";
+    fs::rename(env.SaveDir(), removed);
+    env.Restart();
+    env.Build({PlayerObject(2, 1, 0)});
+    env.Frames(1);
+    player = env.engine->Find("Player")->GetComponent<GamePlayer>();
+    EXPECT_EQ(player->mk_placeData, 0);
+    EXPECT_EQ(player->eventDatas[0].openNum, 0u);
+    EXPECT_FALSE(fs::exists(removed));
+    EXPECT_TRUE(env.LogMentions("removed", "a reset that did not end"));
+    // A reset that finds an earlier moved folder still in the way replaces it.
+    GF::g_kDataMgr().SaveAll();
+    fs::create_directories(removed / "old");
+    GF::ResetData();
+    EXPECT_FALSE(fs::exists(env.SaveDir()));
+    EXPECT_FALSE(fs::exists(removed));
 }
 
 TEST(ResetData, RemovesEverythingEvenReadOnlyAndSuppressesTheQuitSave) {

@@ -31,6 +31,9 @@ expect 'Room/en.csv: text 0 of Lamp has 2 sentences; the object needs at least 3
 expect 'Room/es.csv: "Lamp.name" runs out of its 112x12 box'
 expect 'Room/es.csv: "Lamp.0.2" runs out of its 184x38 box: 6 lines'
 expect 'Unreadable/en.csv:2: unexpected end of data'
+# A wrap that leaves a closing mark at a line's start, or one Japanese character alone.
+expect 'Room/en.csv: "Lamp.1.0" wraps badly in its 184x38 box: line 2 starts with ","'
+expect 'Room/ja.csv: "Lamp.1.0" wraps badly in its 184x38 box: line 2 is "ね。" alone'
 # Quotes, commas, a byte-order mark and CR LF lines read as a spreadsheet writes them.
 if grep -q 'Room/ko.csv\|Room/zh.csv: "Lamp' <<<"$out"; then echo "$out"; echo "FAIL: a good file was reported"; exit 1; fi
 echo "ok: the text checks pass the game's files and report each fault of the broken set"

@@ -59,7 +59,7 @@ TEST_F(Screen, ResetValueEmptiesTheField) {
     EXPECT_EQ(field->textComponent->text, "") << "the shown code follows";
 }
 
-TEST_F(Screen, AWrongCodeShakesThePadAndKeepsTheText) {
+TEST_F(Screen, AWrongCodeShakesThePadAndClearsTheText) {
     pad->gameObject()->SetActive(true);
     env.Frames(1);
     field->SetText("99");
@@ -75,7 +75,7 @@ TEST_F(Screen, AWrongCodeShakesThePadAndKeepsTheText) {
     EXPECT_GE(t, shaker->ShakeDuration - 1e-6) << "the shake runs for the shaker's own duration";
     EXPECT_LE(t, shaker->ShakeDuration + 3 * kFrame);
     EXPECT_EQ(pad->transform().localPosition, rest);
-    EXPECT_EQ(field->text, "99");
+    EXPECT_EQ(field->text, "") << "the next try starts on an empty field";
 }
 
 }  // namespace

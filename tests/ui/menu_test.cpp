@@ -73,10 +73,10 @@ TEST(MenuOpener, WhichKeyAndHowOften) {
         bool menuOpen;  // after the press: an odd number of toggles opens it
     };
     const Case cases[] = {
-        {RuntimePlatform::LinuxPlayer, Key::P, 3, true},        // once per press on desktop
-        {RuntimePlatform::LinuxPlayer, Key::Escape, 1, false},  // the back key is the phone's
+        {RuntimePlatform::LinuxPlayer, Key::P, 3, true},       // once per press on desktop
+        {RuntimePlatform::LinuxPlayer, Key::Escape, 1, true},  // Escape is the back key there too
         {RuntimePlatform::Android, Key::Escape, 1, true},
-        {RuntimePlatform::Android, Key::Escape, 2, false},  // held: every frame toggles
+        {RuntimePlatform::Android, Key::Escape, 2, true},  // held: still one step back
         {RuntimePlatform::Android, Key::Escape, 3, true},
         {RuntimePlatform::Android, Key::P, 1, false},
     };

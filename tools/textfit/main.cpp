@@ -4,9 +4,11 @@
 // Each input line is FONT<TAB>SIZE<TAB>WIDTH<TAB>HEIGHT<TAB>TEXT: a font name
 // from fonts.json, the label's font size and box in canvas units (the
 // 320x180 screen), and the text, where "$" starts a new line as everywhere in
-// the game. Each output line is "LINES WIDEST FITS": how many lines the text
-// wraps to in that box, the widest line in canvas units, and 1 when it stays
-// inside the box (0 when it runs out at the bottom). Measured on the
+// the game. Each output line is "LINES WIDEST FITS" and then, after a tab
+// each, every line's byte range in the text as BEGIN:END: how many lines the
+// text wraps to in that box, the widest line in canvas units, 1 when it stays
+// inside the box (0 when it runs out at the bottom), and where each line
+// starts and ends (a "$" counts as one byte). Measured on the
 // 1280x720 screen, four pixels to a canvas unit. Exit code 2 on a malformed
 // input line or when no font can be opened.
 #include <cmath>
@@ -77,7 +79,9 @@ int main(int argc, char** argv) {
         auto layout = engine::LayoutText(text, width * kScale, lineHeight,
                                          [&](char32_t c) { return fonts.Advance(font, c); });
         bool fits = layout.height <= height * kScale + 0.5f && layout.width <= width * kScale + 0.5f;
-        std::printf("%zu %g %d\n", layout.lines.size(), layout.width / kScale, fits ? 1 : 0);
+        std::printf("%zu %g %d", layout.lines.size(), layout.width / kScale, fits ? 1 : 0);
+        for (const auto& l : layout.lines) std::printf("\t%zu:%zu", l.begin, l.end);
+        std::printf("\n");
     }
     return 0;
 }
