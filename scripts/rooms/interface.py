@@ -49,6 +49,7 @@ EPISODE_BOX = NARROW_BOX
 NAME_BOX = (112, 12, 8)
 OVERLAY_BOX = (280, 60, 8)
 EXPLAIN_BOX = (212, 84, 8)
+HINT_BOX = (232, 10, 8)  # the line that says why a press did nothing
 
 def act_ui():
     return obj("ActUI", [stretch(), comp("ActUI", txtButton="GameCanvas/ActUI/ActButton",
@@ -377,6 +378,17 @@ def overlay_canvas(overlay_texts):
                 button("Confirm", "ui/keypad_key", (24, -56), (22, 20), [(o + "/PasswordUI#PasswordUI", "CheckPass")],
                        children=[label_obj("Label", ("✓",) * 5, size=(22, 20))]),
             ]),
+        ]),
+        # Why a press did nothing, for a moment, over the room and the panel alike.
+        obj("Hint", [stretch(), comp("HintLine", Line=o + "/Hint/Line", MyText=o + "/Hint/Line/Label#Text",
+                                     NothingNear=list(T("hint_nothing_near")), AnswerFirst=list(T("hint_answer")),
+                                     TouchSpot=list(T("hint_touch_spot")))], [
+            obj("Line", [rect((0, -34), (HINT_BOX[0] + 8, HINT_BOX[1] + 4), (0.5, 1)),
+                         image(color=[0.05, 0.04, 0.08, 0.8], raycast=False)], [
+                obj("Label", [rect((0, 0), HINT_BOX[:2]),
+                              comp("Text", text="", font="Korean", fontSize=HINT_BOX[2], alignment="MiddleCenter",
+                                   wrap=False, color=INK, raycastTarget=False)]),
+            ], active=False),
         ]),
         obj("Blind", [stretch(), comp("BlindAnimation", MyUpper=o + "/Blind/Upper",
                                        MyAnim=o + "/Blind/Upper#Animator",

@@ -22,6 +22,7 @@
 #include "platform/render/SpriteRenderer.h"
 #include "ui/ActUI.h"
 #include "ui/BGMControll.h"
+#include "ui/HintLine.h"
 
 ENGINE_REGISTER(EventManager, GameFramework,
                 .Field("EnterClip", &EventManager::EnterClip)
@@ -191,7 +192,11 @@ NearEvent* EventManager::Selected() const {
 
 void EventManager::ForButtonSetText() {
     NearEvent* e = Selected();
-    if (!e) return;
+    if (!e) {
+        // The press answers even so: it says there is nothing here to look at.
+        if (!SelectionMark::InterfaceCovers()) HintLine::Tell(HintLine::Why::NOTHING_NEAR);
+        return;
+    }
     if (e->nonText) {
         e->NonTxtAction();
         return;

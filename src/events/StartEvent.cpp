@@ -12,6 +12,7 @@
 #include "platform/Log.h"
 #include "platform/Reflect.h"
 #include "ui/DiaryUI.h"
+#include "ui/HintLine.h"
 #include "ui/ItemUI.h"
 #include "ui/MenuControls.h"
 
@@ -55,6 +56,8 @@ void StartEvent::ViewEvent() {
             Inner->GoNext();
         else if (ForEventView* spot = box->nowEvent.Get())
             spot->ViewChargeText();
+        else
+            HintLine::Tell(HintLine::Why::TOUCH_A_SPOT);  // no text to show yet: a spot chooses it
         return;
     }
     Open(nullptr);
