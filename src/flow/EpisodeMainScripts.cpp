@@ -1,5 +1,6 @@
 #include "flow/EpisodeMainScripts.h"
 
+#include "data/CDataMgr.h"
 #include "data/GamePlayer.h"
 #include "data/ItemManager.h"
 #include "events/EventManager.h"
@@ -50,6 +51,7 @@ void EpisodeMainScript::Initialize() {
     else
         missing.push_back("the action UI");
 
+    g_kDataMgr().BeginNewGameIfReset();
     GamePlayer* player = g_kFramework().GetMainPlayer();
     mainPlayer = player;
     MovePlayer* character = nullptr;
