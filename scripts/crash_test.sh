@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
-# Kills the game (-9) at every file call of a whole game's saves and of its
-# ending's reset, and checks each next start: a run of the whole-game replay
+# Plays the whole game in one sitting and checks that its ending ends it;
+# then kills the game (-9) at every file call of a whole game's saves and of
+# its ending's reset, and checks each next start: a run of the whole-game replay
 # (tests/fixtures/replays/whole_game.txt: two pauses that save, then the bed
 # and the closing text, whose end starts over) is stopped before its Nth file
 # call and killed there, for every N; the next start must then read one whole
@@ -25,6 +26,24 @@ replay=$src/tests/fixtures/replays/whole_game.txt
 tmp=$(mktemp -d)
 trap '[[ -n ${KEEP:-} ]] || rm -rf "$tmp"' EXIT
 six=(SaveData.json DiaryData.json EventData.json TutoData.json MenuData.json PlaceData.json)
+
+# First the whole game in one sitting: the replay with its two pauses left
+# out (a player who never leaves the window), so that nothing was ever saved
+# when the ending starts over; the ending must still end the game: it quits
+# by itself with 0, the quit writes nothing, and the next start is a new game.
+grep -v -E '^[0-9.]+ (pause|resume)$' "$replay" >"$tmp/one_sitting.txt"
+status=0
+"$game" --headless --draw shots --assets "$src/assets" --data-dir "$tmp/sitting" --replay "$tmp/one_sitting.txt" \
+    >"$tmp/sitting.txt" 2>&1 || status=$?
+if ((status != 0)) || ! tail -n 1 "$tmp/sitting/log.txt" | grep -q "exit code 0$" || [[ -e $tmp/sitting/Data ]]; then
+    echo "crash_test: FAIL: the whole game in one sitting (exit $status) did not end as a game ends:" \
+        "$(tail -n 1 "$tmp/sitting/log.txt") $(ls "$tmp/sitting/Data" 2>/dev/null | tr '\n' ' ')"
+    exit 1
+fi
+"$game" --headless --assets "$src/assets" --data-dir "$tmp/sitting" --frames 2 --copy-data "0:$tmp/sitting_next" \
+    >"$tmp/sitting.txt" 2>&1
+[[ ! -e $tmp/sitting_next/Data ]] || { echo "crash_test: FAIL: the start after one sitting read saves"; exit 1; }
+echo "crash_test: the whole game in one sitting ended, left no saves, and the next start is a new game"
 
 # The reference run: the saves of each pause, and the file calls before each.
 copies=()
