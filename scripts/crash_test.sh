@@ -12,7 +12,8 @@
 # copy, note or half-deleted folder behind.
 #
 #   bash scripts/crash_test.sh [GAME]     (default build/debug/darkrooms)
-#   JOBS=N   runs at once (default 4); STRIDE=K   every Kth call only
+#   JOBS=N   runs at once (default 4); STRIDE=K   every Kth call only;
+#   FIRST=N  begin at call N
 # Takes some minutes; not run by the tests (tests/e2e/save_kills.sh and
 # reset_kills.sh are its short forms there).
 set -euo pipefail
@@ -109,7 +110,7 @@ export -f one same_set
 export tmp game src replay c1 c2 door bed
 export six_list="${six[*]}"
 
-seq 1 "$stride" "$total" | xargs -P "$jobs" -I{} bash -c 'six=($six_list); one {}' >"$tmp/results.txt"
+seq "${FIRST:-1}" "$stride" "$total" | xargs -P "$jobs" -I{} bash -c 'six=($six_list); one {}' >"$tmp/results.txt"
 sort -k2 -n "$tmp/results.txt" >"$tmp/sorted.txt"
 failed=$(grep -c '^FAIL' "$tmp/sorted.txt" || true)
 kills=$(wc -l <"$tmp/sorted.txt")
