@@ -343,7 +343,9 @@ def overlay_canvas(overlay_texts):
                           comp("OnlyTxtUI", MyTxt=o + "/OnlyTxtUI/Label#Text",
                                MyTexts=[text_value(t) for t in overlay_texts],
                                OtherUIs=["GameCanvas/ActUI", "GameCanvas/UpUtill"],
-                               EntryHints=[o + "/OnlyTxtUI/TutorialHints"])], [
+                               EntryHints=[o + "/OnlyTxtUI/TutorialHints"],
+                               LiveControls=["GameCanvas/ActUI"],
+                               ControlGaps=["GameCanvas/ActUI/ActButton", "GameCanvas/ActUI/TouchPanel"])], [
             # Above the middle of the screen, clear of the child standing there.
             obj("Label", [rect((0, 50), (280, 60)), comp("Text", text="", font="Korean", fontSize=8,
                                                          alignment="LowerCenter", wrap=True, color=INK,
@@ -351,10 +353,11 @@ def overlay_canvas(overlay_texts):
             # A tap goes on: the mark blinks under the words.
             obj("TapMark", [rect((0, 12), (9, 6)), image("ui/tap_mark", raycast=False), comp("BlinkMark")]),
             # While the tutorial speaks, faint pictures of the stick and the action
-            # button stand where they will appear.
+            # button stand where they will appear; the stick's already works the
+            # real one beneath it, as the words say.
             obj("TutorialHints", [stretch()], [
-                obj("Stick", [rect((40, 40), (47, 47), (0, 0)), image("ui/joystick_base", color=[1, 1, 1, 0.4],
-                                                                       raycast=False)]),
+                obj("Stick", [rect((40, 40), (47, 47), (0, 0)), image("ui/joystick_base", color=[1, 1, 1, 0.4]),
+                              comp("StickRelay", Target="GameCanvas/ActUI/Stick#JoyStick")]),
                 obj("ActButton", [rect((-40, 40), (32, 32), (1, 0)),
                                   image("ui/button_action", color=[1, 1, 1, 0.4], raycast=False)]),
             ], active=False),

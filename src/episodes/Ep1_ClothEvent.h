@@ -15,6 +15,8 @@
 // sentences), 1 doll, 2 scissors (at least 2 sentences). The cursor's two
 // pictures are the CursorMove's. Diary: Ep1_Cloth, Ep1_OpenCloth,
 // Ep1_ClothDoll, Ep1_Scissor.
+#include <string>
+
 #include "events/NearEvent.h"
 #include "platform/Routine.h"
 
@@ -58,6 +60,9 @@ public:
 
 private:
     CursorMove* Cursor() const;
+    // The count of tugs under the sentence that asked for them.
+    void ShowTugs();
+    std::string tugSentence_;
     void CursorPicture(int k);
     void RoomShowsOpen();
 };
