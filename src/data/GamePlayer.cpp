@@ -25,20 +25,31 @@ void NoteExtras(const std::string& file, size_t stored, size_t held, const char*
 
 void GamePlayer::Start() {
     auto& data = g_kDataMgr();
+    data.FinishInterruptedReset();
+    data.RollBackUnfinishedSave();
     data.Initialize();
     g_kOptionMgr().Initialize();
     data.mk_Player = this;
+    freshPlace_ = mk_placeData;
     InitializeItem();
     LoadItem();
     InitializeDiary();
     LoadDiary();
     tuToClear = false;
-    LoadTuto();
+    bool tutoKnown = LoadTuto();
     CheckEventCounts();
     InitializeEp1();
     InitializeEp2();
     LoadEp1();
-    LoadPlace();
+    bool placeKnown = LoadPlace();
+    // A saved place is only ever written after the tutorial's walk (its end
+    // marks 1; the stairs 2 and 1), so a lost tutorial file beside one means
+    // the tutorial is done: it is not walked again in a half-solved room.
+    if (!tutoKnown && placeKnown && mk_placeData >= 1 && !tuToClear) {
+        engine::Log::Warning(SAVE_TUTO_NAME + " is missing or unreadable beside the saved place " +
+                             std::to_string(mk_placeData) + "; the tutorial counts as done");
+        tuToClear = true;
+    }
     g_kOptionMgr().MakeNew();
     LoadOption();
     data.RemoveLeftoverTemps();
@@ -93,8 +104,10 @@ void GamePlayer::LoadDiary() {
     for (size_t i = 0; i < stored.size() && i < MyDiarys.size(); ++i) MyDiarys[i] = stored[i].isOpen;
 }
 
-void GamePlayer::LoadTuto() {
-    if (g_kDataMgr().LoadTutoData()) tuToClear = g_kDataMgr().M_Tuto_Data.MyTutos().front().isClear;
+bool GamePlayer::LoadTuto() {
+    if (!g_kDataMgr().LoadTutoData()) return false;
+    tuToClear = g_kDataMgr().M_Tuto_Data.MyTutos().front().isClear;
+    return true;
 }
 
 // The object counts come from the scene; a count no room can have would
@@ -139,8 +152,10 @@ void GamePlayer::LoadEp1() {
     }
 }
 
-void GamePlayer::LoadPlace() {
-    if (g_kDataMgr().LoadPlaceData()) mk_placeData = g_kDataMgr().Now_P_Data;
+bool GamePlayer::LoadPlace() {
+    if (!g_kDataMgr().LoadPlaceData()) return false;
+    mk_placeData = g_kDataMgr().Now_P_Data;
+    return true;
 }
 
 // A stored option as the game can use it: slot i holds key i, the volumes lie
@@ -211,6 +226,16 @@ E_Data* GamePlayer::FindEvent(EPISODE _ep, int _key) {
 
 void GamePlayer::SaveEvent(int _key, EPISODE _ep, int _num) {
     if (E_Data* e = FindEvent(_ep, _key)) e->openNum = static_cast<std::uint32_t>(_num);
+}
+
+void GamePlayer::StartOver() {
+    InitializeItem();
+    InitializeDiary();
+    tuToClear = false;
+    eventDatas.clear();
+    InitializeEp1();
+    InitializeEp2();
+    mk_placeData = freshPlace_;
 }
 
 void GamePlayer::PlayTuto() {

@@ -4,6 +4,7 @@
 
 #include "base/GameFramework.h"
 #include "data/CDataMgr.h"
+#include "data/GamePlayer.h"
 #include "platform/Engine.h"
 #include "platform/Files.h"
 #include "platform/Log.h"
@@ -11,6 +12,8 @@
 namespace fs = std::filesystem;
 
 namespace {
+
+constexpr const char* kRemovedFolderName = "Data.removed";
 
 // The writable data folder; "." when the engine was given none, so that an
 // unset folder never turns into the file-system root.
@@ -24,6 +27,16 @@ std::string BaseFolder() {
 
 fs::path FolderPath() {
     return fs::path(BaseFolder()) / "Data";
+}
+
+// Where a reset moves the save folder before deleting it.
+fs::path RemovedFolderPath() {
+    return fs::path(BaseFolder()) / kRemovedFolderName;
+}
+
+bool Present(const fs::path& p) {
+    std::error_code ec;
+    return fs::symlink_status(p, ec).type() != fs::file_type::not_found && !ec;
 }
 
 // Gives the owner write and search permission on everything below `dir`, so
@@ -67,17 +80,56 @@ bool GameFramework::FindFileExist(const std::string& FilePath) {
     return fs::is_regular_file(FilePath, ec);
 }
 
+namespace {
+// Deletes a folder (or whatever stands at `p`) with everything in it, read-only
+// files too; false (logged) when something stayed.
+bool RemoveAll(const fs::path& p, const std::string& what) {
+    if (!Present(p)) return true;
+    std::error_code ec;
+    if (fs::is_directory(fs::symlink_status(p, ec))) MakeWritable(p);
+    std::string error;
+    if (engine::Files::DeleteDirectory(p, &error)) return true;
+    engine::Log::Error(what + ": " + error);
+    return false;
+}
+}  // namespace
+
+// The folder leaves its place in one rename, so that a kill at any moment of
+// the reset leaves either the whole old game or none of it; the deletion of
+// the moved folder can then take its time, and a start that finds it finishes it.
 void GameFramework::ResetData(const std::string& /*filename*/) {
     fs::path folder = FolderPath();
-    if (!engine::Files::IsDirectory(folder)) return;
-    engine::Log::Write("찾음");
-    MakeWritable(folder);
-    std::string error;
-    if (!engine::Files::DeleteDirectory(folder, &error))
-        engine::Log::Error("reset of the saved data: " + error);
-    // Set even when something stayed behind: the player asked for a reset and
-    // the coming quit must not write the old game back.
+    if (Present(folder)) {
+        engine::Log::Write("찾음");
+        fs::path away = RemovedFolderPath();
+        RemoveAll(away, "an earlier reset's folder");
+        std::string error;
+        if (!engine::Files::Rename(folder, away, &error)) {
+            engine::Log::Error("reset of the saved data: " + error + "; deleting the files where they are");
+            away = folder;
+        }
+        RemoveAll(away, "reset of the saved data");
+    }
+    // Set with no folder too: a game that was never saved (finished in one
+    // sitting) must not be written by the coming quit either; and set even
+    // when something stayed behind, since the player asked for a new game.
+    // The next episode that starts in this run begins that new game, and
+    // saves it again (CDataMgr::BeginNewGameIfReset).
     g_kDataMgr().isReset = true;
+    if (GamePlayer* player = g_kDataMgr().mk_Player.Get()) player->StartOver();
+}
+
+void CDataMgr::BeginNewGameIfReset() {
+    if (!isReset) return;
+    isReset = false;
+    engine::Log::Write("a new game begins after starting over; it is saved again");
+}
+
+void CDataMgr::FinishInterruptedReset() {
+    fs::path away = RemovedFolderPath();
+    if (!Present(away)) return;
+    if (RemoveAll(away, "the saves of a reset that did not end"))
+        engine::Log::Write("removed " + away.string() + ", the saves of a reset that did not end");
 }
 
 void GameFramework::ResetData() {

@@ -21,8 +21,10 @@
 // Deactivating an object stops its components' routines; disabling a component
 // only stops its per-frame calls. Trigger callbacks reach every component on an
 // active object, enabled or not.
+#include <cstdint>
 #include <string>
 #include <string_view>
+#include <type_traits>
 
 #include "platform/GameObject.h"
 #include "platform/Routine.h"
@@ -31,6 +33,19 @@ namespace engine {
 
 class Collider2D;
 struct TypeInfo;
+
+// The per-frame and application callbacks a component type overrides; the
+// engine keeps one list per callback of the components that have it, so a
+// frame never visits the others.
+enum CallbackBits : std::uint8_t {
+    kCallsStart = 1 << 0,
+    kCallsFixedUpdate = 1 << 1,
+    kCallsUpdate = 1 << 2,
+    kCallsLateUpdate = 1 << 3,
+    kCallsPause = 1 << 4,
+    kCallsQuit = 1 << 5,
+    kCallsAll = (1 << 6) - 1,
+};
 
 class Component : public Trackable {
 public:
@@ -47,6 +62,11 @@ public:
 
     // The registered type of this component, or nullptr for unregistered ones.
     const TypeInfo* Type() const;
+
+    // Which callbacks the engine lists this component for (CallbacksOf<T>()
+    // for components made by AddComponent or from scene data; all otherwise).
+    std::uint8_t callbacks() const { return callbacks_; }
+    void SetCallbacks(std::uint8_t bits) { callbacks_ = bits; }
 
     // Callbacks ---------------------------------------------------------
     virtual void Awake() {}
@@ -101,8 +121,34 @@ private:
     bool started_ = false;
     bool enabledNotified_ = false;  // OnEnable delivered and OnDisable not yet
     bool pendingDestroy_ = false;
+    std::uint8_t callbacks_ = kCallsAll;
+    std::uint32_t listedIn_ = 0;  // the engine's component lists this one is in, one bit each
     mutable const TypeInfo* type_ = nullptr;
     mutable bool typeLooked_ = false;
 };
+
+// Whether T (or a base between it and Component) overrides the callback: the
+// address of an inherited member names the class that declares it. A
+// callback T hides from outside is its own, so it counts as overridden.
+#define ENGINE_OVERRIDES(T, name, ...)                                                    \
+    [] {                                                                                  \
+        if constexpr (requires { &T::name; })                                             \
+            return !std::is_same_v<decltype(&T::name), void (Component::*)(__VA_ARGS__)>; \
+        else                                                                              \
+            return true;                                                                  \
+    }()
+
+template <class T>
+constexpr std::uint8_t CallbacksOf() {
+    std::uint8_t bits = 0;
+    if (ENGINE_OVERRIDES(T, Start)) bits |= kCallsStart;
+    if (ENGINE_OVERRIDES(T, FixedUpdate)) bits |= kCallsFixedUpdate;
+    if (ENGINE_OVERRIDES(T, Update)) bits |= kCallsUpdate;
+    if (ENGINE_OVERRIDES(T, LateUpdate)) bits |= kCallsLateUpdate;
+    if (ENGINE_OVERRIDES(T, OnApplicationPause, bool)) bits |= kCallsPause;
+    if (ENGINE_OVERRIDES(T, OnApplicationQuit)) bits |= kCallsQuit;
+    return bits;
+}
+#undef ENGINE_OVERRIDES
 
 }  // namespace engine

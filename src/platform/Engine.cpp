@@ -31,6 +31,7 @@ Engine::Engine(EngineConfig config)
       physics2D_(std::make_unique<Physics2D>(*this)),
       physics3D_(std::make_unique<Physics3D>(*this)),
       rng_(static_cast<std::mt19937::result_type>(config_.seed)) {
+    lists_.resize(6);  // one per callback
     persistent_.name = "DontDestroyOnLoad";
     active_->name = "Untitled";
     previousCurrent_ = g_current;
@@ -39,6 +40,7 @@ Engine::Engine(EngineConfig config)
 
 Engine::~Engine() {
     // Objects go without callbacks here; Shutdown() is the orderly way out.
+    ClearLists();
     active_->roots.clear();
     persistent_.roots.clear();
     routines_.reset();
@@ -59,9 +61,12 @@ GameObject* Engine::CreateObject(std::string name, GameObject* parent) {
         raw->parent_ = parent;
         raw->scene_ = parent->scene_;
         raw->dormant_ = parent->dormant_;
+        raw->listed_ = parent->listed_;
         parent->children_.push_back(std::move(obj));
+        raw->RefreshActive();
     } else {
         raw->scene_ = active_.get();
+        raw->listed_ = true;
         active_->roots.push_back(std::move(obj));
     }
     return raw;
@@ -72,6 +77,7 @@ void Engine::Destroy(GameObject* obj) {
     // From now on it counts as inactive; callbacks and memory go at the end of the frame.
     pendingObjects_.emplace_back(obj);
     obj->pendingDestroy_ = true;
+    obj->RefreshActive();
 }
 
 void Engine::Destroy(Component* c) {
@@ -84,6 +90,8 @@ void Engine::DontDestroyOnLoad(GameObject* obj) {
     if (!obj) return;
     while (obj->parent_) obj = obj->parent_;
     if (obj->scene_ == &persistent_) return;
+    const bool listed = obj->listed_;
+    if (listed) UnlistSubtree(obj);
     auto& roots = obj->scene_ ? obj->scene_->roots : active_->roots;
     for (auto it = roots.begin(); it != roots.end(); ++it)
         if (it->get() == obj) {
@@ -97,6 +105,7 @@ void Engine::DontDestroyOnLoad(GameObject* obj) {
         for (auto& ch : o->children_) mark(ch.get());
     };
     mark(obj);
+    if (listed) ListSubtree(obj);
 }
 
 void Engine::KeepSingleAcrossLoads(GameObject* obj) {
@@ -246,26 +255,6 @@ void Engine::NotifyComponentEnabled(Component* c, bool enabled) {
     }
 }
 
-void Engine::CollectActive(std::vector<Component*>& out, bool requireEnabled) const {
-    out.clear();
-    ForEachObject([&](GameObject* o) {
-        if (!o->activeInHierarchy()) return;
-        for (auto& c : o->components_)
-            if (!c->pendingDestroy_ && (!requireEnabled || c->enabled_)) out.push_back(c.get());
-    });
-}
-
-void Engine::RunCallbacks(const std::function<void(Component*)>& fn, bool requireEnabled) {
-    std::vector<Component*> list;
-    CollectActive(list, requireEnabled);
-    for (Component* c : list) {
-        // Destruction is deferred, so the pointer is valid; its state may have changed.
-        if (c->pendingDestroy_ || !c->owner_->activeInHierarchy() || (requireEnabled && !c->enabled_))
-            continue;
-        fn(c);
-    }
-}
-
 // Frame ------------------------------------------------------------------------------------
 
 void Engine::Frame(double dt) {
@@ -282,30 +271,37 @@ void Engine::Frame(double dt) {
     }
 
     // Start: once, before the component's first update.
-    RunCallbacks(
-        [](Component* c) {
-            if (!c->started_ && c->awoken_) {
-                c->started_ = true;
-                c->Start();
-            }
-        },
-        true);
+    RunCallbacks(kCallsStart, [](Component* c) {
+        if (!c->started_ && c->awoken_) {
+            c->started_ = true;
+            c->Start();
+        }
+    });
+    // Started components leave the list for good.
+    auto& starting = lists_[0].items;
+    starting.erase(std::remove_if(starting.begin(), starting.end(),
+                                  [](Component* c) {
+                                      if (!c->started_) return false;
+                                      c->listedIn_ &= ~static_cast<std::uint32_t>(kCallsStart);
+                                      return true;
+                                  }),
+                   starting.end());
 
     fixedAccumulator_ += dt;
     constexpr double kSlack = 1e-9;
     while (fixedAccumulator_ + kSlack >= config_.fixedDeltaTime) {
         fixedAccumulator_ -= config_.fixedDeltaTime;
         inFixedStep_ = true;
-        RunCallbacks([](Component* c) { c->FixedUpdate(); }, true);
+        RunCallbacks(kCallsFixedUpdate, [](Component* c) { c->FixedUpdate(); });
         physics2D_->Step();
         inFixedStep_ = false;
     }
 
     RunSystems(Phase::Input);
-    RunCallbacks([](Component* c) { c->Update(); }, true);
+    RunCallbacks(kCallsUpdate, [](Component* c) { c->Update(); });
     routines_->Tick();
     RunSystems(Phase::Animation);
-    RunCallbacks([](Component* c) { c->LateUpdate(); }, true);
+    RunCallbacks(kCallsLateUpdate, [](Component* c) { c->LateUpdate(); });
     DestroyPending();
     RunSystems(Phase::Render);
 }
@@ -357,6 +353,7 @@ void Engine::DestroyPending() {
         }
         if (c->awoken_) c->OnDestroy();
         routines_->StopAll(c);
+        UnlistComponent(c);
         GameObject* o = c->owner_;
         auto& v = o->components_;
         for (auto it = v.begin(); it != v.end(); ++it)
@@ -374,6 +371,7 @@ void Engine::DestroyPending() {
             physics2D_->EndContactsOf(o);
             DestroyTree(o, true);
             routines_->StopAllOf(o);
+            if (o->listed_) UnlistSubtree(o);
             std::unique_ptr<GameObject> owned;
             if (o->parent_) {
                 owned = o->parent_->DetachChild(o);
@@ -477,6 +475,8 @@ void Engine::AdoptStaged(std::vector<std::unique_ptr<GameObject>> roots, Scene& 
             into.roots.push_back(std::move(r));
         }
         wake(raw);
+        raw->RefreshActive();
+        if (parent ? parent->listed_ : IsListedScene(&into)) ListSubtree(raw);
     }
     for (auto* r : raws)
         if (r->IsAlive()) NotifyAwakeAndEnable(r);
@@ -495,6 +495,7 @@ bool Engine::LoadSceneFile(const std::filesystem::path& file, int buildIndex, st
     active_ = std::make_unique<Scene>();
     active_->name = file.stem().string();
     active_->buildIndex = buildIndex;
+    UnlistScene(*old);
     for (auto& r : old->roots) physics2D_->EndContactsOf(r.get());
     for (auto& r : old->roots) {
         if (r->activeInHierarchy()) NotifyDisable(r.get());
@@ -543,18 +544,19 @@ void Engine::Quit(int exitCode) {
 void Engine::SetApplicationPaused(bool paused) {
     if (paused == paused_) return;
     paused_ = paused;
-    RunCallbacks([paused](Component* c) { c->OnApplicationPause(paused); }, true);
+    RunCallbacks(kCallsPause, [paused](Component* c) { c->OnApplicationPause(paused); });
 }
 
 void Engine::Shutdown() {
     if (shutDown_) return;
-    RunCallbacks([](Component* c) { c->OnApplicationQuit(); }, true);
+    RunCallbacks(kCallsQuit, [](Component* c) { c->OnApplicationQuit(); });
     shutDown_ = true;
     for (auto* scene : {active_.get(), &persistent_}) {
         for (auto& r : scene->roots) {
             if (r->activeInHierarchy()) NotifyDisable(r.get());
             DestroyTree(r.get(), true);
         }
+        UnlistScene(*scene);
         scene->roots.clear();
     }
 }

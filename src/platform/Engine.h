@@ -3,6 +3,7 @@
 // delayed calls, 2D triggers, input state and the application's life.
 // Single-threaded: every call comes from the main loop.
 #include <cstdint>
+#include <deque>
 #include <filesystem>
 #include <functional>
 #include <memory>
@@ -10,6 +11,7 @@
 #include <random>
 #include <string>
 #include <string_view>
+#include <typeindex>
 #include <utility>
 #include <vector>
 
@@ -182,7 +184,27 @@ public:
     const std::filesystem::path& dataPath() const { return config_.dataDir; }
     const std::filesystem::path& assetsPath() const { return config_.assetsDir; }
 
+    // The components of type T in the open and the persistent scenes, in
+    // hierarchy order, active or not (callers look at isActiveAndEnabled).
+    // Kept as components come and go and objects move, never rebuilt per
+    // frame. Each element is a T.
+    template <class T>
+    const std::vector<Component*>& ComponentsOf() {
+        return lists_[TypedList(std::type_index(typeid(T)),
+                                [](const Component* c) { return dynamic_cast<const T*>(c) != nullptr; })]
+            .items;
+    }
+
     // Internal: used by objects and components -------------------------------
+    // Whether `a` comes before `b` in hierarchy order (persistent objects
+    // first, then the open scene's, depth first); both must be in those scenes.
+    bool Precedes(const GameObject* a, const GameObject* b) const;
+    bool IsListedScene(const Scene* s) const { return s && (s == &persistent_ || s == active_.get()); }
+    void ListComponent(Component* c);
+    void UnlistComponent(Component* c);
+    // A subtree that joins (leaves) the open or persistent scene joins (leaves) the lists.
+    void ListSubtree(GameObject* root);
+    void UnlistSubtree(GameObject* root);
     void NotifyAwakeAndEnable(GameObject* obj);
     void NotifyDisable(GameObject* obj);
     void NotifyComponentAdded(Component* c);
@@ -192,8 +214,15 @@ public:
 
 private:
     void DoLoad(int buildIndex);
-    void RunCallbacks(const std::function<void(Component*)>& fn, bool requireEnabled);
-    void CollectActive(std::vector<Component*>& out, bool requireEnabled) const;
+    // Calls `fn` on the active, enabled components of one callback list, as
+    // they stood when the phase began.
+    void RunCallbacks(std::uint8_t callback, const std::function<void(Component*)>& fn);
+    void CheckCallbackOrder(std::uint8_t callback, const std::vector<Component*>& snapshot) const;
+    using ListTest = bool (*)(const Component*);
+    size_t TypedList(std::type_index type, ListTest test);
+    std::uint32_t ListsFor(const Component* c) const;
+    void UnlistScene(Scene& scene);
+    void ClearLists();
     void DestroyPending();
     void DestroyTree(GameObject* obj, bool callbacks);
     void RunSystems(Phase phase);
@@ -233,7 +262,16 @@ private:
     bool fullscreen_ = false;
     std::optional<bool> fullscreenRequest_;
     std::mt19937 rng_;
-    std::vector<Component*> scratch_;
+    // One list per callback (bit i of CallbackBits is list i), then one per
+    // type asked for through ComponentsOf.
+    struct ComponentList {
+        std::vector<Component*> items;
+        std::type_index type{typeid(void)};
+        ListTest test = nullptr;
+    };
+    std::vector<ComponentList> lists_;
+    std::deque<std::vector<Component*>> snapshots_;  // per nesting depth of RunCallbacks
+    size_t callbackDepth_ = 0;
 };
 
 // Read-only shortcuts for scripts, on the current engine.

@@ -5,11 +5,13 @@
 
 #include <cerrno>
 #include <csignal>
+#include <cstdio>
 #include <cstdlib>
 #include <cstring>
 #include <fstream>
 #include <sstream>
 #include <system_error>
+#include <vector>
 
 namespace engine::Files {
 
@@ -25,14 +27,25 @@ std::string Errno(const std::string& what, const fs::path& p) {
 }
 
 // For the crash tests: DR_TEST_STOP_AT_FILE_CALL=N stops the process (SIGSTOP)
-// just before its Nth durable file call, where the test kills it.
+// just before its Nth file call that changes the disk (each step of a durable
+// write, a rename, each entry a folder's deletion removes), where the test
+// kills it; DR_TEST_COUNT_FILE_CALLS=FILE writes the number of calls so far
+// to FILE at each call, so that a test knows how many points there are.
 void FileCallPoint() {
     static const long stopAt = [] {
         const char* v = std::getenv("DR_TEST_STOP_AT_FILE_CALL");
         return v ? std::strtol(v, nullptr, 10) : 0L;
     }();
+    static const char* countTo = std::getenv("DR_TEST_COUNT_FILE_CALLS");
     static long calls = 0;
-    if (stopAt > 0 && ++calls == stopAt) std::raise(SIGSTOP);
+    ++calls;
+    if (countTo && *countTo) {
+        if (std::FILE* f = std::fopen(countTo, "w")) {
+            std::fprintf(f, "%ld\n", calls);
+            std::fclose(f);
+        }
+    }
+    if (stopAt > 0 && calls == stopAt) std::raise(SIGSTOP);
 }
 }  // namespace
 
@@ -143,6 +156,23 @@ bool WriteDurably(const fs::path& file, const std::string& text, std::string* er
     return StageFile(file, text, error) && CommitFile(file, error) && SyncFolder(file.parent_path(), error);
 }
 
+bool KeepCopy(const fs::path& file, const fs::path& copy, std::string* error) {
+    FileCallPoint();
+    if (::unlink(copy.c_str()) != 0 && errno != ENOENT) {
+        SetError(error, Errno("cannot replace", copy));
+        return false;
+    }
+    FileCallPoint();
+    if (::link(file.c_str(), copy.c_str()) == 0) return true;
+    if (errno != EPERM && errno != EXDEV && errno != ENOTSUP && errno != EMLINK && errno != ENOSYS) {
+        SetError(error, Errno("cannot keep a copy of", file));
+        return false;
+    }
+    auto text = ReadAllText(file, error);
+    if (!text) return false;
+    return StageFile(copy, *text, error) && CommitFile(copy, error);
+}
+
 std::optional<long> TempOwner(const std::string& name, const std::string& file) {
     std::string prefix = file + ".tmp";
     if (name.size() <= prefix.size() || name.compare(0, prefix.size(), prefix) != 0) return std::nullopt;
@@ -171,18 +201,33 @@ bool CreateDirectory(const fs::path& dir, std::string* error) {
     return true;
 }
 
+// One entry at a time, the deepest first, each a file call point, so that the
+// crash tests can stop a deletion between any two of its entries.
 bool DeleteDirectory(const fs::path& dir, std::string* error) {
     std::error_code ec;
-    fs::remove_all(dir, ec);
+    std::vector<fs::path> entries{dir};
+    if (fs::is_directory(fs::symlink_status(dir, ec)))
+        for (auto it = fs::recursive_directory_iterator(dir, ec);
+             !ec && it != fs::recursive_directory_iterator(); it.increment(ec))
+            entries.push_back(it->path());
     if (ec) {
         SetError(error, "cannot delete folder " + dir.string() + ": " + ec.message());
         return false;
     }
-    return !fs::exists(dir, ec);
+    for (auto it = entries.rbegin(); it != entries.rend(); ++it) {
+        FileCallPoint();
+        fs::remove(*it, ec);
+        if (ec) {
+            SetError(error, "cannot delete " + it->string() + ": " + ec.message());
+            return false;
+        }
+    }
+    return !fs::exists(fs::symlink_status(dir, ec));
 }
 
 bool DeleteFile(const fs::path& file, std::string* error) {
     std::error_code ec;
+    FileCallPoint();
     fs::remove(file, ec);
     if (ec) {
         SetError(error, "cannot delete " + file.string() + ": " + ec.message());
@@ -193,6 +238,7 @@ bool DeleteFile(const fs::path& file, std::string* error) {
 
 bool Rename(const fs::path& from, const fs::path& to, std::string* error) {
     std::error_code ec;
+    FileCallPoint();
     fs::rename(from, to, ec);
     if (ec) {
         SetError(error, "cannot rename " + from.string() + ": " + ec.message());

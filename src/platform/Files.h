@@ -31,6 +31,11 @@ bool CommitFile(const std::filesystem::path& file, std::string* error = nullptr)
 bool SyncFolder(const std::filesystem::path& dir, std::string* error = nullptr);
 // StageFile, CommitFile and SyncFolder of its folder, for one file.
 bool WriteDurably(const std::filesystem::path& file, const std::string& text, std::string* error = nullptr);
+// Makes `copy` a second name of `file` (a hard link; a flushed copy where the
+// file system has no links), replacing an earlier `copy`: the file's text
+// stays reachable after a rename over `file`.
+bool KeepCopy(const std::filesystem::path& file, const std::filesystem::path& copy,
+              std::string* error = nullptr);
 // Whether `name` is a temp file of `file`'s name ("NAME.tmp<pid>") and, if so, its pid.
 std::optional<long> TempOwner(const std::string& name, const std::string& file);
 

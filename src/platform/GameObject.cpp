@@ -80,17 +80,29 @@ GameObject::~GameObject() {
     components_.clear();
 }
 
-bool GameObject::activeInHierarchy() const {
-    for (const GameObject* o = this; o; o = o->parent_)
-        if (!o->activeSelf_ || o->pendingDestroy_) return false;
-    return true;
+void GameObject::RefreshActive() {
+    bool now = activeSelf_ && !pendingDestroy_ && (!parent_ || parent_->activeInHierarchy_);
+    if (now == activeInHierarchy_) return;
+    activeInHierarchy_ = now;
+    for (auto& ch : children_) ch->RefreshActive();
 }
+
+#ifndef NDEBUG
+void GameObject::CheckActiveCache() const {
+    bool walked = true;
+    for (const GameObject* o = this; o && walked; o = o->parent_)
+        walked = o->activeSelf_ && !o->pendingDestroy_;
+    assert(walked == activeInHierarchy_ && "an object's cached activity is out of step");
+    (void)walked;
+}
+#endif
 
 void GameObject::SetActive(bool value) {
     if (activeSelf_ == value) return;
     bool wasActive = activeInHierarchy();
     if (!value && wasActive && !dormant_) engine_->NotifyDisable(this);
     activeSelf_ = value;
+    RefreshActive();
     if (value && activeInHierarchy() && !dormant_) engine_->NotifyAwakeAndEnable(this);
 }
 
@@ -98,6 +110,7 @@ Component* GameObject::AttachComponent(std::unique_ptr<Component> c) {
     Component* raw = c.get();
     raw->owner_ = this;
     components_.push_back(std::move(c));
+    if (listed_) engine_->ListComponent(raw);
     if (!dormant_) engine_->NotifyComponentAdded(raw);
     return raw;
 }
@@ -121,6 +134,9 @@ void GameObject::SetParent(GameObject* newParent, bool worldPositionStays) {
     }
     Vector3 worldPos = transform.position();
     bool wasActive = activeInHierarchy();
+    // The lists follow the hierarchy's order: the subtree leaves them before
+    // the move and joins them again at its new place.
+    if (listed_) engine_->UnlistSubtree(this);
     std::unique_ptr<GameObject> owned;
     if (parent_) {
         owned = parent_->DetachChild(this);
@@ -134,7 +150,10 @@ void GameObject::SetParent(GameObject* newParent, bool worldPositionStays) {
             }
     }
     assert(owned && "SetParent: object not owned by its scene or parent");
-    if (!owned) return;
+    if (!owned) {
+        if (engine_->IsListedScene(scene_)) engine_->ListSubtree(this);
+        return;
+    }
     if (newParent) {
         parent_ = newParent;
         newParent->children_.push_back(std::move(owned));
@@ -152,6 +171,8 @@ void GameObject::SetParent(GameObject* newParent, bool worldPositionStays) {
         }
     };
     fix(this);
+    RefreshActive();
+    if (newParent ? newParent->listed_ : engine_->IsListedScene(scene_)) engine_->ListSubtree(this);
     if (worldPositionStays) transform.SetPosition(worldPos);
     bool nowActive = activeInHierarchy();
     if (!dormant_) {

@@ -2,6 +2,7 @@
 // Scene objects: a name, a tag, a layer, an active flag, a transform, an ordered
 // list of children and the components attached to it. Parents own children;
 // scenes own root objects; everything else holds a Ref.
+#include <cstdint>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -16,6 +17,9 @@ class Component;
 class Engine;
 class GameObject;
 class Scene;
+
+template <class T>
+constexpr std::uint8_t CallbacksOf();  // Component.h
 
 // Position, rotation (degrees about each axis; the 2D game turns only about z)
 // and scale relative to the parent.
@@ -62,7 +66,11 @@ public:
     Scene* scene() const { return scene_; }
 
     bool activeSelf() const { return activeSelf_; }
-    bool activeInHierarchy() const;
+    // Kept up to date as objects are activated, moved and destroyed.
+    bool activeInHierarchy() const {
+        CheckActiveCache();
+        return activeInHierarchy_;
+    }
     // Activating runs the created (first time) and enabled callbacks of the
     // subtree's components; deactivating runs disabled and stops their routines.
     void SetActive(bool value);
@@ -84,6 +92,7 @@ public:
     T* AddComponent(Args&&... args) {
         auto c = std::make_unique<T>(std::forward<Args>(args)...);
         T* raw = c.get();
+        raw->SetCallbacks(CallbacksOf<T>());
         AttachComponent(std::move(c));
         return raw;
     }
@@ -129,10 +138,14 @@ public:
 
     // For the scene loader: builds objects without running callbacks.
     void InternalSetDormant(bool d) { dormant_ = d; }
-    void InternalSetActiveSelf(bool a) { activeSelf_ = a; }
+    void InternalSetActiveSelf(bool a) {
+        activeSelf_ = a;
+        RefreshActive();
+    }
     void InternalAdoptChild(std::unique_ptr<GameObject> child) {
         child->parent_ = this;
         children_.push_back(std::move(child));
+        children_.back()->RefreshActive();
     }
 
 private:
@@ -148,8 +161,12 @@ private:
         for (auto& ch : children_) ch->CollectInChildren<T>(out, includeInactive);
     }
 
-    void PropagateActivation(bool becameActive);
     std::unique_ptr<GameObject> DetachChild(GameObject* child);
+    // Recomputes the cached activity from the own flags and the parent's,
+    // and passes a change on to the children.
+    void RefreshActive();
+    // Debug builds compare the cached activity with a walk to the root.
+    void CheckActiveCache() const;
 
     Engine* engine_;
     Scene* scene_ = nullptr;
@@ -157,9 +174,16 @@ private:
     std::vector<std::unique_ptr<GameObject>> children_;
     std::vector<std::unique_ptr<Component>> components_;
     bool activeSelf_ = true;
+    bool activeInHierarchy_ = true;
     bool pendingDestroy_ = false;
+    // In the open or the persistent scene, so its components are in the engine's lists.
+    bool listed_ = false;
     // While a scene is being built no callbacks run; the loader enables it at the end.
     bool dormant_ = false;
 };
+
+#ifdef NDEBUG
+inline void GameObject::CheckActiveCache() const {}
+#endif
 
 }  // namespace engine

@@ -126,12 +126,9 @@ float CircleCollider2D::RayDistance(Vector2 o, Vector2 d, float maxDistance) con
 
 void Physics2D::Collect(std::vector<Collider2D*>& out) const {
     out.clear();
-    engine_.ForEachObject([&](GameObject* o) {
-        if (!o->activeInHierarchy()) return;
-        for (auto& c : o->components())
-            if (auto* col = dynamic_cast<Collider2D*>(c.get()); col && col->enabled() && col->IsAlive())
-                out.push_back(col);
-    });
+    for (Component* c : engine_.ComponentsOf<Collider2D>())
+        if (c->enabled() && c->IsAlive() && c->gameObject()->activeInHierarchy())
+            out.push_back(static_cast<Collider2D*>(c));
 }
 
 void Physics2D::Notify(Collider2D* self, Collider2D* other, bool enter) {
@@ -309,14 +306,14 @@ bool SphereCollider::OverlapsSphere(Vector3 c, float r) const {
 
 std::vector<Collider3D*> Physics3D::OverlapSphere(Vector3 center, float radius, int layerMask) const {
     std::vector<Collider3D*> out;
-    engine_.ForEachObject([&](GameObject* o) {
-        if (!o->activeInHierarchy()) return;
-        if (!((1u << static_cast<unsigned>(o->layer)) & static_cast<unsigned>(layerMask))) return;
-        for (auto& c : o->components())
-            if (auto* col = dynamic_cast<Collider3D*>(c.get());
-                col && col->enabled() && col->OverlapsSphere(center, radius))
-                out.push_back(col);
-    });
+    for (Component* c : engine_.ComponentsOf<Collider3D>()) {
+        GameObject* o = c->gameObject();
+        if (!o->activeInHierarchy() ||
+            !((1u << static_cast<unsigned>(o->layer)) & static_cast<unsigned>(layerMask)))
+            continue;
+        if (auto* col = static_cast<Collider3D*>(c); col->enabled() && col->OverlapsSphere(center, radius))
+            out.push_back(col);
+    }
     return out;
 }
 

@@ -382,7 +382,11 @@ TypeBuilder<T> RegisterComponent(std::string name) {
         info.baseType = std::type_index(typeid(Base));
     }
     if constexpr (std::is_default_constructible_v<T> && !std::is_abstract_v<T>)
-        info.create = [] { return std::unique_ptr<Component>(std::make_unique<T>()); };
+        info.create = [] {
+            auto c = std::make_unique<T>();
+            c->SetCallbacks(CallbacksOf<T>());
+            return std::unique_ptr<Component>(std::move(c));
+        };
     return TypeBuilder<T>(Registry::Get().Add(std::move(info)));
 }
 

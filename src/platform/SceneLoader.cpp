@@ -252,9 +252,9 @@ void RereadReferences(GameObject& kept, const json& j, const std::string& path, 
 // the nesting is checked first, without recursion, so that a file nested
 // thousands deep is refused instead of overflowing the stack.
 constexpr size_t kMaxNesting = 256;
-void CheckNesting(const json& objects, const std::string& label) {
+void CheckNesting(const std::vector<const json*>& objects, const std::string& label) {
     std::vector<std::pair<const json*, size_t>> todo;
-    for (auto& o : objects) todo.emplace_back(&o, 1);
+    for (const json* o : objects) todo.emplace_back(o, 1);
     while (!todo.empty()) {
         auto [o, depth] = todo.back();
         todo.pop_back();
@@ -270,16 +270,17 @@ void CheckNesting(const json& objects, const std::string& label) {
     }
 }
 
-}  // namespace
-
-std::vector<std::unique_ptr<GameObject>> BuildObjects(Engine& engine, const json& objects,
-                                                      const std::string& label,
-                                                      const std::vector<GameObject*>& kept) {
+// The objects are read where they lie: a copy of a parsed document recurses
+// through all of it, and a value nested thousands deep would overflow the
+// stack before the nesting checks could refuse it.
+std::vector<std::unique_ptr<GameObject>> BuildObjectList(Engine& engine,
+                                                         const std::vector<const json*>& objects,
+                                                         const std::string& label,
+                                                         const std::vector<GameObject*>& kept) {
     LoadContext ctx(label);
-    if (!objects.is_array()) ctx.Fail("expected a list of objects");
     CheckNesting(objects, label);
     std::vector<std::unique_ptr<GameObject>> roots;
-    for (auto& oj : objects) roots.push_back(BuildObject(engine, oj, "", ctx));
+    for (const json* oj : objects) roots.push_back(BuildObject(engine, *oj, "", ctx));
     // References resolve among the file's roots, with a kept root standing in
     // for its copy.
     std::vector<GameObject*> raw;
@@ -295,11 +296,22 @@ std::vector<std::unique_ptr<GameObject>> BuildObjects(Engine& engine, const json
     if (givesWay.empty()) return roots;
     // Every path read here already resolved above (the copies hold the same
     // ones), so the kept roots change only once the load can no longer fail.
-    for (auto& [index, keeper] : givesWay) RereadReferences(*keeper, objects[index], keeper->name, ctx);
+    for (auto& [index, keeper] : givesWay) RereadReferences(*keeper, *objects[index], keeper->name, ctx);
     ctx.ResolveReferences(raw);
     for (auto it = givesWay.rbegin(); it != givesWay.rend(); ++it)
         roots.erase(roots.begin() + static_cast<std::ptrdiff_t>(it->first));
     return roots;
+}
+
+}  // namespace
+
+std::vector<std::unique_ptr<GameObject>> BuildObjects(Engine& engine, const json& objects,
+                                                      const std::string& label,
+                                                      const std::vector<GameObject*>& kept) {
+    if (!objects.is_array()) LoadContext(label).Fail("expected a list of objects");
+    std::vector<const json*> list;
+    for (const json& o : objects) list.push_back(&o);
+    return BuildObjectList(engine, list, label, kept);
 }
 
 std::vector<std::unique_ptr<GameObject>> BuildSceneFile(Engine& engine, const std::filesystem::path& file,
@@ -315,7 +327,7 @@ std::vector<std::unique_ptr<GameObject>> BuildSceneFile(Engine& engine, const st
 
 std::unique_ptr<GameObject> BuildTemplateFile(Engine& engine, const std::filesystem::path& file) {
     json doc = ParseFile(file);
-    auto roots = BuildObjects(engine, json::array({doc}), file.string());
+    auto roots = BuildObjectList(engine, {&doc}, file.string(), {});
     return std::move(roots.front());
 }
 

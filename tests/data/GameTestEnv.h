@@ -58,6 +58,17 @@ public:
         return out;
     }
 
+    // A new process over the same data folder, as after a kill: the old engine
+    // goes without quit callbacks, the managers start fresh.
+    void Restart() {
+        engine.reset();
+        GameFramework::ReleaseManagers();
+        engine::EngineConfig config;
+        config.assetsDir = DR_SOURCE_ASSETS;
+        config.dataDir = dir;
+        engine = std::make_unique<engine::Engine>(config);
+    }
+
     void Frames(int n, double dt = 1.0 / 60) {
         for (int i = 0; i < n; ++i) engine->Frame(dt);
     }

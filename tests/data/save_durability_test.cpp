@@ -1,6 +1,7 @@
 // Saves that a failed write cannot spoil: the six files are replaced as a set
 // or not at all, a failure names the file, and temp files of killed saves go.
 #include <gtest/gtest.h>
+#include <openssl/evp.h>
 #include <unistd.h>
 
 #include <filesystem>
@@ -19,6 +20,18 @@ using GF = GameFramework;
 
 const std::vector<std::string> kSix = {GF::SAVE_JSON_NAME, GF::SAVE_DIARY_NAME, GF::SAVE_EVENT_NAME,
                                        GF::SAVE_TUTO_NAME, GF::SAVE_MENU_NAME,  GF::SAVE_PLACE_NAME};
+
+std::string Sha256(const std::string& text) {
+    unsigned char md[EVP_MAX_MD_SIZE];
+    unsigned int n = 0;
+    EVP_Digest(text.data(), text.size(), md, &n, EVP_sha256(), nullptr);
+    std::string hex;
+    for (unsigned int k = 0; k < n; ++k) {
+        hex += "0123456789abcdef"[md[k] >> 4];
+        hex += "0123456789abcdef"[md[k] & 15];
+    }
+    return hex;
+}
 
 // A started game with one save made; then every file will change at the next save.
 struct SavedGame {
@@ -73,18 +86,63 @@ TEST(SaveSet, AWriteThatFailsKeepsEveryEarlierFileAndNamesTheFile) {
     }
 }
 
-TEST(SaveSet, ARenameThatFailsKeepsThatFileAndReplacesTheOthers) {
-    SavedGame g;
-    // A non-empty folder where the diary file was: it cannot be renamed over.
-    fs::remove(g.env.SavePath(GF::SAVE_DIARY_NAME));
-    fs::create_directories(g.env.SavePath(GF::SAVE_DIARY_NAME) / "x");
-    GF::g_kDataMgr().SaveAll();
-    EXPECT_TRUE(g.env.LogMentions(GF::SAVE_DIARY_NAME + " was not saved", "cannot replace"));
-    for (const auto& f : kSix) {
-        if (f == GF::SAVE_DIARY_NAME) continue;
-        EXPECT_NE(g.env.Raw(f), g.before.at(f)) << f;
+// A rename that fails midway through the pass (a folder stands where the file
+// was) must not leave a mixed set: the files renamed before it get their
+// earlier text back, and the next start loads the earlier set whole.
+TEST(SaveSet, ARenameThatFailsMidwayGivesEveryRenamedFileItsEarlierTextBack) {
+    for (const auto& blocked : kSix) {
+        SCOPED_TRACE(blocked);
+        SavedGame g;
+        fs::remove(g.env.SavePath(blocked));
+        fs::create_directories(g.env.SavePath(blocked) / "x");
+        GF::g_kDataMgr().SaveAll();
+        EXPECT_TRUE(g.env.LogMentions(blocked + " was not saved", "cannot replace"));
+        EXPECT_TRUE(g.env.LogMentions("the earlier save files are all kept"));
+        for (const auto& f : kSix) {
+            if (f == blocked) continue;
+            EXPECT_EQ(g.env.Raw(f), g.before.at(f)) << f;
+        }
+        EXPECT_TRUE(g.Leftovers().empty());
+        for (const auto& f : kSix) EXPECT_FALSE(g.env.Saved(f + ".prev")) << f;
+        EXPECT_FALSE(g.env.Saved("SaveSet.pending"));
     }
-    EXPECT_TRUE(g.Leftovers().empty());
+}
+
+// A kill inside the pass of renames: some files new, the others old, and the
+// note of the pass still there. The next start puts the earlier texts back,
+// says which files were newer than their set, and loads the earlier set.
+TEST(SaveSet, AStartAfterAPassThatDidNotEndLoadsTheLastCompleteSet) {
+    for (size_t renamed = 1; renamed < kSix.size(); ++renamed) {
+        SCOPED_TRACE(renamed);
+        SavedGame g;
+        // The new set, made aside as a save of this game would make it.
+        GF::g_kDataMgr().SaveAll();
+        std::map<std::string, std::string> after;
+        for (const auto& f : kSix) after[f] = g.env.Raw(f);
+        // The state a kill after `renamed` renames leaves: the note, the kept copies.
+        nlohmann::json files = nlohmann::json::array();
+        for (size_t i = 0; i < kSix.size(); ++i) {
+            g.env.WriteRaw(kSix[i] + ".prev", g.before.at(kSix[i]));
+            if (i >= renamed) g.env.WriteRaw(kSix[i], g.before.at(kSix[i]));
+            files.push_back({{"name", kSix[i]}, {"digest", Sha256(after[kSix[i]])}, {"kept", true}});
+        }
+        g.env.WriteRaw("SaveSet.pending", nlohmann::json{{"pid", 999999999}, {"files", files}}.dump());
+        g.env.Restart();
+        g.env.log.clear();
+        g.env.Build({PlayerObject(2, 1, 0)});
+        g.env.Frames(1);
+        auto* player = g.env.engine->Find("Player")->GetComponent<GamePlayer>();
+        EXPECT_FALSE(player->ItemMgr->MyItems[3]);
+        EXPECT_FALSE(player->MyDiarys[5]);
+        EXPECT_EQ(player->eventDatas[0].openNum, 0u);
+        EXPECT_FALSE(player->tuToClear);
+        EXPECT_EQ(player->mk_placeData, 0);
+        for (const auto& f : kSix) EXPECT_EQ(g.env.Raw(f), g.before.at(f)) << f;
+        for (size_t i = 0; i < renamed; ++i)
+            EXPECT_TRUE(g.env.LogMentions(kSix[i], "newer than the rest of its set")) << kSix[i];
+        for (const auto& f : kSix) EXPECT_FALSE(g.env.Saved(f + ".prev")) << f;
+        EXPECT_FALSE(g.env.Saved("SaveSet.pending"));
+    }
 }
 
 TEST(SaveSet, OneFileSavedAloneIsWrittenAtOnce) {
@@ -130,6 +188,19 @@ TEST(LeftoverTemps, StartUpRemovesOnlyThoseOfEndedSavesAndNeverReadsThem) {
     EXPECT_EQ(player->mk_placeData, 1) << "a temp file was read as the save";
     for (const auto& t : temps) EXPECT_EQ(fs::exists(env.SavePath(t.name)), !t.removed) << t.name;
     EXPECT_TRUE(env.LogMentions("removed", GF::SAVE_PLACE_NAME + ".tmp999999999"));
+}
+
+// The preferences are written through a temp file beside them too; one left
+// by a killed write goes at the next start, and never stays forever.
+TEST(LeftoverTemps, StartUpRemovesThoseOfThePreferencesToo) {
+    GameTestEnv env;
+    engine::Files::WriteAllText(env.dir / "Preferences.json.tmp999999999", R"({"textSpeed":3})");
+    engine::Files::WriteAllText(env.dir / "Preferences.json.tmp1", R"({"textSpeed":3})");
+    env.Build({PlayerObject(2, 1, 0)});
+    env.Frames(1);
+    EXPECT_FALSE(fs::exists(env.dir / "Preferences.json.tmp999999999"));
+    EXPECT_TRUE(fs::exists(env.dir / "Preferences.json.tmp1")) << "a live process may be writing it";
+    EXPECT_TRUE(env.LogMentions("removed", "Preferences.json.tmp999999999"));
 }
 
 }  // namespace

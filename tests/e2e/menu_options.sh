@@ -51,4 +51,10 @@ grep -qx '종료' "$tmp/log.txt" || fail "yes to starting over did not quit"
 # The device's preferences are not part of a game: they survive starting over.
 [[ $(cat "$data/Preferences.json") == '{"fullScreen":true,"textSpeed":3}' ]] ||
     fail "Preferences.json holds $(cat "$data/Preferences.json" 2>&1)"
-echo "ok: Spanish and both volumes chosen, stored and shown again; starting over asks first"
+# Starting over in a first session, before anything was ever saved: the quit
+# that follows must not write the game either; the next start is a new game.
+data=$tmp/first_session
+run menu_reset.txt
+grep -qx '종료' "$tmp/log.txt" || fail "yes to starting over in a first session did not quit"
+[[ ! -e $data/Data ]] || fail "starting over in a first session left saves: $(ls "$data/Data")"
+echo "ok: Spanish and both volumes chosen, stored and shown again; starting over asks first, and leaves a new game in a first session too"

@@ -1,11 +1,13 @@
 #!/usr/bin/env bash
-# Kills (-9) the game at many points inside the save it makes when it quits,
-# for a first save and for a save over an earlier set, then checks that every
-# save file is the earlier one or the new one (never empty, never half
-# written), that it deciphers, and that the next start reads it all and leaves
-# no temp file behind. DR_TEST_STOP_AT_FILE_CALL=N stops the game before its
-# Nth save file call (each file: open, write, flush, close; then the renames,
-# then the folder), where this script kills it.
+# Kills (-9) the game at points all through the save it makes when it quits,
+# for a first save and for a save over an earlier set, then checks that the
+# next start reads one whole set: the earlier six files or the new six (for a
+# first save: none or the new six), never a mix, never a damaged file, and
+# that it leaves no temp file, kept copy or note of the save behind.
+# DR_TEST_STOP_AT_FILE_CALL=N stops the game before its Nth file call, where
+# this script kills it; DR_TEST_COUNT_FILE_CALLS tells how many there are.
+# This is the short form for every test run: ALL=1 kills at every call
+# (scripts/crash_test.sh does that over a whole game and its ending).
 # Usage: bash save_kills.sh <darkrooms> <source-dir>
 set -euo pipefail
 game=$1
@@ -17,13 +19,15 @@ fail() { echo "FAIL: $*"; exit 1; }
 source "$(dirname "${BASH_SOURCE[0]}")/savefiles.bash"
 six=(SaveData.json DiaryData.json EventData.json TutoData.json MenuData.json PlaceData.json)
 
-quit_run() {  # folder [log]: start and quit at once, which saves the six
-    "$game" --headless --frames 2 --data-dir "$1" >"$1.out" 2>&1 || { cat "$1.out"; fail "a run in $1 failed"; }
+quit_run() {  # folder [more arguments]: start and quit at once, which saves the six
+    local dir=$1
+    shift
+    "$game" --headless --frames 2 --data-dir "$dir" "$@" >"$dir.out" 2>&1 || { cat "$dir.out"; fail "a run in $dir failed"; }
 }
 
 # The new set a quit writes, and an earlier set holding the same game in
 # another spacing, so that every file but the place differs between the two.
-quit_run "$tmp/new"
+DR_TEST_COUNT_FILE_CALLS=$tmp/first_calls quit_run "$tmp/new"
 mkdir -p "$tmp/old"
 for f in "${six[@]}"; do
     data=$tmp/new
@@ -32,6 +36,11 @@ for f in "${six[@]}"; do
     seal "$f" "${text//,/, }"
     plain "$f" >/dev/null || fail "the earlier $f does not decipher"
 done
+mkdir -p "$tmp/count"
+cp -r "$tmp/old/Data" "$tmp/count/"
+DR_TEST_COUNT_FILE_CALLS=$tmp/later_calls quit_run "$tmp/count"
+first_calls=$(cat "$tmp/first_calls")
+later_calls=$(cat "$tmp/later_calls")
 
 # killed_at N FOLDER: runs the game over FOLDER, stopping it before file call N; kills it there.
 killed_at() {
@@ -45,28 +54,32 @@ killed_at() {
     done
     kill -9 "$pid" 2>/dev/null || true
     wait "$pid" 2>/dev/null || true
-    [[ $state == T || $n -gt 31 ]] || fail "call $n: the game did not stop (state \"$state\")"
+    [[ $state == T ]] || fail "call $n: the game did not stop (state \"$state\")"
 }
 
-# check N FOLDER EARLIER: every file is EARLIER's or the new one; then a clean start.
+# same_set DIR SET: the six files in DIR/Data are those of SET (a folder, or "none").
+same_set() {
+    local f
+    for f in "${six[@]}"; do
+        if [[ $2 == none ]]; then
+            [[ ! -e $1/Data/$f ]] || return 1
+        else
+            cmp -s "$1/Data/$f" "$2/Data/$f" || return 1
+        fi
+    done
+}
+
+# check N FOLDER EARLIER: the next start reads EARLIER's set or the new one whole, then saves anew.
 check() {
     local n=$1 dir=$2 earlier=$3 f
-    for f in "${six[@]}"; do
-        if [[ ! -e $dir/Data/$f ]]; then
-            [[ ! -e $earlier/Data/$f ]] || fail "call $n: $f is gone"
-            continue
-        fi
-        [[ -s $dir/Data/$f ]] || fail "call $n: $f is empty"
-        # Both of those decipher (checked once below).
-        cmp -s "$dir/Data/$f" "$tmp/new/Data/$f" || cmp -s "$dir/Data/$f" "$earlier/Data/$f" ||
-            fail "call $n: $f is neither the earlier file nor the new one"
-    done
-    quit_run "$dir"
+    quit_run "$dir" --copy-data "0:$dir.read"
+    same_set "$dir.read" "$earlier" || same_set "$dir.read" "$tmp/new" ||
+        fail "call $n: the next start read a mixed set: $(cd "$dir.read/Data" 2>/dev/null && for f in "${six[@]}"; do
+            if cmp -s "$f" "$tmp/new/Data/$f"; then echo -n "$f new, "; else echo -n "$f earlier, "; fi
+        done)"
     grep -q "cannot be read" "$dir/log.txt" && { cat "$dir/log.txt"; fail "call $n: the next start found a damaged file"; }
-    ls "$dir/Data" | grep -q '\.tmp' && fail "call $n: temp files left after the next start: $(ls "$dir/Data")"
-    for f in "${six[@]}"; do
-        cmp -s "$dir/Data/$f" "$tmp/new/Data/$f" || fail "call $n: the next save did not write $f anew"
-    done
+    ls "$dir/Data" | grep -q -E '\.tmp|\.prev|SaveSet' && fail "call $n: left behind after the next start: $(ls "$dir/Data")"
+    same_set "$dir" "$tmp/new" || fail "call $n: the next save did not write the six anew"
 }
 
 wait_all() {  # every job, then stop if any failed
@@ -75,25 +88,38 @@ wait_all() {  # every job, then stop if any failed
     [[ $status -eq 0 ]] || exit 1
 }
 
-# Points across the writing of the temp files, every rename, the folder, and past the end.
-points=(1 3 12 24 25 26 28 30 31 32)
+# Every call with ALL=1; else every fifth through the writing of the new
+# texts and every one of the last twelve (the kept copies, the note, the
+# renames, the folder), and one past the end.
+points() {
+    local calls=$1 n
+    for ((n = 1; n <= calls + 1; n++)); do
+        if [[ -n ${ALL:-} ]] || ((n % 5 == 1 || n > calls - 12)); then echo "$n"; fi
+    done
+}
 mkdir -p "$tmp/empty"
-jobs=()
-for n in "${points[@]}"; do
-    mkdir -p "$tmp/first$n" "$tmp/later$n"
-    cp -r "$tmp/old/Data" "$tmp/later$n/"
-    killed_at "$n" "$tmp/first$n" &
-    jobs+=($!)
-    killed_at "$n" "$tmp/later$n" &
-    jobs+=($!)
+kills=0
+for kind in first later; do
+    calls=${kind}_calls
+    jobs=()
+    for n in $(points "${!calls}"); do
+        mkdir -p "$tmp/$kind$n"
+        [[ $kind == later ]] && cp -r "$tmp/old/Data" "$tmp/$kind$n/"
+        if ((n <= ${!calls})); then
+            killed_at "$n" "$tmp/$kind$n" &
+        else
+            quit_run "$tmp/$kind$n" &
+        fi
+        jobs+=($!)
+    done
+    wait_all
+    jobs=()
+    for n in $(points "${!calls}"); do
+        if [[ $kind == first ]]; then earlier=none; else earlier=$tmp/old; fi
+        check "$n" "$tmp/$kind$n" "$earlier" &
+        jobs+=($!)
+        kills=$((kills + 1))
+    done
+    wait_all
 done
-wait_all
-jobs=()
-for n in "${points[@]}"; do
-    check "$n" "$tmp/first$n" "$tmp/empty" &
-    jobs+=($!)
-    check "$n" "$tmp/later$n" "$tmp/old" &
-    jobs+=($!)
-done
-wait_all
-echo "ok: ${#points[@]} kills inside a first save and ${#points[@]} inside a later one left whole files"
+echo "ok: $kills kills inside a first save ($first_calls file calls) and a later one ($later_calls) left one whole set"

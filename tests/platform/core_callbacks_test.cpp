@@ -1,6 +1,10 @@
 // The engine's callback order and activation rules.
 #include <gtest/gtest.h>
 
+#include <functional>
+#include <string>
+#include <vector>
+
 #include "platform/Engine.h"
 #include "support/CallLog.h"
 
@@ -72,6 +76,82 @@ TEST_F(Callbacks, ObjectsAreVisitedPersistentFirstThenDepthFirst) {
     for (auto& l : log.lines)
         if (l.find('.') == std::string::npos) updates.push_back(l);
     EXPECT_EQ(updates, (std::vector<std::string>{"Keep", "A", "A1", "B"}));
+}
+
+// Logs its object's name (and a mark) in Update.
+struct NamedUpdate : engine::Component {
+    std::string mark;
+    void Update() override { CurrentLog()->Add(gameObject()->name + mark); }
+};
+
+std::vector<std::string> UpdatesOf(Engine& engine, CallLog& log) {
+    log.Clear();
+    engine.Frame(1.0 / 60);
+    return log.lines;
+}
+
+// The engine keeps its update lists as the hierarchy changes; whatever moved,
+// they run in the order a walk of the hierarchy would give.
+TEST_F(Callbacks, UpdateOrderFollowsTheHierarchyAsItChanges) {
+    struct Case {
+        const char* what;
+        std::function<void(Engine&)> change;
+        std::vector<std::string> order;
+    };
+    const std::vector<Case> cases = {
+        {"nothing", [](Engine&) {}, {"A", "A1", "B", "C"}},
+        {"B moved under A1", [](Engine& e) { e.Find("B")->SetParent(e.Find("A1")); }, {"A", "A1", "B", "C"}},
+        {"A1 moved to the roots", [](Engine& e) { e.Find("A1")->SetParent(nullptr); }, {"A", "B", "C", "A1"}},
+        {"C kept across loads", [](Engine& e) { e.DontDestroyOnLoad(e.Find("C")); }, {"C", "A", "A1", "B"}},
+        {"a second update on A",
+         [](Engine& e) { e.Find("A")->AddComponent<NamedUpdate>()->mark = "'"; },
+         {"A", "A'", "A1", "B", "C"}},
+        {"a new child of A",
+         [](Engine& e) { e.CreateObject("A2", e.Find("A"))->AddComponent<NamedUpdate>(); },
+         {"A", "A1", "A2", "B", "C"}},
+        {"A1 destroyed", [](Engine& e) { e.Destroy(e.Find("A1")); }, {"A", "B", "C"}},
+        {"A hidden", [](Engine& e) { e.Find("A")->SetActive(false); }, {"B", "C"}},
+        {"A hidden and shown",
+         [](Engine& e) {
+             e.Find("A")->SetActive(false);
+             e.FindByPath("A")->SetActive(true);
+         },
+         {"A", "A1", "B", "C"}},
+        {"B's update disabled",
+         [](Engine& e) { e.Find("B")->GetComponent<NamedUpdate>()->SetEnabled(false); },
+         {"A", "A1", "C"}},
+    };
+    for (const auto& c : cases) {
+        Engine e{EngineConfig{}};
+        auto* a = e.CreateObject("A");
+        e.CreateObject("A1", a);
+        e.CreateObject("B");
+        e.CreateObject("C");
+        for (const char* name : {"C", "A1", "B", "A"}) e.Find(name)->AddComponent<NamedUpdate>();
+        UpdatesOf(e, log);
+        c.change(e);
+        UpdatesOf(e, log);  // a destroyed object goes at the end of the frame
+        EXPECT_EQ(UpdatesOf(e, log), c.order) << c.what;
+    }
+}
+
+// What a frame's updates do to the hierarchy shows from the next frame on.
+TEST_F(Callbacks, ChangesDuringUpdateWaitForTheNextFrame) {
+    struct Adder : engine::Component {
+        engine::GameObject* target = nullptr;
+        void Update() override {
+            CurrentLog()->Add("Adder");
+            if (target) target->AddComponent<NamedUpdate>()->mark = "+";
+            if (auto* hidden = engine().FindByPath("Hidden")) hidden->SetActive(true);
+            target = nullptr;
+        }
+    };
+    auto* adder = engine.CreateObject("First")->AddComponent<Adder>();
+    adder->target = engine.CreateObject("Later");
+    engine.CreateObject("Hidden")->AddComponent<NamedUpdate>();
+    engine.Find("Hidden")->SetActive(false);
+    EXPECT_EQ(UpdatesOf(engine, log), (std::vector<std::string>{"Adder"}));
+    EXPECT_EQ(UpdatesOf(engine, log), (std::vector<std::string>{"Adder", "Later+", "Hidden"}));
 }
 
 TEST_F(Callbacks, ChildOfInactiveParentGetsNothingUntilActivated) {

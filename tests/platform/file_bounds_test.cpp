@@ -123,4 +123,46 @@ TEST(SceneNesting, ChildrenNestedThousandsDeepAreRefusedNotOverflowingTheStack) 
     }
 }
 
+// A template (the character's prefab) with a value nested 100,000 deep in a
+// component's field, or children nested as deep: refused naming the file,
+// like the same nesting in a scene file, never a stack overflow.
+TEST(SceneNesting, ATemplateNestedThousandsDeepIsRefusedLikeASceneFile) {
+    constexpr int kDepth = 100000;
+    std::string deepValue = std::string(kDepth, '[') + std::string(kDepth, ']');
+    std::string deepChildren;
+    for (int i = 0; i < kDepth; ++i) deepChildren += R"({"name":"N","children":[)";
+    deepChildren += R"({"name":"Leaf"})";
+    for (int i = 0; i < kDepth; ++i) deepChildren += "]}";
+    struct Case {
+        const char* name;
+        std::string text;
+        const char* says;
+    };
+    const Case cases[] = {
+        {"a deep field value",
+         R"({"name":"MovePlayer","components":[{"type":"SpriteRenderer","fields":{"sprite":)" + deepValue +
+             "}}]}",
+         "sprite"},
+        {"deep children", R"({"name":"MovePlayer","children":[)" + deepChildren + "]}",
+         "nests objects more than 256 deep"},
+    };
+    fs::path dir = fs::temp_directory_path() / ("dr_deep_template_" + std::to_string(::getpid()));
+    fs::create_directories(dir);
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        fs::path file = dir / "MovePlayer.json";
+        ASSERT_TRUE(engine::Files::WriteAllText(file, c.text));
+        engine::Engine e{engine::EngineConfig{}};
+        try {
+            engine::BuildTemplateFile(e, file);
+            ADD_FAILURE() << "built";
+        } catch (const engine::LoadError& err) {
+            std::string what = err.what();
+            EXPECT_NE(what.find(file.string()), std::string::npos) << what;
+            EXPECT_NE(what.find(c.says), std::string::npos) << what;
+        }
+    }
+    fs::remove_all(dir);
+}
+
 }  // namespace

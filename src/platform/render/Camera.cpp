@@ -8,8 +8,13 @@ namespace engine {
 Camera* Camera::Main() {
     Engine* e = Engine::CurrentOrNull();
     if (!e) return nullptr;
-    for (GameObject* o : e->FindGameObjectsWithTag("MainCamera"))
-        if (auto* c = o->GetComponent<Camera>(); c && c->isActiveAndEnabled()) return c;
+    // The first active object tagged "MainCamera" whose first camera is live.
+    for (Component* c : e->ComponentsOf<Camera>()) {
+        GameObject* o = c->gameObject();
+        if (o->tag == "MainCamera" && o->activeInHierarchy() && o->GetComponent<Camera>() == c &&
+            c->isActiveAndEnabled())
+            return static_cast<Camera*>(c);
+    }
     return nullptr;
 }
 
@@ -17,8 +22,8 @@ Camera* Camera::Rendering() {
     if (Camera* c = Main()) return c;
     Engine* e = Engine::CurrentOrNull();
     if (!e) return nullptr;
-    for (Camera* c : e->FindObjectsOfType<Camera>())
-        if (c->isActiveAndEnabled()) return c;
+    for (Component* c : e->ComponentsOf<Camera>())
+        if (c->isActiveAndEnabled()) return static_cast<Camera*>(c);
     return nullptr;
 }
 

@@ -32,8 +32,10 @@ FollowCamera* FollowCamera::Active() {
     Engine* e = Engine::CurrentOrNull();
     if (!e) return nullptr;
     FollowCamera* best = nullptr;
-    for (FollowCamera* f : e->FindObjectsOfType<FollowCamera>())
-        if (f->isActiveAndEnabled() && (!best || f->priority > best->priority)) best = f;
+    for (Component* c : e->ComponentsOf<FollowCamera>())
+        if (auto* f = static_cast<FollowCamera*>(c);
+            f->isActiveAndEnabled() && (!best || f->priority > best->priority))
+            best = f;
     return best;
 }
 

@@ -17,14 +17,11 @@ std::vector<Renderer2D*> SortedRenderers(Engine& engine) {
         Renderer2D* r;
     };
     std::vector<Entry> entries;
-    engine.ForEachObject([&](GameObject* o) {
-        if (!o->activeInHierarchy()) return;
-        for (auto& c : o->components()) {
-            auto* r = dynamic_cast<Renderer2D*>(c.get());
-            if (r && r->enabled() && r->IsAlive())
-                entries.push_back({settings.SortingLayerIndex(r->sortingLayerName), r->sortingOrder, r});
-        }
-    });
+    for (Component* c : engine.ComponentsOf<Renderer2D>()) {
+        if (!c->enabled() || !c->gameObject()->activeInHierarchy() || !c->IsAlive()) continue;
+        auto* r = static_cast<Renderer2D*>(c);
+        entries.push_back({settings.SortingLayerIndex(r->sortingLayerName), r->sortingOrder, r});
+    }
     std::stable_sort(entries.begin(), entries.end(), [](const Entry& a, const Entry& b) {
         return a.layer != b.layer ? a.layer < b.layer : a.order < b.order;
     });
