@@ -354,7 +354,8 @@ def overlay_canvas(overlay_texts):
                           comp("OnlyTxtUI", MyTxt=o + "/OnlyTxtUI/Label#Text",
                                MyTexts=[text_value(t) for t in overlay_texts],
                                OtherUIs=["GameCanvas/ActUI", "GameCanvas/UpUtill"],
-                               EntryHints=[o + "/OnlyTxtUI/TutorialHints"],
+                               EntryHints=[o + "/OnlyTxtUI/TutorialHints", o + "/OnlyTxtUI/ArrivalHints",
+                                           o + "/OnlyTxtUI/Morning"],
                                LiveControls=["GameCanvas/ActUI"],
                                ControlGaps=["GameCanvas/ActUI/ActButton", "GameCanvas/ActUI/TouchPanel"])], [
             # Above the middle of the screen, clear of the child standing there.
@@ -372,6 +373,11 @@ def overlay_canvas(overlay_texts):
                 obj("ActButton", [rect((-40, 40), (32, 32), (1, 0)),
                                   image("ui/button_action", color=[1, 1, 1, 0.4], raycast=False)]),
             ], active=False),
+            # The arrival upstairs shows nothing but its words.
+            obj("ArrivalHints", [stretch()], active=False),
+            # The closing text begins with the morning: Helen's window at first
+            # light, below the words (the room behind still shows the night).
+            obj("Morning", [rect((0, -34), (96, 60)), image("ui/morning", raycast=False)], active=False),
         ]),
         obj("PasswordUI", [stretch(), image(color=[0.05, 0.04, 0.08, 0.6], raycast=False),
                            comp("PasswordUI", WrongNote=o + "/PasswordUI/Pad/Wrong")], [
