@@ -14,6 +14,8 @@ ENGINE_REGISTER(OnlyTxtUI, GameFramework,
                     .Field("OtherUIs", &OnlyTxtUI::OtherUIs)
                     .Field("EntryHints", &OnlyTxtUI::EntryHints)
                     .Field("EndCard", &OnlyTxtUI::EndCard)
+                    .Field("LiveControls", &OnlyTxtUI::LiveControls)
+                    .Field("ControlGaps", &OnlyTxtUI::ControlGaps)
                     .Method("OpenTxt", &OnlyTxtUI::OpenTxt)
                     .Method("GoToNext", &OnlyTxtUI::GoToNext)
                     .Method("EndTxt", &OnlyTxtUI::EndTxt)
@@ -75,6 +77,22 @@ void OnlyTxtUI::OpenTxt(int _key) {
     ShowOthers(false);
     for (size_t i = 0; i < EntryHints.size(); ++i)
         if (EntryHints[i]) EntryHints[i]->SetActive(static_cast<int>(i) == _key);
+    const bool tutorial = _key == kTutorialText;
+    ShowLiveControls();
+    if (tutorial) {
+        // On, but unseen under the words: the overlay shows their pictures.
+        for (auto& o : LiveControls) {
+            if (!o) continue;
+            o->SetActive(true);
+            for (auto* g : o->GetComponentsInChildren<engine::Graphic>(true)) {
+                if (!g->enabled()) continue;
+                g->SetEnabled(false);
+                unseen_.emplace_back(g);
+            }
+        }
+    }
+    for (auto& o : ControlGaps)
+        if (o) o->SetActive(!tutorial);
     NowValueNum = _key;
     // The whole entry prints in the language of this moment, even if the
     // player switches languages before it ends.
@@ -121,6 +139,9 @@ void OnlyTxtUI::EndTxt() {
         engine::Log::Warning("overlay: the tutorial text ended but the scene has no tutorial walk");
     }
     const bool ending = NowValueNum == kEndingText;
+    for (auto& o : ControlGaps)
+        if (o) o->SetActive(true);
+    ShowLiveControls();
     gameObject()->SetActive(false);
     NowView = false;
     NowPrinting = false;
@@ -146,6 +167,12 @@ void OnlyTxtUI::OnApplicationQuit() {
     if (!NowView || NowValueNum != kEndingText) return;
     engine::Log::Write("overlay: the game was left during the closing text; it ends here");
     GameFramework::ResetData();
+}
+
+void OnlyTxtUI::ShowLiveControls() {
+    for (auto& g : unseen_)
+        if (g) g->SetEnabled(true);
+    unseen_.clear();
 }
 
 void OnlyTxtUI::OpenBlindEvent() {

@@ -14,6 +14,7 @@
 #include "framework/TextOverlay.h"
 #include "platform/Ref.h"
 #include "platform/Routine.h"
+#include "platform/ui/Graphic.h"
 #include "platform/ui/Text.h"
 
 class OnlyTxtUI : public GameFramework, public TextOverlay {
@@ -34,6 +35,12 @@ public:
     // The card the game ends on after the closing text (the game's name,
     // thanks, "the end"); without one the game quits there.
     engine::Ref<engine::GameObject> EndCard;
+    // The tutorial's words tell the player to use the stick: `LiveControls`
+    // stay on while they show (the stick, reached through a StickRelay on the
+    // overlay), `ControlGaps` are put away meanwhile (the action button, which
+    // would open the object the child stands at under the words).
+    std::vector<engine::Ref<engine::GameObject>> LiveControls;
+    std::vector<engine::Ref<engine::GameObject>> ControlGaps;
 
     void Awake() override;
     void OnDestroy() override;
@@ -65,6 +72,10 @@ private:
     std::string Label() const;
     void ShowOthers(bool active);
     void EndTheGame();
+    // Draws again what the tutorial's words kept unseen beneath them.
+    void ShowLiveControls();
+
+    std::vector<engine::Ref<engine::Graphic>> unseen_;
 
     bool NowView = false;
     bool NowPrinting = false;

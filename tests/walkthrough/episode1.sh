@@ -43,4 +43,8 @@ expect "strokes of the star over the circled days alone" "$(star_strokes "$shots
 expect "strokes of the closed star" "$(star_strokes "$shots/calendar_star.png")" 5
 [[ -f $shots/diary_pad.png && -f $shots/lock_open.png && -f $shots/clock.png ]] || fail "puzzle screenshots missing"
 [[ -f $shots/drawer_open.png ]] || fail "no picture of the open drawer"
+# The little box opened with its key shows what the text says is inside: the
+# clock's pale face (the lock's answer), not the shut box's brown lid.
+face=$(matches "$shots/clock.png" 612 200 56 56 '#ECE4D2' 30)
+[[ $face -gt 1500 ]] || fail "the open box does not show its clock ($face pixels of its face)"
 echo "ok: the guest room walked through: $(progress | cut -d' ' -f1-17); items $(items)"
