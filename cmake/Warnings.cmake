@@ -15,9 +15,14 @@ if(DR_SANITIZE)
   # With clang the same build also carries the fuzz targets, so the game code
   # gets coverage counters for libFuzzer to steer by.
   if(DR_BUILD_FUZZ AND CMAKE_CXX_COMPILER_ID STREQUAL "Clang")
-    # clang 14 cannot emit the function-type check's data for coroutines that
-    # are free functions once coverage counters are on ("Cannot represent a
-    # difference across sections"); that one check is left out of this build.
-    add_compile_options(-fsanitize=fuzzer-no-link -fno-sanitize=function)
+    add_compile_options(-fsanitize=fuzzer-no-link)
   endif()
+endif()
+# clang 14 cannot emit the function-type check's data for coroutines that are
+# free functions once coverage counters are on ("Cannot represent a difference
+# across sections"): every build with the fuzz targets leaves that one check
+# out, the sanitizer build and the fuzz preset (which turns the sanitizers on
+# through its own flags) alike.
+if(DR_BUILD_FUZZ AND CMAKE_CXX_COMPILER_ID STREQUAL "Clang")
+  add_compile_options(-fno-sanitize=function)
 endif()

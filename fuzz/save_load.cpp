@@ -1,7 +1,9 @@
 // Feeds arbitrary bytes to the load path of each of the six save files. The
 // first byte picks the file; the second picks whether the rest is the file
 // text as stored or plain text that is enciphered first, so that the JSON and
-// number readers behind the cipher get exercised too.
+// number readers behind the cipher get exercised too. Each input starts from
+// an empty save folder: what a rejected input set aside must not pile up and
+// slow every later one. Seeds: scripts/make_save_seeds.py.
 #include <unistd.h>
 
 #include <cstddef>
@@ -9,6 +11,7 @@
 #include <filesystem>
 #include <memory>
 #include <string>
+#include <system_error>
 
 #include "ScratchFolder.h"
 #include "base/GameFramework.h"
@@ -43,6 +46,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const std::string& name = *names[data[0] % 6];
     std::string body(reinterpret_cast<const char*>(data + 2), size - 2);
     auto& mgr = GF::g_kDataMgr();
+    std::error_code ec;
+    std::filesystem::remove_all(engine.dataPath() / "Data", ec);
+    std::filesystem::create_directories(engine.dataPath() / "Data", ec);
     if (data[1] & 1) body = GF::Encrypt(body, *mgr.KeyFor(name));
     engine::Files::WriteAllText(engine.dataPath() / "Data" / name, body);
     switch (data[0] % 6) {

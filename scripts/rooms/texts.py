@@ -6,6 +6,7 @@ mend (a missing key, a gap in a text's sentences, a gate's sentence)."""
 import csv
 import pathlib
 import re
+import sys
 
 from rooms.parts import CODES, LANGS
 
@@ -25,34 +26,64 @@ def read_file(path):
     """{key: text} of one language's file, in file order; rows whose key
     starts with "#" are comments. Raises TextError naming the file and row."""
     rows = {}
+    shown = _shown(path)
     try:
         raw = path.read_text(encoding="utf-8-sig")
     except (OSError, UnicodeDecodeError) as e:
-        raise TextError("%s: cannot read it as UTF-8 (%s)" % (path, e))
+        raise TextError("%s: cannot read it as UTF-8 (%s)" % (shown, e))
     reader = csv.reader(raw.splitlines(keepends=True), strict=True)
+    line = 1
     try:
         header = next(reader, None)
         if header != ["key", "text"]:
-            raise TextError("%s:1: the first row must be key,text, not %s" % (path, ",".join(header or [])))
-        for row in reader:
-            line = reader.line_num
+            raise TextError("%s:1: the first row must be key,text, not %s" % (shown, ",".join(header or [])[:80]))
+        while True:
+            line = reader.line_num + 1  # where the next row starts, for a row that never ends
+            row = next(reader, None)
+            if row is None:
+                break
             if not row or (len(row) == 1 and not row[0].strip()):
                 continue
             key = row[0].strip()
             if key.startswith("#"):
                 continue
             if len(row) != 2:
-                raise TextError("%s:%d: expected two fields (key,text), found %d" % (path, line, len(row)))
+                raise TextError("%s:%d: expected two fields (key,text), found %d" % (shown, line, len(row)))
             if not _KEY.match(key):
-                raise TextError("%s:%d: \"%s\" is not a key (names and numbers joined by dots)" % (path, line, key))
+                raise TextError("%s:%d: \"%s\" is not a key (names and numbers joined by dots)" % (shown, line, key[:80]))
             if key in rows:
-                raise TextError("%s:%d: the key \"%s\" appears twice" % (path, line, key))
+                raise TextError("%s:%d: the key \"%s\" appears twice" % (shown, line, key))
             if not row[1].strip():
-                raise TextError("%s:%d: the text of \"%s\" is empty" % (path, line, key))
+                raise TextError("%s:%d: the text of \"%s\" is empty" % (shown, line, key))
             rows[key] = row[1]
     except csv.Error as e:
-        raise TextError("%s:%d: %s" % (path, reader.line_num, e))
+        what = str(e)
+        if "field larger than field limit" in what:
+            what = "a field longer than %d characters (a quote left open, or not a text file?)" % csv.field_size_limit()
+        elif "unexpected end of data" in what:
+            what = "the quote opened in this row is never closed"
+        raise TextError("%s:%d: %s" % (shown, line, what))
     return rows
+
+
+def _shown(path):
+    """A file as messages name it: from the repository's root when it lies there."""
+    path = pathlib.Path(path)
+    return path.relative_to(ROOT) if path.is_absolute() and path.is_relative_to(ROOT) else path
+
+
+def _say_text_errors(kind, value, traceback):
+    """A TextError that ends a generator (at any point, its imports too) is
+    one line naming the file and the row, not a traceback."""
+    if issubclass(kind, TextError):
+        name = pathlib.Path(sys.argv[0]).stem if sys.argv and sys.argv[0] else "texts"
+        sys.stderr.write("%s: %s\n" % (name, value))
+    else:
+        _previous_hook(kind, value, traceback)
+
+
+_previous_hook = sys.excepthook
+sys.excepthook = _say_text_errors
 
 
 class TextGroup:

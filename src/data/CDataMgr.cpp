@@ -3,12 +3,14 @@
 #include <signal.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
 
 #include "base/GameFramework.h"
 #include "data/COptionMgr.h"
 #include "data/GamePlayer.h"
 #include "data/ItemManager.h"
+#include "data/Preferences.h"
 #include "data/SaveJson.h"
 #include "data/SaveSet.h"
 #include "platform/Engine.h"
@@ -201,19 +203,17 @@ void CDataMgr::SaveAll() {
     WriteSet(files);
 }
 
-void CDataMgr::RemoveLeftoverTemps() {
+namespace {
+// Removes the temp files ("NAME.tmp<pid>") of `names` in `folder` whose
+// process is gone; a live process other than this one may be writing them.
+void RemoveDeadTemps(const std::filesystem::path& folder, const std::vector<std::string>& names) {
     std::error_code ec;
-    std::filesystem::path folder = GF::SaveFolder();
     for (auto it = std::filesystem::directory_iterator(folder, ec);
          !ec && it != std::filesystem::directory_iterator(); it.increment(ec)) {
         std::string name = it->path().filename().string();
-        static const std::string note = saveset::kPendingName;
-        for (const std::string* file :
-             {&GF::SAVE_JSON_NAME, &GF::SAVE_DIARY_NAME, &GF::SAVE_EVENT_NAME, &GF::SAVE_TUTO_NAME,
-              &GF::SAVE_MENU_NAME, &GF::SAVE_PLACE_NAME, &note}) {
-            auto owner = engine::Files::TempOwner(name, *file);
+        for (const std::string& file : names) {
+            auto owner = engine::Files::TempOwner(name, file);
             if (!owner) continue;
-            // A live process other than this one may be saving into the folder right now.
             bool ours = *owner == static_cast<long>(::getpid());
             if (!ours && (::kill(static_cast<pid_t>(*owner), 0) == 0 || errno == EPERM)) break;
             std::string error;
@@ -225,13 +225,51 @@ void CDataMgr::RemoveLeftoverTemps() {
         }
     }
 }
+}  // namespace
+
+void CDataMgr::RemoveLeftoverTemps() {
+    RemoveDeadTemps(GF::SaveFolder(), {GF::SAVE_JSON_NAME, GF::SAVE_DIARY_NAME, GF::SAVE_EVENT_NAME,
+                                       GF::SAVE_TUTO_NAME, GF::SAVE_MENU_NAME, GF::SAVE_PLACE_NAME,
+                                       saveset::kPendingName});
+    // The preferences live beside the save folder, written the same way.
+    RemoveDeadTemps(std::filesystem::path(GF::SaveFolder()).parent_path().parent_path(),
+                    {Preferences::kFileName});
+}
 
 // Loading --------------------------------------------------------------------------
 
+// A damaged file goes aside under the next free number (NAME.unreadable, then
+// NAME.unreadable.1, .2, ...), never over an earlier copy; of one file's
+// copies only the newest few are kept, the oldest going first.
 void CDataMgr::SetAside(const std::string& path, const std::string& fault) {
-    // Every damaged copy is kept: an older one is never replaced.
-    std::string aside = path + ".unreadable";
-    for (int n = 1; engine::Files::Exists(aside); ++n) aside = path + ".unreadable." + std::to_string(n);
+    namespace fs = std::filesystem;
+    const fs::path target(path);
+    const std::string base = target.filename().string() + ".unreadable";
+    std::vector<std::pair<long, fs::path>> copies;  // (number, path); the bare name is 0
+    std::error_code ec;
+    for (auto it = fs::directory_iterator(target.parent_path(), ec); !ec && it != fs::directory_iterator();
+         it.increment(ec)) {
+        std::string name = it->path().filename().string();
+        if (name == base) {
+            copies.emplace_back(0, it->path());
+        } else if (name.size() > base.size() + 1 && name.compare(0, base.size() + 1, base + ".") == 0) {
+            std::string digits = name.substr(base.size() + 1);
+            if (digits.size() <= 9 && digits.find_first_not_of("0123456789") == std::string::npos)
+                copies.emplace_back(std::stol(digits), it->path());
+        }
+    }
+    std::sort(copies.begin(), copies.end());
+    long next = copies.empty() ? 0 : copies.back().first + 1;
+    for (size_t i = 0; copies.size() - i >= kKeptUnreadableCopies; ++i) {
+        std::string error;
+        if (engine::Files::DeleteDirectory(copies[i].second, &error))
+            engine::Log::Write("removed " + copies[i].second.string() + ", the oldest kept copy of a damaged " +
+                               target.filename().string() + " (the newest " +
+                               std::to_string(kKeptUnreadableCopies) + " are kept)");
+        else
+            engine::Log::Warning(error);
+    }
+    std::string aside = path + ".unreadable" + (next ? "." + std::to_string(next) : std::string());
     std::string error;
     bool moved = engine::Files::Rename(path, aside, &error);
     engine::Log::Warning(path + " cannot be read (" + fault + "); " +
@@ -256,10 +294,22 @@ std::optional<std::string> CDataMgr::ReadPlain(const std::string& file, const st
     return plain;
 }
 
+// Whether a save file is there to read. Something else under its name (a
+// folder) is set aside like a damaged file, so that the saves can write it.
+bool CDataMgr::PresentFile(const std::string& path) {
+    if (GF::FindFileExist(path)) return true;
+    std::error_code ec;
+    auto type = std::filesystem::symlink_status(path, ec).type();
+    if (type != std::filesystem::file_type::not_found && type != std::filesystem::file_type::symlink && !ec)
+        SetAside(path, type == std::filesystem::file_type::directory ? "it is a folder, not a file"
+                                                                      : "it is not a plain file");
+    return false;
+}
+
 template <class T>
 bool CDataMgr::LoadList(const std::string& file, std::vector<T>& holder) {
     std::string path = GF::ReturnHere(file);
-    if (!GF::FindFileExist(path)) return false;
+    if (!PresentFile(path)) return false;
     auto plain = ReadPlain(file, path);
     if (!plain) return false;
     std::vector<T> parsed;
@@ -293,7 +343,7 @@ bool CDataMgr::LoadMenuData() {
 
 bool CDataMgr::LoadPlaceData() {
     std::string path = GF::ReturnHere(GF::SAVE_PLACE_NAME);
-    if (!GF::FindFileExist(path)) return false;
+    if (!PresentFile(path)) return false;
     auto plain = ReadPlain(GF::SAVE_PLACE_NAME, path);
     if (!plain) return false;
     int place = 0;

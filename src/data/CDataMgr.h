@@ -4,9 +4,10 @@
 // the options manager.
 //
 // Files that exist but cannot be read (empty, truncated, not Base64, another
-// key, not the expected JSON, a place that is no decimal integer) count as
-// missing: the load logs one line naming the file and the fault and moves the
-// file aside as NAME.unreadable, so the next save does not destroy it.
+// key, not the expected JSON, a place that is no decimal integer, a folder in
+// the file's place) count as missing: the load logs one line naming the file
+// and the fault and moves the file aside as NAME.unreadable (then .1, .2, ...;
+// the newest three are kept), so the next save does not destroy it.
 #include <filesystem>
 #include <optional>
 #include <string>
@@ -47,8 +48,9 @@ public:
     // The six saves in the order pause and quit use, replaced as a set (see
     // docs/saves.md); each Save...Data alone replaces its own file.
     void SaveAll();
-    // Removes temp files of the six left in the save folder by a save that was
-    // killed (their process is gone); run after the load, never read as saves.
+    // Removes temp files of the six (and of the save's note) left in the save
+    // folder, and of the preferences beside it, by a write that was killed
+    // (their process is gone); run after the load, never read as saves.
     void RemoveLeftoverTemps();
     // Deletes what a reset killed midway left ("Data.removed" beside the save
     // folder: the old game, already out of the save folder's place); run
@@ -88,6 +90,9 @@ private:
     std::vector<PendingFile>* batch_ = nullptr;  // set while SaveAll gathers the six
     std::optional<std::string> ReadPlain(const std::string& file, const std::string& path);
     void SetAside(const std::string& path, const std::string& fault);
+    bool PresentFile(const std::string& path);
+    // How many set-aside copies of one damaged save file are kept.
+    static constexpr size_t kKeptUnreadableCopies = 3;
 
     bool m_bInitialized = false;
     std::optional<SaveKeys> keys_;

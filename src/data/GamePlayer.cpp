@@ -35,12 +35,20 @@ void GamePlayer::Start() {
     InitializeDiary();
     LoadDiary();
     tuToClear = false;
-    LoadTuto();
+    bool tutoKnown = LoadTuto();
     CheckEventCounts();
     InitializeEp1();
     InitializeEp2();
     LoadEp1();
-    LoadPlace();
+    bool placeKnown = LoadPlace();
+    // A saved place is only ever written after the tutorial's walk (its end
+    // marks 1; the stairs 2 and 1), so a lost tutorial file beside one means
+    // the tutorial is done: it is not walked again in a half-solved room.
+    if (!tutoKnown && placeKnown && mk_placeData >= 1 && !tuToClear) {
+        engine::Log::Warning(SAVE_TUTO_NAME + " is missing or unreadable beside the saved place " +
+                             std::to_string(mk_placeData) + "; the tutorial counts as done");
+        tuToClear = true;
+    }
     g_kOptionMgr().MakeNew();
     LoadOption();
     data.RemoveLeftoverTemps();
@@ -95,8 +103,10 @@ void GamePlayer::LoadDiary() {
     for (size_t i = 0; i < stored.size() && i < MyDiarys.size(); ++i) MyDiarys[i] = stored[i].isOpen;
 }
 
-void GamePlayer::LoadTuto() {
-    if (g_kDataMgr().LoadTutoData()) tuToClear = g_kDataMgr().M_Tuto_Data.MyTutos().front().isClear;
+bool GamePlayer::LoadTuto() {
+    if (!g_kDataMgr().LoadTutoData()) return false;
+    tuToClear = g_kDataMgr().M_Tuto_Data.MyTutos().front().isClear;
+    return true;
 }
 
 // The object counts come from the scene; a count no room can have would
@@ -141,8 +151,10 @@ void GamePlayer::LoadEp1() {
     }
 }
 
-void GamePlayer::LoadPlace() {
-    if (g_kDataMgr().LoadPlaceData()) mk_placeData = g_kDataMgr().Now_P_Data;
+bool GamePlayer::LoadPlace() {
+    if (!g_kDataMgr().LoadPlaceData()) return false;
+    mk_placeData = g_kDataMgr().Now_P_Data;
+    return true;
 }
 
 // A stored option as the game can use it: slot i holds key i, the volumes lie

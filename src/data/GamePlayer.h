@@ -37,12 +37,13 @@ public:
     void LoadItem();
     void InitializeDiary();
     void LoadDiary();
-    void LoadTuto();
+    // Whether the file gave a value.
+    bool LoadTuto();
     void InitializeEp1();
     void InitializeEp2();
     void LoadEp1();
     void LoadEp2() {}
-    void LoadPlace();
+    bool LoadPlace();
     void LoadOption();
 
     // The record of (episode, key): episode 1 at `key`, any other episode at

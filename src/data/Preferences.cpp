@@ -9,8 +9,6 @@
 
 namespace {
 
-constexpr const char* kFileName = "Preferences.json";
-
 std::optional<Preferences>& Loaded() {
     static std::optional<Preferences> p;
     return p;
@@ -20,7 +18,7 @@ std::filesystem::path FilePath() {
     auto* engine = engine::Engine::CurrentOrNull();
     std::filesystem::path base = engine ? engine->dataPath() : std::filesystem::path();
     if (base.empty()) base = ".";
-    return base / kFileName;
+    return base / Preferences::kFileName;
 }
 
 }  // namespace

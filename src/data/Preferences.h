@@ -8,6 +8,8 @@
 enum class TextSpeed : int { SLOW = 0, NORMAL = 1, FAST = 2, INSTANT = 3 };
 
 struct Preferences {
+    static constexpr const char* kFileName = "Preferences.json";
+
     TextSpeed textSpeed = TextSpeed::NORMAL;
     bool fullScreen = false;
 

@@ -105,6 +105,14 @@ void EpisodeMainScript::Initialize() {
     else
         missing.push_back("the diary");
 
+    // The tutorial belongs to the guest room: upstairs a game whose saves lost
+    // that it was done (a damaged file) counts it done instead of walking it
+    // again, so that its end never moves the saved place back downstairs.
+    if (player && !player->tuToClear && IsMainScriptOf(EPISODE::EPISODE_2)) {
+        engine::Log::Warning("the tutorial is not marked done upstairs; it belongs to the guest room and "
+                             "counts as done");
+        player->tuToClear = true;
+    }
     // Without the persistent player there is no tutorial to walk: show the room.
     if (BlindAnimation* blind = BlindAnimation::Instance.Get()) {
         if (!player || player->tuToClear)

@@ -73,7 +73,9 @@ engine::Routine TestTutoEvent::GoUp() {
         engine::Log::Warning("tutorial: there is no text overlay to show the tutorial text");
     if (moveBody) moveBody->StopMove(false);
     isMoving = false;
-    if (GamePlayer* main = g_kFramework().GetMainPlayer()) main->mk_placeData = kPlaceAfterTutorial;
+    // A place reached is never taken back: the walk only marks a first game's.
+    if (GamePlayer* main = g_kFramework().GetMainPlayer(); main && main->mk_placeData < kPlaceAfterTutorial)
+        main->mk_placeData = kPlaceAfterTutorial;
 }
 
 void TestTutoEvent::EndTuto() {

@@ -30,12 +30,18 @@ void Put(std::string_view line, bool toTerminal) {
         std::cerr.put('\n');
     }
     if (s.file) {
+        // A full disk costs at most the lines it refuses, not the rest of the
+        // run's: the stream is cleared and every later line tried again.
         s.file->write(line.data(), static_cast<std::streamsize>(line.size()));
         s.file->put('\n');
         s.file->flush();
-        if (!*s.file && !s.failed) {
-            s.failed = true;
-            std::cerr << "error: cannot write the log " << s.path.string() << "\n";
+        if (!*s.file) {
+            s.file->clear();
+            if (!s.failed) {
+                s.failed = true;
+                std::cerr << "error: cannot write the log " << s.path.string()
+                          << " (is the disk full?); the game goes on, the lines that cannot be written are lost\n";
+            }
         }
     }
     if (s.sink) s.sink(line);

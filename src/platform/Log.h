@@ -16,7 +16,8 @@ void Error(std::string_view line);    // "error: ..."
 
 bool OpenFile(const std::filesystem::path& file);
 // False when any line could not be written to the file since it was opened
-// (said once on stderr when it happens).
+// (said once on stderr when it happens). A line that cannot be written (a
+// full disk) may be lost; the file is tried again with every later line.
 bool CloseFile();
 // Silences stderr (the file still gets every line); tests use it for noisy fixtures.
 void SetQuiet(bool quiet);

@@ -223,6 +223,39 @@ TEST(SavedPlace, APlaceTheGameNeverWritesIsNoPlace) {
     EXPECT_TRUE(env.LogMentions("the place 2147483647 is not 0, 1 or 2"));
 }
 
+// The tutorial belongs to the guest room, and a saved place is only written
+// after its walk: a tutorial file that is lost beside a saved place means the
+// tutorial is done. A stored answer stands as it is.
+TEST(SavedPlace, ALostTutorialFileBesideASavedPlaceMeansTheTutorialIsDone) {
+    struct Case {
+        const char* name;
+        const char* tuto;   // nullptr: no file; "!": a damaged one
+        const char* place;  // nullptr: no file
+        bool done;
+    };
+    const Case cases[] = {
+        {"missing, upstairs", nullptr, "2", true},
+        {"damaged, upstairs", "!", "2", true},
+        {"missing, back downstairs", nullptr, "1", true},
+        {"missing, no place", nullptr, nullptr, false},
+        {"missing, place 0", nullptr, "0", false},
+        {"stored not done, upstairs", R"({"Items":[{"MyKey":1,"isClear":false}]})", "2", false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        GameTestEnv env;
+        std::filesystem::create_directories(env.SaveDir());
+        if (c.tuto && std::string(c.tuto) == "!")
+            env.WriteRaw(GF::SAVE_TUTO_NAME, "not a save");
+        else if (c.tuto)
+            env.WritePlain(GF::SAVE_TUTO_NAME, c.tuto);
+        if (c.place) env.WritePlain(GF::SAVE_PLACE_NAME, c.place);
+        GamePlayer* player = Started(env, 1, 1);
+        EXPECT_EQ(player->tuToClear, c.done);
+        EXPECT_EQ(env.LogMentions("the tutorial counts as done"), c.done);
+    }
+}
+
 TEST(EventCounts, ACountNoRoomCanHaveIsRefusedNamingTheField) {
     GameTestEnv env;
     env.Build({PlayerObject(10000000, -3, 0)});

@@ -190,4 +190,17 @@ TEST(LeftoverTemps, StartUpRemovesOnlyThoseOfEndedSavesAndNeverReadsThem) {
     EXPECT_TRUE(env.LogMentions("removed", GF::SAVE_PLACE_NAME + ".tmp999999999"));
 }
 
+// The preferences are written through a temp file beside them too; one left
+// by a killed write goes at the next start, and never stays forever.
+TEST(LeftoverTemps, StartUpRemovesThoseOfThePreferencesToo) {
+    GameTestEnv env;
+    engine::Files::WriteAllText(env.dir / "Preferences.json.tmp999999999", R"({"textSpeed":3})");
+    engine::Files::WriteAllText(env.dir / "Preferences.json.tmp1", R"({"textSpeed":3})");
+    env.Build({PlayerObject(2, 1, 0)});
+    env.Frames(1);
+    EXPECT_FALSE(fs::exists(env.dir / "Preferences.json.tmp999999999"));
+    EXPECT_TRUE(fs::exists(env.dir / "Preferences.json.tmp1")) << "a live process may be writing it";
+    EXPECT_TRUE(env.LogMentions("removed", "Preferences.json.tmp999999999"));
+}
+
 }  // namespace

@@ -77,22 +77,45 @@ INSTANTIATE_TEST_SUITE_P(
         Damaged{"PlaceWithSpace", GF::SAVE_PLACE_NAME, Form::Plain, "2 ", "not a decimal integer"}),
     [](const testing::TestParamInfo<Damaged>& i) { return i.param.name; });
 
-TEST(SaveFiles, EachDamagedStartKeepsItsOwnCopy) {
+// Each damaged start keeps its own copy and never replaces an earlier one,
+// but only the newest three of a file: a save damaged at every start must not
+// fill the folder (nor make each start look through thousands of names).
+TEST(SaveFiles, EachDamagedStartKeepsItsOwnCopyAndOnlyTheNewestThree) {
     GameTestEnv env;
     const std::string file = GF::SAVE_JSON_NAME;
-    const std::string damaged[] = {"first damage", "second damage", "third damage"};
+    const std::string damaged[] = {"first damage", "second damage", "third damage", "fourth damage",
+                                   "fifth damage"};
     for (const std::string& content : damaged) {
         env.WriteRaw(file, content);
         env.Build({PlayerObject()});
         env.Frames(1);
         env.engine->Shutdown();  // writes a good file in its place
-        GF::ReleaseManagers();
-        env.engine = std::make_unique<engine::Engine>(engine::EngineConfig{DR_SOURCE_ASSETS, env.dir});
+        env.Restart();
     }
-    EXPECT_EQ(env.Raw(file + ".unreadable"), damaged[0]);
-    EXPECT_EQ(env.Raw(file + ".unreadable.1"), damaged[1]);
+    EXPECT_FALSE(env.Saved(file + ".unreadable"));
+    EXPECT_FALSE(env.Saved(file + ".unreadable.1"));
     EXPECT_EQ(env.Raw(file + ".unreadable.2"), damaged[2]);
-    EXPECT_TRUE(env.LogMentions("kept as", file + ".unreadable.2"));
+    EXPECT_EQ(env.Raw(file + ".unreadable.3"), damaged[3]);
+    EXPECT_EQ(env.Raw(file + ".unreadable.4"), damaged[4]);
+    EXPECT_TRUE(env.LogMentions("kept as", file + ".unreadable.4"));
+    EXPECT_TRUE(env.LogMentions("removed", file + ".unreadable.1, the oldest kept copy"));
+}
+
+// A folder where a save file belongs is set aside as a damaged file is, so
+// that the next save can write that file with the other five.
+TEST(SaveFiles, AFolderNamedLikeASaveFileIsSetAsideAndTheSaveWritesAllSix) {
+    for (const std::string* file : {&GF::SAVE_JSON_NAME, &GF::SAVE_PLACE_NAME}) {
+        SCOPED_TRACE(*file);
+        GameTestEnv env;
+        std::filesystem::create_directories(env.SavePath(*file) / "inside");
+        env.Build({PlayerObject()});
+        env.Frames(1);
+        EXPECT_TRUE(env.LogMentions(*file + " cannot be read", "a folder"));
+        EXPECT_TRUE(std::filesystem::is_directory(env.SavePath(*file + ".unreadable") / "inside"));
+        env.engine->Shutdown();
+        EXPECT_NE(env.Plain(*file), "<unreadable>");
+        EXPECT_FALSE(env.LogMentions("was not saved"));
+    }
 }
 
 TEST(SaveFiles, ADamagedFileDoesNotSpoilTheOthers) {
