@@ -210,7 +210,7 @@ STAR = [3, 5, 6, 4, 7, 3]  # the 2nd, 27th, 15th, 12th, 24th, and the 2nd again
 
 def step_calendar(r):
     r.note("the guest table's calendar: the five circled days joined in one stroke, a star")
-    r.walk_to((7.6, r.pos[1]), (7.6, -5.6), (-0.4, -5.6), (-0.4, -4.0))
+    r.walk_to((7.6, r.pos[1]), (7.6, -5.6), (-0.4, -5.6), (-0.4, -3.7))
     r.open_panel(after=0.5)
     r.shot("guest_table")
     r.to_spot(112, 46, after=0.8)  # the calendar's change spot

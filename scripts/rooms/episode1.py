@@ -128,7 +128,7 @@ class Room:
                        {"UpperBody": M + "Paper", "checkList": [False, False, False]},
                        trigger=((0, 0), (1.2, 1.0)), highlight_at=(0, 0.3), sound="paper"),
             self.event("Cloth", (-3.3, BASE - 0.1), P + "cloth_closed",
-                       [P + "ev_cloth_closed", P + "ev_cloth_open", P + "ev_doll", P + "cloth_open"],
+                       [P + "ev_cloth_closed", P + "ev_cloth_open", P + "ev_doll", P + "cloth_open", P + "ev_cloth_open_taken"],
                        [spot(pic(80, 50), 0, (50, 50)), spot(pic(80, 40), 1, (30, 30)), spot(pic(112, 80), 2)],
                        {"MaxClickCount": CLOTH_TAPS, "MyRender": M + "Cloth#SpriteRenderer", "holdTaps": True},
                        effect=True),

@@ -77,7 +77,7 @@ LAYOUT = {
                   ["props/ev_dollhouse", "props/ev_dollhouse_piano", "props/ev_dollhouse_inside",
                    "props/ev_dollhouse_taken"],
                   [spot((0, 18), 0, (50, 24)), spot((-33, -23), 1, (26, 20))]),
-    "Light": ("props/light", (2.6, FLOOR_TOP + WALL_H), (0, -3.45), (1.0, 0.7), ["props/ev_light", "props/ev_light_on"],
+    "Light": ("props/light", (2.6, FLOOR_TOP + WALL_H), (0, -3.45), (1.0, 0.7), ["props/ev_light", "props/ev_light_tied", "props/ev_light_reach"],
               [spot((0, 12), 0, (40, 30), fixed=False)]),
     "Bookshelf": ("props/bookshelf", (-3.8, WALL_FOOT), (0, -0.25), (1.6, 0.7),
                   ["props/ev_bookshelf", "props/ev_bookshelf_open", "props/ev_bookshelf_open", "props/ev_book_page_2",

@@ -55,17 +55,27 @@ def act_ui():
                                          myStick="GameCanvas/ActUI/Stick#JoyStick",
                                          myTouchPanel="GameCanvas/ActUI/TouchPanel#MoveTouchPanel")], [
         obj("TouchPanel", [stretch(), image(color=[0, 0, 0, 0]), comp("MoveTouchPanel")]),
+        # While a game controller plays, the stick and the magnifier step aside
+        # and the pad's A button shows where the magnifier was.
         obj("Stick", [rect((40, 40), (47, 47), (0, 0)), image("ui/joystick_base"),
                       comp("JoyStick", MyCursor="EventCanvas/CursorHolder/Cursor#CursorMove",
-                           TestPanel="GameCanvas/ActUI/TouchPanel#MoveTouchPanel")], [
+                           TestPanel="GameCanvas/ActUI/TouchPanel#MoveTouchPanel"), comp("PadFade")], [
             obj("Knob", [rect((0, 0), (21, 21)), image("ui/joystick_knob", raycast=False),
                          comp("JoyPadKnob", isJoyStick=True)]),
         ]),
         obj("ActButton", [rect((-40, 40), (32, 32), (1, 0)), image("ui/button_action"),
                           comp("Button", onClick=calls(("GameCanvas/ActUI/ActButton#TextButton", "SetText")),
                                shortcut="Space"),
-                          comp("TextButton", MyButton="GameCanvas/ActUI/ActButton#Button")]),
+                          comp("TextButton", MyButton="GameCanvas/ActUI/ActButton#Button"),
+                          comp("PadFade", prompt="GameCanvas/ActUI/ActButton/PadPrompt")], [
+            pad_prompt("ui/pad_a", (0, 0)),
+        ]),
     ])
+
+
+def pad_prompt(sprite, pos):
+    """The game controller's button that does what the control beside it does."""
+    return obj("PadPrompt", [rect(pos, (14, 14)), image(sprite, raycast=False)], active=False)
 
 
 def upper_bar():
@@ -206,7 +216,8 @@ def event_panel(box=NARROW_BOX, spot_count=3, shaker=False, figure=None):
                active=False, key="E"),
         # Escape, the back key, reaches it through the menu opener (the pad closes first).
         button("Quit", "ui/button_quit", (-14, -14), (18, 18), [(p + "/Quit#QuitButton", "ExitEvent")],
-               anchor=(1, 1), extra=[comp("QuitButton")]),
+               anchor=(1, 1), extra=[comp("QuitButton"), comp("PadFade", prompt=p + "/Quit/PadPrompt", fadeSelf=False)],
+               children=[pad_prompt("ui/pad_b", (-17, 0))]),
         obj("Question", [rect((0, -24), (110, 34)), image("ui/panel_question")], [
             button("Yes", "ui/button_blank", (-27, 0), (44, 18), [(p + "#EventPanel", "YesButton")],
                    children=[label_obj("Label", T("yes"), size=(44, 18))], key="Y"),
@@ -335,7 +346,8 @@ def overlay_canvas(overlay_texts):
                           comp("OnlyTxtUI", MyTxt=o + "/OnlyTxtUI/Label#Text",
                                MyTexts=[text_value(t) for t in overlay_texts],
                                OtherUIs=["GameCanvas/ActUI", "GameCanvas/UpUtill"],
-                               EntryHints=[o + "/OnlyTxtUI/TutorialHints"])], [
+                               EntryHints=[o + "/OnlyTxtUI/TutorialHints", o + "/OnlyTxtUI/ArrivalHints",
+                                           o + "/OnlyTxtUI/Morning"])], [
             # Above the middle of the screen, clear of the child standing there.
             obj("Label", [rect((0, 50), (280, 60)), comp("Text", text="", font="Korean", fontSize=8,
                                                          alignment="LowerCenter", wrap=True, color=INK,
@@ -350,6 +362,11 @@ def overlay_canvas(overlay_texts):
                 obj("ActButton", [rect((-40, 40), (32, 32), (1, 0)),
                                   image("ui/button_action", color=[1, 1, 1, 0.4], raycast=False)]),
             ], active=False),
+            # The arrival upstairs shows nothing but its words.
+            obj("ArrivalHints", [stretch()], active=False),
+            # The closing text begins with the morning: Helen's window at first
+            # light, below the words (the room behind still shows the night).
+            obj("Morning", [rect((0, -34), (96, 60)), image("ui/morning", raycast=False)], active=False),
         ]),
         obj("PasswordUI", [stretch(), image(color=[0.05, 0.04, 0.08, 0.6], raycast=False),
                            comp("PasswordUI", WrongNote=o + "/PasswordUI/Pad/Wrong")], [

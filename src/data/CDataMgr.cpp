@@ -228,9 +228,9 @@ void RemoveDeadTemps(const std::filesystem::path& folder, const std::vector<std:
 }  // namespace
 
 void CDataMgr::RemoveLeftoverTemps() {
-    RemoveDeadTemps(GF::SaveFolder(), {GF::SAVE_JSON_NAME, GF::SAVE_DIARY_NAME, GF::SAVE_EVENT_NAME,
-                                       GF::SAVE_TUTO_NAME, GF::SAVE_MENU_NAME, GF::SAVE_PLACE_NAME,
-                                       saveset::kPendingName});
+    RemoveDeadTemps(GF::SaveFolder(),
+                    {GF::SAVE_JSON_NAME, GF::SAVE_DIARY_NAME, GF::SAVE_EVENT_NAME, GF::SAVE_TUTO_NAME,
+                     GF::SAVE_MENU_NAME, GF::SAVE_PLACE_NAME, saveset::kPendingName});
     // The preferences live beside the save folder, written the same way.
     RemoveDeadTemps(std::filesystem::path(GF::SaveFolder()).parent_path().parent_path(),
                     {Preferences::kFileName});
@@ -263,9 +263,9 @@ void CDataMgr::SetAside(const std::string& path, const std::string& fault) {
     for (size_t i = 0; copies.size() - i >= kKeptUnreadableCopies; ++i) {
         std::string error;
         if (engine::Files::DeleteDirectory(copies[i].second, &error))
-            engine::Log::Write("removed " + copies[i].second.string() + ", the oldest kept copy of a damaged " +
-                               target.filename().string() + " (the newest " +
-                               std::to_string(kKeptUnreadableCopies) + " are kept)");
+            engine::Log::Write("removed " + copies[i].second.string() +
+                               ", the oldest kept copy of a damaged " + target.filename().string() +
+                               " (the newest " + std::to_string(kKeptUnreadableCopies) + " are kept)");
         else
             engine::Log::Warning(error);
     }
@@ -302,7 +302,7 @@ bool CDataMgr::PresentFile(const std::string& path) {
     auto type = std::filesystem::symlink_status(path, ec).type();
     if (type != std::filesystem::file_type::not_found && type != std::filesystem::file_type::symlink && !ec)
         SetAside(path, type == std::filesystem::file_type::directory ? "it is a folder, not a file"
-                                                                      : "it is not a plain file");
+                                                                     : "it is not a plain file");
     return false;
 }
 

@@ -25,6 +25,7 @@ public:
     CDataMgr() = default;
 
     // Set by a reset of the saved data; while set, pause and quit do not save.
+    // Cleared only when an episode starts again in the same run (a new game).
     bool isReset = false;
     engine::Ref<GamePlayer> mk_Player;
     PlayerData M_Item_Data;
@@ -56,6 +57,10 @@ public:
     // folder: the old game, already out of the save folder's place); run
     // before the load.
     void FinishInterruptedReset();
+    // Called by each episode's start: after a reset in this run (the ending
+    // returned to the title, say), the episode begins the new game that the
+    // reset made in memory, and pause and quit save again.
+    void BeginNewGameIfReset();
     // Gives back the last complete set when a save's pass of renames did not
     // end (data/SaveSet.h); run before the load.
     void RollBackUnfinishedSave();

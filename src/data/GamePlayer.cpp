@@ -30,6 +30,7 @@ void GamePlayer::Start() {
     data.Initialize();
     g_kOptionMgr().Initialize();
     data.mk_Player = this;
+    freshPlace_ = mk_placeData;
     InitializeItem();
     LoadItem();
     InitializeDiary();
@@ -225,6 +226,16 @@ E_Data* GamePlayer::FindEvent(EPISODE _ep, int _key) {
 
 void GamePlayer::SaveEvent(int _key, EPISODE _ep, int _num) {
     if (E_Data* e = FindEvent(_ep, _key)) e->openNum = static_cast<std::uint32_t>(_num);
+}
+
+void GamePlayer::StartOver() {
+    InitializeItem();
+    InitializeDiary();
+    tuToClear = false;
+    eventDatas.clear();
+    InitializeEp1();
+    InitializeEp2();
+    mk_placeData = freshPlace_;
 }
 
 void GamePlayer::PlayTuto() {

@@ -59,10 +59,17 @@ public:
     void PlayTuto();
     void EndTuto();
 
+    // Makes the game in memory a first game again, as a start with no saves
+    // would (the options stay as they are). Starting over and the ending run
+    // it with their reset, so that a new game begun in the same run (after
+    // the ending's return to the title) is new in memory too.
+    void StartOver();
+
     // A few thousand objects is far more than any room holds.
     static constexpr int kMaxEventCount = 4096;
 
 private:
     void CheckEventCounts();
+    int freshPlace_ = 0;  // the scene's place of a first game
     static M_Data CheckedOption(M_Data m, size_t slot);
 };

@@ -4,6 +4,7 @@
 
 #include "base/GameFramework.h"
 #include "data/CDataMgr.h"
+#include "data/GamePlayer.h"
 #include "platform/Engine.h"
 #include "platform/Files.h"
 #include "platform/Log.h"
@@ -112,7 +113,16 @@ void GameFramework::ResetData(const std::string& /*filename*/) {
     // Set with no folder too: a game that was never saved (finished in one
     // sitting) must not be written by the coming quit either; and set even
     // when something stayed behind, since the player asked for a new game.
+    // The next episode that starts in this run begins that new game, and
+    // saves it again (CDataMgr::BeginNewGameIfReset).
     g_kDataMgr().isReset = true;
+    if (GamePlayer* player = g_kDataMgr().mk_Player.Get()) player->StartOver();
+}
+
+void CDataMgr::BeginNewGameIfReset() {
+    if (!isReset) return;
+    isReset = false;
+    engine::Log::Write("a new game begins after starting over; it is saved again");
 }
 
 void CDataMgr::FinishInterruptedReset() {

@@ -8,6 +8,17 @@ ENGINE_REGISTER(Ep1_BoxEvent, NearEvent, .Field("shovel", &Ep1_BoxEvent::shovel)
 
 namespace {
 constexpr EPISODE kEp = EPISODE::EPISODE_1;
+constexpr int kWithShovel = 0, kEmpty = 1;
+}  // namespace
+
+void Ep1_BoxEvent::ShowBox() const {
+    const bool empty = gainShovel && MyImage.size() > static_cast<size_t>(kEmpty);
+    steps::ShowPicture(*this, empty ? kEmpty : kWithShovel);
+}
+
+void Ep1_BoxEvent::OpenEvent() {
+    NearEvent::OpenEvent();
+    ShowBox();
 }
 
 void Ep1_BoxEvent::EnterGame(int _num, int _key) {
@@ -47,6 +58,7 @@ void Ep1_BoxEvent::TakeShovel() {
     steps::GainItem(ItemType::SHOVEL);
     steps::StoreProgress(*this, kEp, 2);
     if (shovel) shovel->SetActive(false);
+    ShowBox();
 }
 
 void Ep1_BoxEvent::SelectYes() {

@@ -5,6 +5,8 @@
 // text shows only its first sentence. No moves it to its next text.
 // Scene data: shovel (object, the shovel drawn in the room); one text with the
 // question at sentence 2 and the taking at sentence 3 (at least 4 sentences).
+// Pictures: 0 the box with the shovel on top, 1 the box without it (shown
+// from the taking on; a room without it keeps picture 0).
 // Diary: Ep1_Box, Ep1_Shovel.
 #include "events/NearEvent.h"
 
@@ -16,10 +18,13 @@ public:
 
     void EnterGame(int _num, int _key) override;
     bool CanGoToNextSen(int _senNum) override;
+    void OpenEvent() override;
+    using NearEvent::OpenEvent;
     void StartTxt() override;
     void SelectYes() override;
     void SelectNo() override;
 
 private:
     void TakeShovel();
+    void ShowBox() const;
 };

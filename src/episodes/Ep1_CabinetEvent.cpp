@@ -85,6 +85,7 @@ bool Ep1_CabinetEvent::BearGate(int s) {
         }
         if (GetSenCount(kBear) <= 3) return false;
         isBearOpened = true;
+        steps::ShowPicture(*this, 5);  // the seam cut open, as the sentence says
         steps::GainItem(ItemType::BOX_KEY);
         steps::UseItem(ItemType::SCISSORS);
         steps::RecordDiary(DiaryType::Ep1_OpenBear);
@@ -160,6 +161,7 @@ void Ep1_CabinetEvent::OpenCabinet() {
 void Ep1_CabinetEvent::OpenBox() {
     steps::UseItem(ItemType::BOX_KEY);
     isBoxOpened = true;
+    steps::ShowPicture(*this, 3);  // the clock inside, its hands at 3:40
     steps::RecordDiary(DiaryType::Ep1_Clock);
     steps::StoreProgress(*this, kEp, 3);
 }

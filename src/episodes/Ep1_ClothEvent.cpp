@@ -23,6 +23,12 @@ ENGINE_REGISTER(Ep1_ClothEvent, NearEvent,
 
 namespace {
 constexpr EPISODE kEp = EPISODE::EPISODE_1;
+constexpr int kOpen = 1, kOpenNoScissors = 4;
+}  // namespace
+
+void Ep1_ClothEvent::ShowOpen() const {
+    const bool taken = isGetScissors && MyImage.size() > static_cast<size_t>(kOpenNoScissors);
+    steps::ShowPicture(*this, taken ? kOpenNoScissors : kOpen);
 }
 
 CursorMove* Ep1_ClothEvent::Cursor() const {
@@ -53,7 +59,7 @@ void Ep1_ClothEvent::OpenEvent() {
     if (!isClothOpen) steps::RecordDiary(DiaryType::Ep1_Cloth);
     isOpeningCloth = false;
     if (isClothOpen) {
-        steps::ShowPicture(*this, 1);
+        ShowOpen();
         steps::DisableSpot(*this, 0);
         steps::EnableSpot(*this, 1);
         NowTextNum = 1;
@@ -88,6 +94,7 @@ bool Ep1_ClothEvent::CanGoToNextSen(int _senNum) {
             steps::DisableSpot(*this, 2);
             steps::RecordDiary(DiaryType::Ep1_Scissor);
             steps::StoreProgress(*this, kEp, 2);
+            ShowOpen();
         }
         return NearEvent::CanGoToNextSen(_senNum);
     }
@@ -132,7 +139,7 @@ void Ep1_ClothEvent::SelectNo() {
 
 void Ep1_ClothEvent::EndText() {
     isPanelOpen = false;
-    if (NowTextNum == 1) steps::ShowPicture(*this, 1);
+    if (NowTextNum == 1) ShowOpen();
     CursorPicture(0);
 }
 
@@ -151,7 +158,7 @@ void Ep1_ClothEvent::EndOpenCloth() {
     isOpeningCloth = false;
     UnPauseTxt();
     NowTextNum = 1;
-    steps::ShowPicture(*this, 1);
+    ShowOpen();
     steps::DisableSpot(*this, 0);
     steps::EnableSpot(*this, 1);
     steps::EnableSpot(*this, 2);

@@ -10,7 +10,8 @@
 // stops an unfinished game; its taps stay counted.
 // Scene data: MaxClickCount (int), MyRender (sprite renderer, the cloth drawn
 // in the room), holdTaps (bool, true: holding counts as taps). Pictures: 0
-// closed, 1 open, 2 the doll, 3 the open cloth for the room. Spots: 0 closed
+// closed, 1 open, 2 the doll, 3 the open cloth for the room, 4 open with the
+// scissors taken (a room without it keeps picture 1). Spots: 0 closed
 // cloth, 1 doll, 2 scissors. Texts: 0 closed (question at 3, at least 3
 // sentences), 1 doll, 2 scissors (at least 2 sentences). The cursor's two
 // pictures are the CursorMove's. Diary: Ep1_Cloth, Ep1_OpenCloth,
@@ -60,4 +61,6 @@ private:
     CursorMove* Cursor() const;
     void CursorPicture(int k);
     void RoomShowsOpen();
+    // The open cloth, with or without the scissors in its folds.
+    void ShowOpen() const;
 };

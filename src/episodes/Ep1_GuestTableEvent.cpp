@@ -169,18 +169,15 @@ void Ep1_GuestTableEvent::EndText() {
 
 void Ep1_GuestTableEvent::EscapeText() {
     NearEvent::EscapeText();
-    if (openKey == kCalendarView) {
-        enterKey.clear();
-        if (MyLineRender) {
-            MyLineRender->gameObject()->SetActive(false);
-            MyLineRender->SetPositionCount(0);
-        }
-    }
+    // Whichever view is open: the figure lies on the panel's shared picture,
+    // and left there it shows on the next object's picture too.
+    EraseFigure();
 }
 
 void Ep1_GuestTableEvent::UnDetectEvent() {
     if (EffectImg) EffectImg->SetActive(false);
     if (passwordUI) passwordUI->SetActive(false);
+    EraseFigure();
 }
 
 void Ep1_GuestTableEvent::CheckKey() {

@@ -12,6 +12,9 @@ ENGINE_REGISTER(
 namespace {
 constexpr EPISODE kEp = EPISODE::EPISODE_1;
 constexpr size_t kDiscoveries = 3;
+// Sentences 0 to 4 are the torn letter; from 5 on it reads whole.
+constexpr int kLastTornSen = 4;
+constexpr int kTorn = 0, kWhole = 1;
 }  // namespace
 
 void Ep1_PaperEvent::Initalize() {
@@ -28,7 +31,15 @@ void Ep1_PaperEvent::EnterGame(int _num, int _key) {
 }
 
 bool Ep1_PaperEvent::CanGoToNextSen(int _senNum) {
-    return (OpenAll || _senNum <= 4) && _senNum < GetSenCount();
+    const bool goesOn = (OpenAll || _senNum <= kLastTornSen) && _senNum < GetSenCount();
+    if (goesOn && _senNum == kLastTornSen + 1 && MyImage.size() > static_cast<size_t>(kWhole))
+        steps::ShowPicture(*this, kWhole);
+    return goesOn;
+}
+
+void Ep1_PaperEvent::StartTxt() {
+    NearEvent::StartTxt();
+    steps::ShowPicture(*this, kTorn);
 }
 
 void Ep1_PaperEvent::OpenRelate(int _key) {

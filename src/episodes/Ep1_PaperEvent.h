@@ -6,6 +6,8 @@
 // Scene data: UpperBody (object, hidden when the room starts; the cabinet's
 // paperEvent shows it), checkList (list of bool, at least 3 entries, all
 // false). The paper's own object must be active when the room loads.
+// Pictures: 0 the torn letter, 1 the letter made whole, shown from sentence
+// 5 on (a room without it keeps picture 0).
 #include <vector>
 
 #include "events/NearEvent.h"
@@ -19,6 +21,7 @@ public:
 
     void EnterGame(int _num, int _key) override;
     bool CanGoToNextSen(int _senNum) override;
+    void StartTxt() override;
     void Initalize() override;
 
     void OpenRelate(int _key);

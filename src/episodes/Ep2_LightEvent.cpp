@@ -22,7 +22,6 @@ ENGINE_REGISTER(Ep2_LightEvent, NearEvent,
 
 namespace {
 constexpr EPISODE kEp = EPISODE::EPISODE_2;
-constexpr int kOverview = 0, kCloser = 1;
 constexpr int kLightSpot = 0;
 }  // namespace
 
@@ -61,7 +60,7 @@ void Ep2_LightEvent::EndText() {
 
 bool Ep2_LightEvent::CanGoToNextSen(int _senNum) {
     if (NowTextNum == kLightText && _senNum == kSequenceSen) {
-        if (!rubberBand) return false;
+        if (!rubberBand) return NearEvent::CanGoToNextSen(_senNum);
         SleepLightAct();
         NowTextNum = kSequenceText;
         steps::SetSentence(*this, 0);
@@ -78,7 +77,8 @@ bool Ep2_LightEvent::CanGoToNextSen(int _senNum) {
 void Ep2_LightEvent::SelectYes() {
     NearEvent::SelectYes();
     isPanelOpen = true;
-    steps::ShowPicture(*this, kCloser);
+    const bool dark = !rubberBand && MyImage.size() > static_cast<size_t>(kOutOfReach);
+    steps::ShowPicture(*this, dark ? kOutOfReach : kCloser);
     steps::SetSentence(*this, kQuestionSen - 1);
 }
 

@@ -3,7 +3,12 @@
 // rubber band from the bookshelf, sentence 3 starts the light sequence: the
 // panel's light overlay plays, the other controls hide, and text 1 is read
 // over it, moved on by the overlay's button (ForLightEvent). The end of the
-// sequence tells the table that the light has been seen.
+// sequence tells the table that the light has been seen. Without the rubber
+// band the pull does not reach: the close-up stays dark and sentence 3, when
+// the text has one, says so before the text ends.
+// Pictures: 0 the light, 1 the close-up with the cord lengthened by the
+// rubber band, 2 the dark close-up of the short cord (a room without it
+// shows picture 1 either way).
 // Progress: 1 rubber band, 2 sequence seen.
 #include "events/ForLightEvent.h"
 #include "events/NearEvent.h"
@@ -15,6 +20,7 @@ public:
     static constexpr int kLightText = 0, kSequenceText = 1;
     static constexpr int kRubberBand = 1, kSeen = 2;
     static constexpr int kQuestionSen = 2, kSequenceSen = 3;
+    static constexpr int kOverview = 0, kCloser = 1, kOutOfReach = 2;
 
     bool rubberBand = false;
     bool nowAct = false;

@@ -1,6 +1,8 @@
 #include "episodes/Ep2_TrashEvent.h"
 
 #include "episodes/EpisodeSteps.h"
+#include "events/ForEventText.h"
+#include "events/ForEventView.h"
 #include "platform/Reflect.h"
 
 ENGINE_REGISTER(Ep2_TrashEvent, NearEvent,
@@ -32,13 +34,24 @@ void Ep2_TrashEvent::NextSentence() {
 }
 
 // The right ear's text is followed by the inside's; a can still shut keeps
-// its inside hidden.
+// its inside hidden. Once open, whatever was read last, the inside is next.
 void Ep2_TrashEvent::EndText() {
     NearEvent::EndText();
-    if (NowTextNum != kInsideText || !isTrashOpen) return;
+    if (!isTrashOpen) return;
+    NowTextNum = kInsideText;
     steps::ShowPicture(*this, kOpenCan);
     steps::EnableSpot(*this, kInsideSpot);
     steps::RecordDiary(DiaryType::Ep2_FrogInTrash);
+}
+
+// The action button reads the current spot's text: on the reopened open can
+// that is the inside, never the shut can's "its mouth is shut tight" or an
+// ear left current from before it opened.
+void Ep2_TrashEvent::InsideIsCurrent() {
+    NowTextNum = kInsideText;
+    ForEventText* box = steps::TextBox(*this);
+    if (!box || box->viewEvent.size() <= static_cast<size_t>(kInsideSpot)) return;
+    box->SetNowEvent(box->viewEvent[static_cast<size_t>(kInsideSpot)].Get());
 }
 
 bool Ep2_TrashEvent::CanGoToNextSen(int _senNum) {
@@ -64,10 +77,12 @@ void Ep2_TrashEvent::OpenEvent() {
         else
             steps::EnableSpot(*this, k);
     }
-    if (isTrashOpen)
+    if (isTrashOpen) {
         steps::EnableSpot(*this, kInsideSpot);
-    else
+        InsideIsCurrent();
+    } else {
         steps::DisableSpot(*this, kInsideSpot);
+    }
 }
 
 void Ep2_TrashEvent::OpenTrash() {

@@ -2,7 +2,8 @@
 // The frog trash can. Its shut picture has three spots: the can (text 0) and
 // its left and right ears (texts 1 and 2). Advancing one ear's text once the
 // other ear has been advanced opens the can; the inside is then text 3,
-// through spot 3. Progress: 1 opened.
+// through spot 3, which is then also what the action button reads.
+// Progress: 1 opened.
 #include "events/NearEvent.h"
 
 class Ep2_TrashEvent : public NearEvent {
@@ -24,4 +25,7 @@ public:
     void OpenEvent() override;
 
     void OpenTrash();
+
+private:
+    void InsideIsCurrent();
 };

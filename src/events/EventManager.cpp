@@ -12,7 +12,9 @@
 #include "events/StartEvent.h"
 #include "framework/CFramework.h"
 #include "framework/PublicMainScript.h"
+#include "movement/MovePlayer.h"
 #include "movement/MoveTouchPanel.h"
+#include "movement/NodeAStar.h"
 #include "platform/GameObject.h"
 #include "platform/Log.h"
 #include "platform/Physics2D.h"
@@ -64,6 +66,30 @@ bool TapLandsOn(NearEvent& e, engine::Vector2 p) {
     }
     return false;
 }
+// The reach of an object: where the child's feet select it.
+std::optional<engine::Rect> Reach(NearEvent& e) {
+    std::optional<engine::Rect> area;
+    for (auto* c : e.gameObject()->GetComponents<engine::Collider2D>()) {
+        if (!c->enabled() || !c->isTrigger) continue;
+        const engine::Rect b = c->Bounds();
+        if (!area) {
+            area = b;
+            continue;
+        }
+        const float x1 = std::max(area->x + area->width, b.x + b.width),
+                    y1 = std::max(area->y + area->height, b.y + b.height);
+        area->x = std::min(area->x, b.x);
+        area->y = std::min(area->y, b.y);
+        area->width = x1 - area->x;
+        area->height = y1 - area->y;
+    }
+    return area;
+}
+
+MovePlayer* Walker() {
+    GamePlayer* player = GameFramework::g_kFramework().GetMainPlayer();
+    return player ? player->InPlayer.As<MovePlayer>().Get() : nullptr;
+}
 }  // namespace
 
 void EventManager::Awake() {
@@ -82,7 +108,8 @@ void EventManager::Awake() {
     MoveTouchPanel::TapWorld = [](engine::Vector2 p) {
         EventManager* events = Instance.Get();
         NearEvent* chosen = SelectionMark::Selected();
-        if (!events || !chosen || !TapLandsOn(*chosen, p)) return false;
+        if (!events) return false;
+        if (!chosen || !TapLandsOn(*chosen, p)) return events->TapRoom(p);
         events->SetText();
         return true;
     };
@@ -243,4 +270,37 @@ void EventManager::ResetCurrentSpot() {
 
 void EventManager::AskQuestion() {
     if (EventPanel* panel = ViewText ? ViewText->Inner.Get() : nullptr) panel->QuestionOn();
+}
+
+bool EventManager::TapRoom(engine::Vector2 p) {
+    MovePlayer* mover = Walker();
+    if (!mover || NodeAStar::Instance || PanelOpen()) return false;
+    tappedWalk_ = nullptr;
+    for (auto& ref : nearEvents) {
+        NearEvent* e = ref.Get();
+        if (!e || !e->gameObject()->activeInHierarchy() || !TapLandsOn(*e, p)) continue;
+        auto reach = Reach(*e);
+        if (!reach) continue;
+        const engine::Vector2 middle{reach->x + reach->width / 2, reach->y + reach->height / 2};
+        if (mover->WalkInto(*reach, middle))
+            tappedWalk_ = e;
+        else if (NowEvent_.Get() == e)
+            SetText();  // she stands at it already
+        return true;
+    }
+    mover->WalkTo(p);
+    return true;
+}
+
+void EventManager::Update() {
+    NearEvent* target = tappedWalk_.Get();
+    if (!target) return;
+    MovePlayer* mover = Walker();
+    if (NowEvent_.Get() == target && !PanelOpen()) {
+        tappedWalk_ = nullptr;
+        if (mover && mover->isMoving) mover->StopMove(mover->isMoving);
+        SetText();
+    } else if (!mover || !mover->walkingFloor()) {
+        tappedWalk_ = nullptr;  // the walk ended short of it
+    }
 }

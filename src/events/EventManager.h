@@ -67,6 +67,13 @@ public:
     void ResetCurrentSpot();
     void AskQuestion();
 
+    // A tap on the room that opened nothing: in a room without path nodes the
+    // child walks there across the floor, or, when the tap lands on an object,
+    // into its reach, and its picture opens as she arrives. False when the
+    // tap is left to the path nodes or a picture is open.
+    bool TapRoom(engine::Vector2 p);
+    void Update() override;
+
 private:
     // The starter's panel is answering a question: closing waits for it.
     bool AnswerPending() const;
@@ -74,4 +81,6 @@ private:
     void PlayOwnSound(const engine::AudioClip& clip);
 
     engine::Ref<NearEvent> NowEvent_;
+    // The object a tapped walk is heading for, to open when she reaches it.
+    engine::Ref<NearEvent> tappedWalk_;
 };

@@ -1,5 +1,6 @@
 #include "flow/EpisodeMainScripts.h"
 
+#include "data/CDataMgr.h"
 #include "data/GamePlayer.h"
 #include "data/ItemManager.h"
 #include "events/EventManager.h"
@@ -50,6 +51,7 @@ void EpisodeMainScript::Initialize() {
     else
         missing.push_back("the action UI");
 
+    g_kDataMgr().BeginNewGameIfReset();
     GamePlayer* player = g_kFramework().GetMainPlayer();
     mainPlayer = player;
     MovePlayer* character = nullptr;
@@ -109,8 +111,9 @@ void EpisodeMainScript::Initialize() {
     // that it was done (a damaged file) counts it done instead of walking it
     // again, so that its end never moves the saved place back downstairs.
     if (player && !player->tuToClear && IsMainScriptOf(EPISODE::EPISODE_2)) {
-        engine::Log::Warning("the tutorial is not marked done upstairs; it belongs to the guest room and "
-                             "counts as done");
+        engine::Log::Warning(
+            "the tutorial is not marked done upstairs; it belongs to the guest room and "
+            "counts as done");
         player->tuToClear = true;
     }
     // Without the persistent player there is no tutorial to walk: show the room.

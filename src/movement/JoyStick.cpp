@@ -159,7 +159,10 @@ void JoyStick::KeyboardDrive() {
     }
     if (AnySteeringKey(engine().input())) {
         engine::Vector2 keys = KeyboardVector(engine().input());
-        if (!keyboardHeld_) {
+        // Also when something else let go of the knob under a held key (a
+        // fall, a panel's close, the field above): the key takes it again.
+        JoyPadKnob* k = knob();
+        if (!keyboardHeld_ || (k && !k->isJoypadPressed0)) {
             keyboardHeld_ = true;
             Press();
         }

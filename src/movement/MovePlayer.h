@@ -4,6 +4,8 @@
 // and a queue of path nodes from tap-to-move. It always walks along one of
 // the four axes, keeps its footsteps running while walking, turns towards an
 // object whose event is open, and keeps track of the node it stands on.
+#include <vector>
+
 #include "base/GameFramework.h"
 #include "data/PlayerCharacter.h"
 #include "platform/Math.h"
@@ -46,6 +48,15 @@ public:
     void MoveTouchTest();
     void Fallen();
 
+    // A walk the player taps on a room without path nodes: along the floor
+    // (every free cell the child's feet fit in) to the tapped point, or to the
+    // nearest place where her feet stand in `area` (an object's reach).
+    // False when there is no way to walk (she is there already, or walled in).
+    bool WalkTo(engine::Vector2 point);
+    bool WalkInto(engine::Rect area, engine::Vector2 aim);
+    bool walkingFloor() const { return !floorWay_.empty(); }
+    void Update() override;
+
     void OnTriggerEnter2D(engine::Collider2D* other) override;
 
     // True while a tap-to-move walk is under way (from StartMoveTouch to the
@@ -58,8 +69,17 @@ private:
     void SwitchTo(DIRECTION d);
     void SetMovingBool(bool value);
     void StartFootsteps();
-    void WalkStep();
+    void WalkStep(float limit = -1);
+    bool StartFloorWalk(std::vector<engine::Vector2> points);
+    void FloorStep();
+    engine::Vector2 Slide(engine::Rect box, engine::Vector2 way, float left,
+                          const std::vector<engine::Rect>& solids) const;
     void FaceViewedObject();
 
     bool walkingPath_ = false;
+    // The stick's last direction: which way to slide along a solid.
+    engine::Vector2 lastInput_{};
+    // The tapped walk's turns and end, the next first; frames without progress.
+    std::vector<engine::Vector2> floorWay_;
+    int stuckFrames_ = 0;
 };

@@ -75,6 +75,36 @@ enum class Key : int {
 std::optional<Key> KeyFromName(std::string_view name);
 std::string KeyName(Key k);
 
+// A game controller's buttons (the common layout: A at the bottom, B on the
+// right) and its left stick pushed past the middle in each direction.
+enum class PadButton : int {
+    A,
+    B,
+    X,
+    Y,
+    Back,
+    Start,
+    LeftShoulder,
+    RightShoulder,
+    DPadUp,
+    DPadDown,
+    DPadLeft,
+    DPadRight,
+    StickUp,
+    StickDown,
+    StickLeft,
+    StickRight,
+    Count
+};
+std::optional<PadButton> PadButtonFromName(std::string_view name);  // "A", "DPadUp", "StickLeft"...
+std::string PadButtonName(PadButton b);
+
+// The key each pad button stands for (Key::None: nothing); the game reads keys.
+using PadBindings = std::array<Key, static_cast<size_t>(PadButton::Count)>;
+
+// What the player touched last: the screen, the keyboard or a game controller.
+enum class InputDevice { Touch, Keyboard, Gamepad };
+
 enum class RuntimePlatform { LinuxPlayer, WindowsPlayer, OSXPlayer, Android, IPhonePlayer };
 
 class InputState {
@@ -89,8 +119,17 @@ public:
     void TouchUp(int fingerId, std::optional<Vector2> pos = {});
     void KeyDown(Key k);
     void KeyUp(Key k);
-    // Focus loss: every finger is cancelled (no tap results) and every key goes up.
+    // A game controller: a button, and the left stick (-1..1, y up). A button
+    // holds the key it is bound to, beside the keyboard's own press of it.
+    void PadDown(PadButton b);
+    void PadUp(PadButton b);
+    void PadStick(Vector2 position);
+    void SetPadBindings(const PadBindings& bindings);
+    // Focus loss: every finger is cancelled (no tap results) and every key and
+    // pad button goes up.
     void ReleaseAll();
+    // A controller unplugged: its buttons and stick let go.
+    void ReleasePad();
 
     // Queries for scripts ----------------------------------------------
     int touchCount() const { return static_cast<int>(touches_.size()); }
@@ -99,9 +138,23 @@ public:
     bool GetKey(Key k) const { return held_[Idx(k)]; }
     bool GetKeyDown(Key k) const { return down_[Idx(k)]; }
     bool GetKeyUp(Key k) const { return up_[Idx(k)]; }
+    // The keyboard alone, without what pad buttons hold (for recordings).
+    bool GetKeyboardKeyDown(Key k) const { return kbDown_[Idx(k)]; }
+    bool GetKeyboardKeyUp(Key k) const { return kbUp_[Idx(k)]; }
+    bool GetKeyboardKey(Key k) const { return kbHeld_[Idx(k)]; }
+    bool GetPad(PadButton b) const { return padHeld_[Pdx(b)]; }
+    bool GetPadDown(PadButton b) const { return padDown_[Pdx(b)]; }
+    bool GetPadUp(PadButton b) const { return padUp_[Pdx(b)]; }
+    Vector2 padStick() const { return stick_; }
+    bool padStickMoved() const { return stickMoved_; }  // this frame
+    InputDevice lastDevice() const { return lastDevice_; }
 
 private:
     static size_t Idx(Key k) { return static_cast<size_t>(k); }
+    static size_t Pdx(PadButton b) { return static_cast<size_t>(b); }
+    // The key as the keyboard and the pad buttons hold it now.
+    void Refresh(Key k);
+    void SetPad(PadButton b, bool down);
     struct Finger {
         int id;
         Vector2 pos;
@@ -114,7 +167,16 @@ private:
     };
     std::vector<Finger> fingers_;
     std::vector<Touch> touches_;
-    std::array<bool, static_cast<size_t>(Key::Count)> held_{}, down_{}, up_{}, pendDown_{}, pendUp_{};
+    using KeyFlags = std::array<bool, static_cast<size_t>(Key::Count)>;
+    using PadFlags = std::array<bool, static_cast<size_t>(PadButton::Count)>;
+    KeyFlags held_{}, down_{}, up_{}, pendDown_{}, pendUp_{};
+    KeyFlags kbHeld_{}, kbDown_{}, kbUp_{}, kbPendDown_{}, kbPendUp_{};
+    std::array<int, static_cast<size_t>(Key::Count)> padHolds_{};  // pad buttons holding each key
+    PadFlags padHeld_{}, padDown_{}, padUp_{}, padPendDown_{}, padPendUp_{};
+    PadBindings bindings_{};
+    Vector2 stick_{};
+    bool stickMoved_ = false, stickPendMoved_ = false;
+    InputDevice lastDevice_ = InputDevice::Touch;
 };
 
 }  // namespace engine

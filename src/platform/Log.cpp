@@ -39,8 +39,9 @@ void Put(std::string_view line, bool toTerminal) {
             s.file->clear();
             if (!s.failed) {
                 s.failed = true;
-                std::cerr << "error: cannot write the log " << s.path.string()
-                          << " (is the disk full?); the game goes on, the lines that cannot be written are lost\n";
+                std::cerr
+                    << "error: cannot write the log " << s.path.string()
+                    << " (is the disk full?); the game goes on, the lines that cannot be written are lost\n";
             }
         }
     }

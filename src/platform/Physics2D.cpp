@@ -286,6 +286,35 @@ float Physics2D::SolidCast(Rect box, Vector2 delta, const GameObject* self) cons
     return t;
 }
 
+std::vector<Rect> Physics2D::SolidsIn(Rect area, const GameObject* self) const {
+    std::vector<Rect> out;
+    Collect(scratch_);
+    for (auto* c : scratch_) {
+        if (c->isTrigger || (self && IsWithin(c->gameObject(), self))) continue;
+        Rect b = c->Bounds();
+        if (b.x > area.x + area.width || b.x + b.width < area.x || b.y > area.y + area.height ||
+            b.y + b.height < area.y)
+            continue;
+        out.push_back(b);
+    }
+    return out;
+}
+
+float Physics2D::SweepAgainst(Rect box, Vector2 delta, const std::vector<Rect>& solids) {
+    if (delta.x == 0 && delta.y == 0) return 1;
+    float t = 1;
+    for (const Rect& b : solids) t = std::min(t, SweepBox(box, delta, b));
+    return t;
+}
+
+bool Physics2D::OverlapsAny(Rect box, const std::vector<Rect>& solids) {
+    for (const Rect& b : solids)
+        if (box.x < b.x + b.width && b.x < box.x + box.width && box.y < b.y + b.height &&
+            b.y < box.y + box.height)
+            return true;
+    return false;
+}
+
 // 3D ---------------------------------------------------------------------------
 
 bool BoxCollider::OverlapsSphere(Vector3 c, float r) const {

@@ -73,6 +73,14 @@ public:
     // their bounds). Colliders on `self` and its children, and solids the box
     // already overlaps, do not block, so a body placed inside one can walk out.
     float SolidCast(Rect box, Vector2 delta, const GameObject* self = nullptr) const;
+    // The bounds of the solid colliders that meet `area` (edges touching count),
+    // leaving out those on `self` and its children: one gathering for many
+    // sweeps (a body feeling its way round a corner, a floor cut into cells).
+    std::vector<Rect> SolidsIn(Rect area, const GameObject* self = nullptr) const;
+    // SolidCast against bounds gathered before.
+    static float SweepAgainst(Rect box, Vector2 delta, const std::vector<Rect>& solids);
+    // Whether the box overlaps one of them (touching edges do not).
+    static bool OverlapsAny(Rect box, const std::vector<Rect>& solids);
 
     // Ends the contacts of colliders on an object about to be destroyed, while both sides still exist.
     void EndContactsOf(GameObject* dying);

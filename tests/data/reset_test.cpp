@@ -4,6 +4,7 @@
 
 #include "data/GamePlayer.h"
 #include "data/GameTestEnv.h"
+#include "data/ItemManager.h"
 #include "framework/PublicMainScript.h"
 
 namespace {
@@ -108,6 +109,36 @@ TEST(PauseSave, WritesTheSixFilesAndTheSameTextTwice) {
     EXPECT_EQ(env.Count("저장"), 10u);
     EXPECT_EQ(env.Raw(GF::SAVE_JSON_NAME), first[0]);
     EXPECT_EQ(env.Raw(GF::SAVE_PLACE_NAME), first[5]);
+}
+
+// After the ending the game may go on in the same run (back to the title):
+// the reset leaves a first game in memory, which the next episode to start
+// begins, and which is saved again from then on.
+TEST(ResetData, LeavesAFirstGameInMemoryThatTheNextEpisodeBeginsAndSaves) {
+    GameTestEnv env;
+    env.Build({PlayerObject(2, 1, 0)});
+    env.Frames(1);
+    auto* player = env.engine->Find("Player")->GetComponent<GamePlayer>();
+    player->ItemMgr->MyItems[3] = true;
+    player->MyDiarys[5] = true;
+    player->eventDatas[2].openNum = 4;
+    player->tuToClear = true;
+    player->mk_placeData = 2;
+    GF::g_kDataMgr().SaveAll();
+    GF::ResetData();
+    EXPECT_FALSE(player->ItemMgr->MyItems[3]);
+    EXPECT_FALSE(player->MyDiarys[5]);
+    EXPECT_EQ(player->eventDatas.size(), 3u);
+    EXPECT_EQ(player->eventDatas[2].openNum, 0u);
+    EXPECT_EQ(player->eventDatas[2].MyEp, EPISODE::EPISODE_2);
+    EXPECT_FALSE(player->tuToClear);
+    EXPECT_EQ(player->mk_placeData, 0);
+    // Until a new episode starts nothing is written; then the new game saves.
+    GF::g_kDataMgr().BeginNewGameIfReset();
+    EXPECT_FALSE(GF::g_kDataMgr().isReset);
+    env.engine->Shutdown();
+    EXPECT_EQ(env.Plain(GF::SAVE_PLACE_NAME), "0");
+    EXPECT_EQ(env.Plain(GF::SAVE_TUTO_NAME), R"({"Items":[{"MyKey":1,"isClear":false}]})");
 }
 
 }  // namespace

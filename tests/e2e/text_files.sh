@@ -30,7 +30,7 @@ expect 'Room/ja.csv: "Lamp.0.2" follows a gap (no sentence 1 before it)'
 expect 'Room/en.csv: text 0 of Lamp has 2 sentences; the object needs at least 3'
 expect 'Room/es.csv: "Lamp.name" runs out of its 112x12 box'
 expect 'Room/es.csv: "Lamp.0.2" runs out of its 184x38 box: 6 lines'
-expect 'Unreadable/en.csv:2: unexpected end of data'
+expect 'Unreadable/en.csv:2: the quote opened in this row is never closed'
 # A wrap that leaves a closing mark at a line's start, or one Japanese character alone.
 expect 'Room/en.csv: "Lamp.1.0" wraps badly in its 184x38 box: line 2 starts with ","'
 expect 'Room/ja.csv: "Lamp.1.0" wraps badly in its 184x38 box: line 2 is "ね。" alone'

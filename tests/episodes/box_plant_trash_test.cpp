@@ -17,7 +17,7 @@ protected:
     void SetUp() override {
         Load({{"Box",
                "Ep1_BoxEvent",
-               {{"MyImage", ep1::Pictures(1)},
+               {{"MyImage", ep1::Pictures(2)},
                 {"MyTexts", ep1::Texts({5, 2})},
                 {"eventPos", {ep1::Spot(0, false)}},
                 {"shovel", "Room/Shovel"}}}},
@@ -53,6 +53,29 @@ TEST_F(BoxRoom, FirstReadingStoresAtOnceAndYesTakesTheShovelAtSentenceThree) {
     Next();
     EXPECT_FALSE(BoxShows());
     EXPECT_FALSE(Asking());
+}
+
+// Picture 0 has the shovel lying across the top, picture 1 the box without it.
+TEST_F(BoxRoom, TheBoxIsDrawnWithoutItsShovelOnceItIsTaken) {
+    Open("Box");
+    EXPECT_EQ(Picture(), 0);
+    Show(0);
+    Next();
+    Next();
+    Answer(true);
+    EXPECT_EQ(Shown(), "t0s3");
+    EXPECT_EQ(Picture(), 1) << "taken as the sentence says so";
+    Quit();
+    WalkAway();
+    Open("Box");
+    EXPECT_EQ(Picture(), 1) << "opened again";
+    Quit();
+    WalkAway();
+    box_->gainShovel = false;
+    Store("Box", 2);
+    Restore();
+    Open("Box");
+    EXPECT_EQ(Picture(), 1) << "after a restart";
 }
 
 TEST_F(BoxRoom, NoClosesTheTextBoxAndMovesToTheNextText) {
@@ -205,7 +228,7 @@ protected:
                 {"paperEvent", "Events/Paper#Ep1_PaperEvent"}}},
               {"Paper",
                "Ep1_PaperEvent",
-               {{"MyImage", ep1::Pictures(1)},
+               {{"MyImage", ep1::Pictures(2)},
                 {"MyTexts", ep1::Texts({7})},
                 {"eventPos", {ep1::Spot(0, false)}},
                 {"checkList", {false, false, false}},
@@ -315,6 +338,36 @@ TEST_F(TrashRoom, PaperOpensOnTwoDifferentCluesAndCountsEachOnce) {
     paper->OpenRelate(1);  // the diary
     EXPECT_EQ(Stored("Paper"), 1);
     EXPECT_EQ(ReadPaper(), "t0s6");
+}
+
+// Picture 0 is the torn letter, picture 1 the letter made whole; it shows
+// from the first sentence past the torn part, once both pieces are in.
+TEST_F(TrashRoom, ThePaperShowsItsWholeFormWhereItIsReadWhole) {
+    struct Case {
+        bool whole;
+        std::vector<int> pictures;
+    };
+    for (const Case& c : {Case{false, {0, 0, 0, 0, 0}}, Case{true, {0, 0, 0, 0, 0, 1, 1}}}) {
+        SCOPED_TRACE(c.whole ? "whole" : "torn");
+        if (c.whole) {
+            paper->OpenRelate(0);
+            paper->OpenRelate(1);
+        }
+        Open("Paper");
+        EXPECT_EQ(Picture(), 0);
+        Show(0);
+        std::vector<int> seen;
+        while (BoxShows()) {
+            seen.push_back(Picture());
+            Next();
+        }
+        EXPECT_EQ(seen, c.pictures);
+        Quit();
+        WalkAway();
+    }
+    Open("Paper");
+    Show(0);
+    EXPECT_EQ(Picture(), 0) << "read again, it starts on the torn letter";
 }
 
 TEST_F(TrashRoom, ARestoreStoresForThePaperUnderThePapersOwnKey) {

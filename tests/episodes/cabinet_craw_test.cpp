@@ -138,6 +138,7 @@ TEST_F(CabinetRoom, TheBearNeedsTheScissorsAndGivesTheBoxKey) {
     EXPECT_TRUE(SpotsOn().empty());
     Answer(true);
     EXPECT_EQ(Shown(), "t3s3");
+    EXPECT_EQ(Picture(), 5) << "the seam cut as the sentence says so";
     EXPECT_TRUE(Has(ItemType::BOX_KEY));
     EXPECT_FALSE(Has(ItemType::SCISSORS));
     EXPECT_TRUE(Knows(DiaryType::Ep1_OpenBear));
@@ -173,6 +174,7 @@ TEST_F(CabinetRoom, TheBoxNeedsTheBoxKeyAndUsesIt) {
     EXPECT_EQ(Picture(), 2);
     Answer(true);
     EXPECT_EQ(Shown(), "t2s2");
+    EXPECT_EQ(Picture(), 3) << "the clock inside, as the sentence says";
     EXPECT_FALSE(Has(ItemType::BOX_KEY));
     EXPECT_TRUE(Knows(DiaryType::Ep1_Clock));
     EXPECT_EQ(Stored("Cabinet"), 3);

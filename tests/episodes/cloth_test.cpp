@@ -13,7 +13,7 @@ protected:
     void SetUp() override {
         Load({{"Cloth",
                "Ep1_ClothEvent",
-               {{"MyImage", {"ui/logo", "ui/logo", "ui/logo", "ui/title"}},
+               {{"MyImage", {"ui/logo", "ui/logo", "ui/logo", "ui/title", "ui/logo"}},
                 {"MyTexts", ep1::Texts({5, 2, 3})},
                 {"eventPos", {ep1::Spot(0, false), ep1::Spot(1), ep1::Spot(2)}},
                 {"MaxClickCount", 5},
@@ -162,6 +162,36 @@ TEST_F(ClothRoom, TheScissorsTextGivesTheScissorsOnce) {
     Show(2);
     Next();
     EXPECT_FALSE(Has(ItemType::SCISSORS)) << "only once";
+}
+
+// Picture 1 is the open sheet with the scissors in its folds, picture 4 the
+// same without them.
+TEST_F(ClothRoom, TheOpenSheetIsDrawnWithoutTheScissorsOnceTheyAreTaken) {
+    Store("Cloth", 1);
+    Restore();
+    Open("Cloth");
+    EXPECT_EQ(Picture(), 1);
+    Touch(2);
+    Next();
+    ASSERT_TRUE(Has(ItemType::SCISSORS));
+    EXPECT_EQ(Picture(), 4) << "taken as the sentence says so";
+    while (BoxShows()) Next();
+    EXPECT_EQ(Picture(), 4);
+    Touch(1);
+    EXPECT_EQ(Picture(), 2) << "the doll's own picture";
+    while (BoxShows()) Next();
+    EXPECT_EQ(Picture(), 4) << "back on the sheet after the doll's text";
+    Quit();
+    WalkAway();
+    Open("Cloth");
+    EXPECT_EQ(Picture(), 4) << "opened again";
+    Quit();
+    WalkAway();
+    cloth->isGetScissors = false;
+    Store("Cloth", 2);
+    Restore();
+    Open("Cloth");
+    EXPECT_EQ(Picture(), 4) << "after a restart";
 }
 
 TEST_F(ClothRoom, RestoresOpenTheCloth) {

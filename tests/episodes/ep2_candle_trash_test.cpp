@@ -176,9 +176,43 @@ TEST(FrogTrash, RightThenLeftOpensAtTheLeftEarAndTheReopenedPanelShowsOnlyTheIns
     t.Open();
     EXPECT_EQ(t.Picture(), 2);
     EXPECT_EQ(t.Spots(), kOpenSpots);
-    t.Touch(3);
+    t.Read(3);
     t.ReadToEnd();
     EXPECT_TRUE(t.Known(DiaryType::Ep2_FrogInTrash));
+}
+
+// The can's own text says its mouth is shut: once it is open, the action
+// button reads what lies inside, whichever spot was the current one before.
+TEST(FrogTrash, TheOpenCanReadsItsInsideOnThePress) {
+    struct Case {
+        const char* how;
+        bool restored;
+    };
+    for (Case c : {Case{"opened in play", false}, Case{"opened before a restart", true}}) {
+        SCOPED_TRACE(c.how);
+        TrashRoom t;
+        if (c.restored) {
+            t.Load({Trash()}, {Ep2_TrashEvent::kOpened});
+        } else {
+            t.Load({Trash()});
+            t.Open();
+            t.Touch(0);
+            t.ReadToEnd();
+            t.Touch(1);
+            t.ReadToEnd();
+            t.Touch(2);
+            t.ReadToEnd();
+            t.Quit();
+            t.WalkAway();
+        }
+        t.Open();
+        EXPECT_EQ(t.Picture(), 2);
+        t.Press();
+        EXPECT_EQ(t.Shown(), "in0") << "not the shut can's text over the open picture";
+        t.ReadToEnd();
+        t.Press();
+        EXPECT_EQ(t.Shown(), "in0") << "and again after reading it";
+    }
 }
 
 }  // namespace

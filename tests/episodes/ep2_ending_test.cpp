@@ -28,7 +28,7 @@ std::vector<json> Room() {
                 {"eventPos", Spots(3)}}),
         Object("Light", "Ep2_LightEvent",
                {{"_tableEvent", "Events/Table#Ep2_TableEvent"},
-                {"MyImage", Pictures(2)},
+                {"MyImage", Pictures(3)},
                 {"MyTexts", Texts({{"l0", "l1", "l2", "l3"}, {"q0", "q1"}})},
                 {"eventPos", Spots(1, false)}}),
         Object("Table", "Ep2_TableEvent",
@@ -160,7 +160,11 @@ TEST(WayToTheEnd, SecondCompartmentStopsAfterOneSentence) {
     EXPECT_FALSE(t.Showing());
 }
 
-TEST(WayToTheEnd, LightWithoutTheRubberBandEndsAfterSentenceTwo) {
+// Without the hair tie the cord is too short: the close-up stays dark
+// (picture 2) and sentence 3 says the pull did not reach; with it, the
+// close-up shows the cord lengthened (picture 1) and sentence 3 starts the
+// sequence instead.
+TEST(WayToTheEnd, LightWithoutTheRubberBandSaysTheCordDoesNotReach) {
     WayToTheEnd t;
     t.Load(Room());
     t.Open("Light");
@@ -171,11 +175,14 @@ TEST(WayToTheEnd, LightWithoutTheRubberBandEndsAfterSentenceTwo) {
     ASSERT_TRUE(t.Asking()) << "sentence 2 asks";
     EXPECT_EQ(t.Shown(), "l1");
     t.Answer(true);
-    EXPECT_EQ(t.Picture(), 1);
+    EXPECT_EQ(t.Picture(), 2) << "the unlit close-up";
     EXPECT_EQ(t.Shown(), "l2");
     t.Next();
-    EXPECT_FALSE(t.Showing()) << "no rubber band, no sequence";
-    EXPECT_FALSE(t.light()->nowAct);
+    EXPECT_EQ(t.Shown(), "l3") << "the cord does not reach";
+    EXPECT_EQ(t.Picture(), 2);
+    EXPECT_FALSE(t.light()->nowAct) << "no rubber band, no sequence";
+    t.Next();
+    EXPECT_FALSE(t.Showing());
     EXPECT_TRUE(t.Known(DiaryType::Ep2_Light));
     EXPECT_EQ(t.Picture(), 0);
     EXPECT_EQ(t.Stored(kLight), 0);
@@ -188,6 +195,7 @@ TEST(WayToTheEnd, LightSequenceReadsOverTheOverlayAndMarksTheLightSeen) {
     t.AskCompartment(true);
     t.Quit();
     t.LightSequence();
+    EXPECT_EQ(t.Picture(), 1) << "the close-up with the cord lengthened";
     EXPECT_TRUE(t.light()->nowAct);
     EXPECT_EQ(t.light()->NowTextNum, Ep2_LightEvent::kSequenceText);
     EXPECT_EQ(t.Shown(), "q0");

@@ -183,17 +183,22 @@ TEST_F(EpisodeStart, OnlyEpisodeOneShowsThePersistentStartSceneObject) {
     EXPECT_TRUE(stay->activeSelf());
 }
 
+// The tutorial belongs to the guest room: upstairs a game not marked done
+// (its tutorial file lost) counts it done and shows the room.
 TEST_F(EpisodeStart, TutorialFadeUntilTheTutorialIsDoneThenTheBrightFade) {
     const struct {
-        bool tutorialDone;
+        bool upstairs, tutorialDone;
         const char* fade;
-    } cases[] = {{false, "Tuto"}, {true, "Bright"}};
+    } cases[] = {
+        {false, false, "Tuto"}, {false, true, "Bright"}, {true, false, "Bright"}, {true, true, "Bright"}};
     for (const Episode& ep : kEpisodes)
         for (const auto& c : cases) {
+            if (c.upstairs != (ep.episode != 0)) continue;
             SCOPED_TRACE(std::string(ep.script) + (c.tutorialDone ? " tutorial done" : " first game"));
             player->tuToClear = c.tutorialDone;
             Open(ep.script, ep.episode);
             EXPECT_EQ(FadeState(), c.fade);
+            EXPECT_TRUE(player->tuToClear || !c.upstairs);
         }
 }
 

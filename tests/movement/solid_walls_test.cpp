@@ -73,6 +73,54 @@ TEST(SolidWalls, TheFeetStopAtTheNearFaceOfASolid) {
     }
 }
 
+// Against a solid the feet slide: round a corner that is only a little to
+// one side, or along the whole solid when the stick leans that way; straight
+// into a flat face they stop. The child (feet 0.2 x 0.2) walks up from (0, 0)
+// at 2 units a second for two seconds; the solid's lower face is at y 1.1.
+TEST(SolidWalls, TheFeetSlideAlongASolidInsteadOfStoppingDead) {
+    struct Case {
+        const char* what;
+        Vector2 input;  // held after one frame facing up
+        Vector2 solidAt;
+        Vector2 solidSize;
+        Vector2 lo, hi;  // where the child may stand after two seconds
+    };
+    const Case cases[] = {
+        // The solid covers only 0.05 of the feet's right side: round it to the left.
+        {"round a near corner", {0, 1}, {0.3f, 1.35f}, {0.5f, 0.5f}, {-0.06f, 3.5f}, {-0.04f, 4.01f}},
+        {"round a near corner the other way",
+         {0, 1},
+         {-0.3f, 1.35f},
+         {0.5f, 0.5f},
+         {0.04f, 3.5f},
+         {0.06f, 4.01f}},
+        // Half the feet under it: too far to guess, and the stick says nothing.
+        {"square on a post", {0, 1}, {0, 1.35f}, {0.5f, 0.5f}, {-0.01f, 0.99f}, {0.01f, 1.01f}},
+        {"into a long wall", {0, 1}, {0, 1.35f}, {4, 0.5f}, {-0.01f, 0.99f}, {0.01f, 1.01f}},
+        // Leaning right: along the wall to its end at x 2 (feet clear at 2.1), then up.
+        {"leaning along a wall", {0.45f, 0.89f}, {0, 1.35f}, {4, 0.5f}, {2.09f, 1.5f}, {2.12f, 2.1f}},
+        {"leaning the other way", {-0.45f, 0.89f}, {0, 1.35f}, {4, 0.5f}, {-2.12f, 1.5f}, {-2.09f, 2.1f}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        WalkRoom w;
+        auto* solid = AddBox(w.engine, c.solidAt, c.solidSize, false);
+        auto* feet = w.character->GetComponent<engine::BoxCollider2D>();
+        w.Frame();
+        w.player->MoveTest({0, 1});
+        for (int i = 0; i < 120; ++i) {
+            w.Frame();
+            w.player->MoveTest(c.input);
+            ASSERT_FALSE(feet->Overlaps(*solid)) << "inside the solid at frame " << i;
+        }
+        EXPECT_EQ(w.player->MyDirect, DIRECTION::BACKWARD) << "sliding keeps the way the child faces";
+        EXPECT_GE(w.pos().x, c.lo.x);
+        EXPECT_LE(w.pos().x, c.hi.x);
+        EXPECT_GE(w.pos().y, c.lo.y);
+        EXPECT_LE(w.pos().y, c.hi.y);
+    }
+}
+
 TEST(SolidWalls, TheChildsOwnCollidersAndOnesItStandsInDoNotHoldItBack) {
     {
         WalkRoom w;  // a solid box carried by the character itself

@@ -246,6 +246,28 @@ TEST(Stick, AKeyHeldStickLetsGoWhenATextFieldTakesTheKeyboard) {
     }
 }
 
+// Whatever let go of the knob under a held arrow (a panel closing and the
+// stick changing hands, a fall), the held key takes the stick again on the
+// next frame: no need to lift it and press again.
+TEST(Stick, AKeyStillHeldTakesTheStickAgainAfterItWasLetGo) {
+    for (bool forCursor : {true, false}) {
+        SCOPED_TRACE(forCursor ? "cursor" : "character");
+        StickRoom r;
+        r.stick->isForCursor = forCursor;
+        r.engine.input().KeyDown(engine::Key::Right);
+        r.Frames(5);
+        r.stick->PointUp();
+        r.stick->isForCursor = !forCursor;
+        r.Frames(2);
+        EXPECT_TRUE(r.knob->isJoypadPressed0);
+        Vector2 at = forCursor ? r.pos() : r.cursor->transform().position().xy();
+        r.Frames(10);
+        Vector2 now = forCursor ? r.pos() : r.cursor->transform().position().xy();
+        EXPECT_GT(now.x, at.x + 0.1f) << "the held key drives what the stick drives now";
+        r.engine.input().KeyUp(engine::Key::Right);
+    }
+}
+
 TEST(Cursor, StaysInsideTheViewAndOnTheFloorPlane) {
     StickRoom r;                                          // camera at the origin, 2 units half height, 16:9
     r.cursor->transform().localPosition = {3.55f, 0, 5};  // the right edge is at 3.556

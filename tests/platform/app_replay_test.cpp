@@ -6,6 +6,7 @@
 #include "platform/app/Replay.h"
 
 using engine::Key;
+using engine::PadButton;
 using engine::Vector2;
 using engine::app::FormatNumber;
 using engine::app::FormatReplayEvent;
@@ -89,6 +90,12 @@ TEST(AppReplay, MalformedLineNamesFileLineAndText) {
         {"0.5 key down Hyper", "unknown key \"Hyper\""},
         {"0.5 key down None", "unknown key \"None\""},
         {"0.5 key up Space Space", "unexpected \"Space\" after the key"},
+        {"0.5 pad", "a pad event needs down, up or stick"},
+        {"0.5 pad press A", "pad action \"press\" is not down, up or stick"},
+        {"0.5 pad down Z", "unknown pad button \"Z\""},
+        {"0.5 pad up A B", "unexpected \"B\" after the button"},
+        {"0.5 pad stick 0.5", "a stick position is two numbers from -1 to 1"},
+        {"0.5 pad stick 1.5 0", "a stick position is two numbers from -1 to 1"},
         {"0.5 pause now", "unexpected \"now\" after pause"},
         {"0.5 quit 3", "unexpected \"3\" after quit"},
         // Beyond a float a coordinate would turn into infinity; far beyond a screen is refused first.
@@ -137,7 +144,7 @@ TEST(AppReplay, TimesMustNotGoBackwards) {
 }
 
 TEST(AppReplay, FormattedEventsReadBackTheSame) {
-    std::vector<ReplayEvent> events(8);
+    std::vector<ReplayEvent> events(11);
     events[0].kind = Kind::TouchDown, events[0].time = 1.0 / 60, events[0].point = Vector2{640, 360.25f};
     events[1].kind = Kind::TouchMove, events[1].time = 0.5, events[1].finger = 2,
     events[1].point = Vector2{-3, 0};
@@ -146,7 +153,10 @@ TEST(AppReplay, FormattedEventsReadBackTheSame) {
     events[4].kind = Kind::KeyDown, events[4].time = 2, events[4].key = Key::Escape;
     events[5].kind = Kind::KeyUp, events[5].time = 2, events[5].key = Key::Alpha7;
     events[6].kind = Kind::Pause, events[6].time = 3;
-    events[7].kind = Kind::Quit, events[7].time = 123.4567;
+    events[7].kind = Kind::PadDown, events[7].time = 4, events[7].pad = PadButton::RightShoulder;
+    events[8].kind = Kind::PadUp, events[8].time = 4, events[8].pad = PadButton::DPadLeft;
+    events[9].kind = Kind::PadStick, events[9].time = 4.5, events[9].point = Vector2{-0.25f, 1};
+    events[10].kind = Kind::Quit, events[10].time = 123.4567;
     std::string text;
     for (auto& e : events) text += FormatReplayEvent(e) + "\n";
     auto r = ParseReplay(text, "round.txt");
@@ -161,6 +171,7 @@ TEST(AppReplay, FormattedEventsReadBackTheSame) {
         EXPECT_EQ(a.point, b.point) << i;
         EXPECT_EQ(a.target, b.target) << i;
         EXPECT_EQ(a.key, b.key) << i;
+        EXPECT_EQ(a.pad, b.pad) << i;
     }
     EXPECT_EQ(FormatReplayEvent(events[0]), "0.0167 touch 0 down 640 360.25");
 }

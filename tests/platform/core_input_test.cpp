@@ -54,4 +54,85 @@ TEST(Touches, FocusLossCancelsFingersAndLiftsKeys) {
     EXPECT_EQ(in.touchCount(), 0);
 }
 
+// A controller plays through the keys its buttons are bound to, beside the keyboard.
+class Pad : public ::testing::Test {
+protected:
+    void SetUp() override {
+        engine::PadBindings b{};
+        b[static_cast<size_t>(P::A)] = K::Space;
+        b[static_cast<size_t>(P::DPadLeft)] = K::Left;
+        b[static_cast<size_t>(P::StickLeft)] = K::Left;
+        b[static_cast<size_t>(P::StickUp)] = K::Up;
+        in.SetPadBindings(b);
+    }
+    using P = engine::PadButton;
+    using K = engine::Key;
+    InputState in;
+};
+
+TEST_F(Pad, AButtonHoldsItsKeyAndSaysTheControllerIsInUse) {
+    EXPECT_EQ(in.lastDevice(), engine::InputDevice::Touch);
+    in.PadDown(P::A);
+    in.BeginFrame();
+    EXPECT_TRUE(in.GetKeyDown(K::Space));
+    EXPECT_TRUE(in.GetPadDown(P::A));
+    EXPECT_FALSE(in.GetKeyboardKeyDown(K::Space));  // a recording writes the button, not the key
+    EXPECT_EQ(in.lastDevice(), engine::InputDevice::Gamepad);
+    in.PadUp(P::A);
+    in.BeginFrame();
+    EXPECT_TRUE(in.GetKeyUp(K::Space));
+    EXPECT_FALSE(in.GetKey(K::Space));
+    // The first touch hands the game back to the screen.
+    in.TouchDown(0, {1, 1});
+    EXPECT_EQ(in.lastDevice(), engine::InputDevice::Touch);
+}
+
+TEST_F(Pad, AKeyHeldTwiceLetsGoWhenTheLastHolderDoes) {
+    // The d-pad, the stick and the keyboard all hold Left.
+    in.PadDown(P::DPadLeft);
+    in.PadStick({-0.9f, 0});
+    in.KeyDown(K::Left);
+    in.BeginFrame();
+    EXPECT_TRUE(in.GetKeyDown(K::Left));
+    in.PadUp(P::DPadLeft);
+    in.KeyUp(K::Left);
+    in.BeginFrame();
+    EXPECT_TRUE(in.GetKey(K::Left));
+    EXPECT_FALSE(in.GetKeyUp(K::Left));
+    in.PadStick({0, 0});
+    in.BeginFrame();
+    EXPECT_FALSE(in.GetKey(K::Left));
+    EXPECT_TRUE(in.GetKeyUp(K::Left));
+}
+
+TEST_F(Pad, TheStickPressesADirectionPastHalfwayAndLetsGoNearTheMiddle) {
+    const std::vector<std::pair<float, bool>> pushes = {{0.3f, false}, {0.55f, true},  {0.4f, true},
+                                                        {0.3f, false}, {0.49f, false}, {1.0f, true}};
+    for (auto [y, held] : pushes) {
+        in.PadStick({0, y});
+        in.BeginFrame();
+        EXPECT_EQ(in.GetKey(K::Up), held) << "stick at " << y;
+        EXPECT_EQ(in.padStick().y, y);
+    }
+}
+
+TEST_F(Pad, FocusLossOrAnUnpluggedControllerLetsGoOfEverything) {
+    in.PadDown(P::A);
+    in.PadStick({0, 1});
+    in.BeginFrame();
+    in.ReleasePad();
+    in.BeginFrame();
+    EXPECT_FALSE(in.GetKey(K::Space));
+    EXPECT_FALSE(in.GetKey(K::Up));
+    EXPECT_TRUE(in.GetPadUp(P::A));
+    EXPECT_EQ(in.padStick().y, 0);
+    in.PadDown(P::A);
+    in.KeyDown(K::Up);
+    in.BeginFrame();
+    in.ReleaseAll();
+    in.BeginFrame();
+    EXPECT_FALSE(in.GetKey(K::Space));
+    EXPECT_FALSE(in.GetKey(K::Up));
+}
+
 }  // namespace

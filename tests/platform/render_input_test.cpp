@@ -175,4 +175,51 @@ TEST_F(Input, KeysGoDownOnceAndF11AsksForFullscreen) {
     EXPECT_EQ(input.Handle(e, Key(SDL_KEYDOWN, SDLK_F11), g), SdlInput::Request::ToggleFullscreen);
 }
 
+// A controller plugged in while the game runs (SDL's virtual controller):
+// its buttons and stick hold the keys they are bound to; unplugged, it lets go.
+TEST_F(Input, AControllerPluggedInPlaysAndUnpluggedLetsGo) {
+    ASSERT_EQ(SDL_InitSubSystem(SDL_INIT_GAMECONTROLLER), 0) << SDL_GetError();
+    engine::PadBindings bindings{};
+    bindings[static_cast<size_t>(engine::PadButton::A)] = engine::Key::Space;
+    bindings[static_cast<size_t>(engine::PadButton::StickLeft)] = engine::Key::Left;
+    e.input().SetPadBindings(bindings);
+    auto g = Geometry(1280, 720, 1280, 720);
+    auto pump = [&] {
+        SDL_JoystickUpdate();
+        SDL_Event ev;
+        while (SDL_PollEvent(&ev)) input.Handle(e, ev, g);
+        e.Frame(1.0 / 60);
+    };
+
+    SDL_VirtualJoystickDesc desc{};
+    desc.version = SDL_VIRTUAL_JOYSTICK_DESC_VERSION;
+    desc.type = SDL_JOYSTICK_TYPE_GAMECONTROLLER;
+    desc.naxes = SDL_CONTROLLER_AXIS_MAX;
+    desc.nbuttons = SDL_CONTROLLER_BUTTON_MAX;
+    desc.name = "test pad";
+    const int index = SDL_JoystickAttachVirtualEx(&desc);
+    ASSERT_GE(index, 0) << SDL_GetError();
+    pump();
+    ASSERT_EQ(input.controllerCount(), 1);
+    SDL_Joystick* stick = SDL_JoystickFromInstanceID(SDL_JoystickGetDeviceInstanceID(index));
+    ASSERT_NE(stick, nullptr);
+
+    SDL_JoystickSetVirtualButton(stick, SDL_CONTROLLER_BUTTON_A, 1);
+    pump();
+    EXPECT_TRUE(e.input().GetKeyDown(engine::Key::Space));
+    EXPECT_EQ(e.input().lastDevice(), engine::InputDevice::Gamepad);
+    SDL_JoystickSetVirtualAxis(stick, SDL_CONTROLLER_AXIS_LEFTX, -32768);
+    pump();
+    EXPECT_TRUE(e.input().GetKey(engine::Key::Left));
+    EXPECT_LT(e.input().padStick().x, -0.99f);
+
+    SDL_JoystickDetachVirtual(index);
+    pump();
+    EXPECT_EQ(input.controllerCount(), 0);
+    EXPECT_FALSE(e.input().GetKey(engine::Key::Space));
+    EXPECT_FALSE(e.input().GetKey(engine::Key::Left));
+    input.CloseControllers();
+    SDL_QuitSubSystem(SDL_INIT_GAMECONTROLLER);
+}
+
 }  // namespace

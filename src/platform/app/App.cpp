@@ -9,6 +9,7 @@
 #include "platform/Log.h"
 #include "platform/app/DisplaySettings.h"
 #include "platform/app/NumberText.h"
+#include "platform/app/PadSettings.h"
 #include "platform/app/Paths.h"
 #include "platform/app/ReplayPlayer.h"
 #include "platform/app/ReplayRecorder.h"
@@ -120,6 +121,7 @@ int RunApp(const CommandLineOptions& options, const BackendFactory& makeBackend,
     config.seed = options.seed;
     config.platform = RuntimePlatform::LinuxPlayer;
     Engine engine(config);
+    engine.input().SetPadBindings(ReadPadBindings(assets));
 
     std::ofstream statsOut;
     if (options.frameStatsFile) {

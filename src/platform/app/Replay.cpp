@@ -92,6 +92,29 @@ std::string ParseKey(const std::vector<std::string_view>& t, ReplayEvent& e) {
     return t.size() == 4 ? std::string() : "unexpected " + Q(t[4]) + " after the key";
 }
 
+std::string ParsePad(const std::vector<std::string_view>& t, ReplayEvent& e) {
+    if (t.size() < 4) return "a pad event needs down, up or stick and a button or a position";
+    if (t[2] == "stick") {
+        e.kind = ReplayEvent::Kind::PadStick;
+        if (t.size() != 5) return "a stick position is two numbers from -1 to 1";
+        auto x = ParseNumber(t[3]), y = ParseNumber(t[4]);
+        if (!x || !y || *x < -1 || *x > 1 || *y < -1 || *y > 1)
+            return "a stick position is two numbers from -1 to 1";
+        e.point = Vector2{static_cast<float>(*x), static_cast<float>(*y)};
+        return {};
+    }
+    if (t[2] == "down")
+        e.kind = ReplayEvent::Kind::PadDown;
+    else if (t[2] == "up")
+        e.kind = ReplayEvent::Kind::PadUp;
+    else
+        return "pad action " + Q(t[2]) + " is not down, up or stick";
+    auto button = PadButtonFromName(t[3]);
+    if (!button) return "unknown pad button " + Q(t[3]);
+    e.pad = *button;
+    return t.size() == 4 ? std::string() : "unexpected " + Q(t[4]) + " after the button";
+}
+
 }  // namespace
 
 bool Replay::HasQuit() const {
@@ -140,13 +163,15 @@ ReplayParseResult ParseReplay(std::string_view text, const std::string& label) {
             err = ParseTouch(t, e);
         } else if (verb == "key") {
             err = ParseKey(t, e);
+        } else if (verb == "pad") {
+            err = ParsePad(t, e);
         } else if (verb == "pause" || verb == "resume" || verb == "quit") {
             e.kind = verb == "pause"    ? ReplayEvent::Kind::Pause
                      : verb == "resume" ? ReplayEvent::Kind::Resume
                                         : ReplayEvent::Kind::Quit;
             if (t.size() > 2) err = "unexpected " + Q(t[2]) + " after " + std::string(verb);
         } else {
-            err = "unknown event " + Q(verb) + " (touch, key, pause, resume or quit)";
+            err = "unknown event " + Q(verb) + " (touch, key, pad, pause, resume or quit)";
         }
         if (!err.empty()) return fail(err);
         replay.events.push_back(std::move(e));
@@ -180,6 +205,12 @@ std::string FormatReplayEvent(const ReplayEvent& e) {
             return s + "key down " + KeyName(e.key);
         case ReplayEvent::Kind::KeyUp:
             return s + "key up " + KeyName(e.key);
+        case ReplayEvent::Kind::PadDown:
+            return s + "pad down " + PadButtonName(e.pad);
+        case ReplayEvent::Kind::PadUp:
+            return s + "pad up " + PadButtonName(e.pad);
+        case ReplayEvent::Kind::PadStick:
+            return s + "pad stick " + FormatNumber(e.point->x, 3) + " " + FormatNumber(e.point->y, 3);
         case ReplayEvent::Kind::Pause:
             return s + "pause";
         case ReplayEvent::Kind::Resume:

@@ -8,6 +8,9 @@
 //   1.20 touch 0 down @Canvas/ActButton   the centre of a named UI object
 //   2.0 key down Space
 //   2.1 key up Space
+//   2.2 pad down A                   a game controller's button (PadButtonName)
+//   2.3 pad up A
+//   2.4 pad stick 0.8 -0.1           the left stick, -1..1 each way, y up
 //   3.0 pause
 //   3.5 resume
 //   9.0 quit
@@ -27,13 +30,26 @@
 namespace engine::app {
 
 struct ReplayEvent {
-    enum class Kind { TouchDown, TouchMove, TouchUp, KeyDown, KeyUp, Pause, Resume, Quit };
+    enum class Kind {
+        TouchDown,
+        TouchMove,
+        TouchUp,
+        KeyDown,
+        KeyUp,
+        PadDown,
+        PadUp,
+        PadStick,
+        Pause,
+        Resume,
+        Quit
+    };
     double time = 0;
     Kind kind = Kind::Quit;
     int finger = 0;
-    std::optional<Vector2> point;  // touches: an explicit screen point
+    std::optional<Vector2> point;  // touches: an explicit screen point; the stick's position
     std::string target;            // touches: a UI object path, resolved when played
     Key key = Key::None;
+    PadButton pad = PadButton::A;
     int line = 0;  // where it came from, for messages
     std::string text;
 };

@@ -40,6 +40,15 @@ std::optional<std::string> ReplayPlayer::Deliver(Engine& engine, const ReplayEve
         case K::KeyUp:
             in.KeyUp(e.key);
             break;
+        case K::PadDown:
+            in.PadDown(e.pad);
+            break;
+        case K::PadUp:
+            in.PadUp(e.pad);
+            break;
+        case K::PadStick:
+            in.PadStick(*e.point);
+            break;
         case K::Pause:
             engine.SetApplicationPaused(true);
             break;

@@ -48,25 +48,41 @@ void ReplayRecorder::AfterFrame(const Engine& engine, double runTime) {
         sink_(FormatReplayEvent(e));
     }
     e.point.reset();
-    for (int i = 1; i < static_cast<int>(Key::Count); ++i) {
-        Key k = static_cast<Key>(i);
-        bool down = in.GetKeyDown(k), up = in.GetKeyUp(k);
-        if (!down && !up) continue;
-        e.key = k;
-        // Both in one frame: the order that leaves the key as it is now.
-        bool upFirst = down && up && in.GetKey(k);
+    // A press and a release in one frame are written in the order that leaves
+    // the key or button as it is now.
+    auto presses = [&](bool down, bool up, bool heldNow, ReplayEvent::Kind downKind,
+                       ReplayEvent::Kind upKind) {
+        const bool upFirst = down && up && heldNow;
         if (up && upFirst) {
-            e.kind = ReplayEvent::Kind::KeyUp;
+            e.kind = upKind;
             sink_(FormatReplayEvent(e));
         }
         if (down) {
-            e.kind = ReplayEvent::Kind::KeyDown;
+            e.kind = downKind;
             sink_(FormatReplayEvent(e));
         }
         if (up && !upFirst) {
-            e.kind = ReplayEvent::Kind::KeyUp;
+            e.kind = upKind;
             sink_(FormatReplayEvent(e));
         }
+    };
+    // Keys a pad button held are recorded as the button.
+    for (int i = 1; i < static_cast<int>(Key::Count); ++i) {
+        e.key = static_cast<Key>(i);
+        presses(in.GetKeyboardKeyDown(e.key), in.GetKeyboardKeyUp(e.key), in.GetKeyboardKey(e.key),
+                ReplayEvent::Kind::KeyDown, ReplayEvent::Kind::KeyUp);
+    }
+    // The stick as a position: the directions it presses follow from it when played.
+    if (in.padStickMoved()) {
+        e.kind = ReplayEvent::Kind::PadStick;
+        e.point = in.padStick();
+        sink_(FormatReplayEvent(e));
+        e.point.reset();
+    }
+    for (int i = 0; i < static_cast<int>(PadButton::StickUp); ++i) {
+        e.pad = static_cast<PadButton>(i);
+        presses(in.GetPadDown(e.pad), in.GetPadUp(e.pad), in.GetPad(e.pad), ReplayEvent::Kind::PadDown,
+                ReplayEvent::Kind::PadUp);
     }
 }
 

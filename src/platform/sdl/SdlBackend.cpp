@@ -75,6 +75,13 @@ public:
         SDL_SetHint(SDL_HINT_MOUSE_TOUCH_EVENTS, "0");
         if (SDL_InitSubSystem(kSubsystems) != 0) return fail("cannot start SDL");
         started_ = true;
+        // Game controllers in a window; headless runs take their input from replays only.
+        if (!options.headless) {
+            if (SDL_InitSubSystem(SDL_INIT_GAMECONTROLLER) == 0)
+                controllers_ = true;
+            else
+                Log::Warning(std::string("game controllers cannot be used: ") + SDL_GetError());
+        }
 
         if (options.headless) {
             output_ = SDL_CreateRGBSurfaceWithFormat(0, options.windowWidth, options.windowHeight, 32,
@@ -252,6 +259,9 @@ public:
         output_ = nullptr;
         if (window_) SDL_DestroyWindow(window_);
         window_ = nullptr;
+        input_.CloseControllers();
+        if (controllers_) SDL_QuitSubSystem(SDL_INIT_GAMECONTROLLER);
+        controllers_ = false;
         if (started_) SDL_QuitSubSystem(kSubsystems);
         started_ = false;
         engine_ = nullptr;
@@ -477,6 +487,7 @@ private:
     BackendOptions options_;
     Engine* engine_ = nullptr;
     bool started_ = false;
+    bool controllers_ = false;  // the game-controller subsystem is running
     SDL_Window* window_ = nullptr;
     SDL_Surface* output_ = nullptr;  // headless frame
     SDL_Renderer* renderer_ = nullptr;

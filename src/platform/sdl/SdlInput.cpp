@@ -1,5 +1,7 @@
 #include "platform/sdl/SdlInput.h"
 
+#include <optional>
+
 #include "platform/Engine.h"
 #include "platform/sdl/SdlKeys.h"
 
@@ -73,10 +75,95 @@ SdlInput::Request SdlInput::Handle(Engine& engine, const SDL_Event& e, const Win
         case SDL_FINGERUP:
             Finger(engine, e.tfinger, e.type, w);
             break;
+        case SDL_CONTROLLERDEVICEADDED:
+        case SDL_CONTROLLERDEVICEREMOVED:
+        case SDL_CONTROLLERBUTTONDOWN:
+        case SDL_CONTROLLERBUTTONUP:
+        case SDL_CONTROLLERAXISMOTION:
+            Controller(engine, e);
+            break;
         default:
             break;
     }
     return Request::None;
+}
+
+namespace {
+std::optional<PadButton> PadFromSdl(Uint8 button) {
+    switch (button) {
+        case SDL_CONTROLLER_BUTTON_A:
+            return PadButton::A;
+        case SDL_CONTROLLER_BUTTON_B:
+            return PadButton::B;
+        case SDL_CONTROLLER_BUTTON_X:
+            return PadButton::X;
+        case SDL_CONTROLLER_BUTTON_Y:
+            return PadButton::Y;
+        case SDL_CONTROLLER_BUTTON_BACK:
+            return PadButton::Back;
+        case SDL_CONTROLLER_BUTTON_START:
+            return PadButton::Start;
+        case SDL_CONTROLLER_BUTTON_LEFTSHOULDER:
+            return PadButton::LeftShoulder;
+        case SDL_CONTROLLER_BUTTON_RIGHTSHOULDER:
+            return PadButton::RightShoulder;
+        case SDL_CONTROLLER_BUTTON_DPAD_UP:
+            return PadButton::DPadUp;
+        case SDL_CONTROLLER_BUTTON_DPAD_DOWN:
+            return PadButton::DPadDown;
+        case SDL_CONTROLLER_BUTTON_DPAD_LEFT:
+            return PadButton::DPadLeft;
+        case SDL_CONTROLLER_BUTTON_DPAD_RIGHT:
+            return PadButton::DPadRight;
+        default:
+            return std::nullopt;
+    }
+}
+}  // namespace
+
+void SdlInput::Controller(Engine& engine, const SDL_Event& e) {
+    InputState& in = engine.input();
+    switch (e.type) {
+        case SDL_CONTROLLERDEVICEADDED:
+            // `which` is the device's index here, its instance id in every other event.
+            if (SDL_GameController* pad = SDL_GameControllerOpen(e.cdevice.which)) {
+                SDL_JoystickID id = SDL_JoystickInstanceID(SDL_GameControllerGetJoystick(pad));
+                if (!controllers_.emplace(id, pad).second) SDL_GameControllerClose(pad);
+            }
+            break;
+        case SDL_CONTROLLERDEVICEREMOVED:
+            if (auto it = controllers_.find(e.cdevice.which); it != controllers_.end()) {
+                SDL_GameControllerClose(it->second);
+                controllers_.erase(it);
+                // Nothing stays held by a pad that is gone.
+                in.ReleasePad();
+                stick_ = {};
+            }
+            break;
+        case SDL_CONTROLLERBUTTONDOWN:
+        case SDL_CONTROLLERBUTTONUP:
+            if (auto b = PadFromSdl(e.cbutton.button))
+                e.type == SDL_CONTROLLERBUTTONDOWN ? in.PadDown(*b) : in.PadUp(*b);
+            break;
+        case SDL_CONTROLLERAXISMOTION: {
+            const float v = static_cast<float>(e.caxis.value) / 32767.f;
+            if (e.caxis.axis == SDL_CONTROLLER_AXIS_LEFTX)
+                stick_.x = v;
+            else if (e.caxis.axis == SDL_CONTROLLER_AXIS_LEFTY)
+                stick_.y = -v;  // SDL's y grows downwards
+            else
+                break;
+            in.PadStick(stick_);
+            break;
+        }
+        default:
+            break;
+    }
+}
+
+void SdlInput::CloseControllers() {
+    for (auto& entry : controllers_) SDL_GameControllerClose(entry.second);
+    controllers_.clear();
 }
 
 void SdlInput::Finger(Engine& engine, const SDL_TouchFingerEvent& f, Uint32 type, const WindowGeometry& w) {
