@@ -37,4 +37,8 @@ fi
 red=$(matches "$shots/calendar_star.png" 420 180 420 220 '#C8402E' 40)
 [[ $red -gt 400 ]] || fail "the calendar's star is not drawn ($red red pixels)"
 [[ -f $shots/diary_pad.png && -f $shots/lock_open.png && -f $shots/clock.png ]] || fail "puzzle screenshots missing"
+# The little box opened with its key shows what the text says is inside: the
+# clock's pale face (the lock's answer), not the shut box's brown lid.
+face=$(matches "$shots/clock.png" 612 200 56 56 '#ECE4D2' 30)
+[[ $face -gt 1500 ]] || fail "the open box does not show its clock ($face pixels of its face)"
 echo "ok: the guest room walked through: $(progress | cut -d' ' -f1-17); items $(items)"
