@@ -62,6 +62,8 @@ def box_of(key, sentence_box=None):
         return b.label_size + (b.font_size,)
     if _OVERLAY.match(key):
         return interface.OVERLAY_BOX
+    if key.startswith("ui.hint_"):
+        return interface.HINT_BOX
     if key.endswith(".name") and not key.startswith(("diary.", "item.")):
         return interface.NAME_BOX
     if key.startswith("item.") and key.endswith(".name"):

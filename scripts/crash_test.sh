@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
-# Kills the game (-9) at every file call of a whole game's saves and of its
-# ending's reset, and checks each next start: a run of the whole-game replay
+# Plays the whole game in one sitting and checks that its ending ends it;
+# then kills the game (-9) at every file call of a whole game's saves and of
+# its ending's reset, and checks each next start: a run of the whole-game replay
 # (tests/fixtures/replays/whole_game.txt: two pauses that save, then the bed
 # and the closing text, whose end starts over) is stopped before its Nth file
 # call and killed there, for every N; the next start must then read one whole
@@ -11,7 +12,8 @@
 # copy, note or half-deleted folder behind.
 #
 #   bash scripts/crash_test.sh [GAME]     (default build/debug/darkrooms)
-#   JOBS=N   runs at once (default 4); STRIDE=K   every Kth call only
+#   JOBS=N   runs at once (default 4); STRIDE=K   every Kth call only;
+#   FIRST=N  begin at call N
 # Takes some minutes; not run by the tests (tests/e2e/save_kills.sh and
 # reset_kills.sh are its short forms there).
 set -euo pipefail
@@ -25,6 +27,24 @@ replay=$src/tests/fixtures/replays/whole_game.txt
 tmp=$(mktemp -d)
 trap '[[ -n ${KEEP:-} ]] || rm -rf "$tmp"' EXIT
 six=(SaveData.json DiaryData.json EventData.json TutoData.json MenuData.json PlaceData.json)
+
+# First the whole game in one sitting: the replay with its two pauses left
+# out (a player who never leaves the window), so that nothing was ever saved
+# when the ending starts over; the ending must still end the game: it quits
+# by itself with 0, the quit writes nothing, and the next start is a new game.
+grep -v -E '^[0-9.]+ (pause|resume)$' "$replay" >"$tmp/one_sitting.txt"
+status=0
+"$game" --headless --draw shots --assets "$src/assets" --data-dir "$tmp/sitting" --replay "$tmp/one_sitting.txt" \
+    >"$tmp/sitting.txt" 2>&1 || status=$?
+if ((status != 0)) || ! tail -n 1 "$tmp/sitting/log.txt" | grep -q "exit code 0$" || [[ -e $tmp/sitting/Data ]]; then
+    echo "crash_test: FAIL: the whole game in one sitting (exit $status) did not end as a game ends:" \
+        "$(tail -n 1 "$tmp/sitting/log.txt") $(ls "$tmp/sitting/Data" 2>/dev/null | tr '\n' ' ')"
+    exit 1
+fi
+"$game" --headless --assets "$src/assets" --data-dir "$tmp/sitting" --frames 2 --copy-data "0:$tmp/sitting_next" \
+    >"$tmp/sitting.txt" 2>&1
+[[ ! -e $tmp/sitting_next/Data ]] || { echo "crash_test: FAIL: the start after one sitting read saves"; exit 1; }
+echo "crash_test: the whole game in one sitting ended, left no saves, and the next start is a new game"
 
 # The reference run: the saves of each pause, and the file calls before each.
 copies=()
@@ -90,7 +110,7 @@ export -f one same_set
 export tmp game src replay c1 c2 door bed
 export six_list="${six[*]}"
 
-seq 1 "$stride" "$total" | xargs -P "$jobs" -I{} bash -c 'six=($six_list); one {}' >"$tmp/results.txt"
+seq "${FIRST:-1}" "$stride" "$total" | xargs -P "$jobs" -I{} bash -c 'six=($six_list); one {}' >"$tmp/results.txt"
 sort -k2 -n "$tmp/results.txt" >"$tmp/sorted.txt"
 failed=$(grep -c '^FAIL' "$tmp/sorted.txt" || true)
 kills=$(wc -l <"$tmp/sorted.txt")

@@ -110,6 +110,10 @@ LAYOUT = {
             [spot((0, -10), 0, (60, 30), fixed=False)]),
 }
 SPOT_COUNT = max(len(v[5]) for v in LAYOUT.values())
+# The glow of a thing shows at its trigger, at the child's feet, except for
+# what hangs high on the wall with its trigger on the floor below: there it
+# shows round the thing's picture, not on the bare wall under it.
+HIGHLIGHT_AT = {"Light": (0, -0.8), "Mirror": (0, 0)}
 
 # The feet of the things standing on the floor, solid to the child (offset
 # from the foot position, size); what stands against the wall needs none,
@@ -231,8 +235,8 @@ def near_event(name, cls, words):
                   comp(cls, **fields)]
     if name == "Door":
         components.append(comp("TestMoveScene", ChangeNum=DOOR_SCENE))
-    highlight = obj("Highlight", [_renderer("props/highlight", order=3)], position=[offset[0], offset[1], 0],
-                    active=False)
+    at = HIGHLIGHT_AT.get(name, offset)
+    highlight = obj("Highlight", [_renderer("props/highlight", order=3)], position=[at[0], at[1], 0], active=False)
     children = [highlight] + _extras(name)
     if name in SOLIDS:
         at, size = SOLIDS[name]

@@ -49,6 +49,7 @@ EPISODE_BOX = NARROW_BOX
 NAME_BOX = (112, 12, 8)
 OVERLAY_BOX = (280, 60, 8)
 EXPLAIN_BOX = (212, 84, 8)
+HINT_BOX = (232, 10, 8)  # the line that says why a press did nothing
 
 def act_ui():
     return obj("ActUI", [stretch(), comp("ActUI", txtButton="GameCanvas/ActUI/ActButton",
@@ -95,20 +96,28 @@ def item_ui(info_values=None):
     """`info_values`: the InfoValues entries; by default a picture per item kind."""
     if info_values is None:
         info_values = [{"_key": i, "MySprite": "items/" + s} for i, s in enumerate(ITEM_SPRITES)]
+    u = "GameCanvas/ItemUI"
     slots = []
     for i in range(7):
         x = -66 + i * 22
-        slots.append(obj("Slot%d" % i, [rect((x, 0), (22, 22)), image("ui/item_slot", raycast=False)], [
+        # A tap on a slot names its item and says what it is.
+        slots.append(obj("Slot%d" % i, [rect((x, 0), (22, 22)), image("ui/item_slot"),
+                                         comp("Button", onClick=calls((u + "#ItemUI", "ShowInfo", i)))], [
             obj("Icon", [rect((0, 0), (16, 16)), image("ui/test_clear", raycast=False)])]))
     # While nothing is carried, a line says so over the empty slots.
     empty = obj("Empty", [rect((0, 0), (170, 22)), image(color=[0.1, 0.086, 0.15, 1], raycast=False)], [
         label_obj("Label", T("items_empty"), size=(166, 16))], active=False)
+    info = obj("Info", [rect((0, -34), (180, 38)), image(color=[0.1, 0.086, 0.15, 0.95], raycast=False)], [
+        label_obj("Label", ("",) * 5, size=(172, 34), wrap=True)], active=False)
+    # A tap anywhere beside the bar puts it away (the catcher lies behind the slots).
+    dismiss = obj("Dismiss", [rect((0, 0), (4000, 4000)), image(color=[0, 0, 0, 0]),
+                              comp("Button", onClick=calls((u + "#ItemUI", "CloseThis")))])
     return obj("ItemUI", [
         rect((0, -44), (180, 28), (0.5, 1)), image("ui/item_bar"),
         comp("ItemUI", blankeImg="ui/test_clear",
-             ItemImgs=["GameCanvas/ItemUI/Slot%d/Icon#Image" % i for i in range(7)],
-             InfoValues=info_values, EmptyNote="GameCanvas/ItemUI/Empty"),
-    ], slots + [empty])
+             ItemImgs=[u + "/Slot%d/Icon#Image" % i for i in range(7)],
+             InfoValues=info_values, EmptyNote=u + "/Empty", InfoNote=u + "/Info"),
+    ], [dismiss] + slots + [empty, info])
 
 
 def diary_ui(entry_fields=None):
@@ -347,7 +356,9 @@ def overlay_canvas(overlay_texts):
                                MyTexts=[text_value(t) for t in overlay_texts],
                                OtherUIs=["GameCanvas/ActUI", "GameCanvas/UpUtill"],
                                EntryHints=[o + "/OnlyTxtUI/TutorialHints", o + "/OnlyTxtUI/ArrivalHints",
-                                           o + "/OnlyTxtUI/Morning"])], [
+                                           o + "/OnlyTxtUI/Morning"],
+                               LiveControls=["GameCanvas/ActUI"],
+                               ControlGaps=["GameCanvas/ActUI/ActButton", "GameCanvas/ActUI/TouchPanel"])], [
             # Above the middle of the screen, clear of the child standing there.
             obj("Label", [rect((0, 50), (280, 60)), comp("Text", text="", font="Korean", fontSize=8,
                                                          alignment="LowerCenter", wrap=True, color=INK,
@@ -355,10 +366,11 @@ def overlay_canvas(overlay_texts):
             # A tap goes on: the mark blinks under the words.
             obj("TapMark", [rect((0, 12), (9, 6)), image("ui/tap_mark", raycast=False), comp("BlinkMark")]),
             # While the tutorial speaks, faint pictures of the stick and the action
-            # button stand where they will appear.
+            # button stand where they will appear; the stick's already works the
+            # real one beneath it, as the words say.
             obj("TutorialHints", [stretch()], [
-                obj("Stick", [rect((40, 40), (47, 47), (0, 0)), image("ui/joystick_base", color=[1, 1, 1, 0.4],
-                                                                       raycast=False)]),
+                obj("Stick", [rect((40, 40), (47, 47), (0, 0)), image("ui/joystick_base", color=[1, 1, 1, 0.4]),
+                              comp("StickRelay", Target="GameCanvas/ActUI/Stick#JoyStick")]),
                 obj("ActButton", [rect((-40, 40), (32, 32), (1, 0)),
                                   image("ui/button_action", color=[1, 1, 1, 0.4], raycast=False)]),
             ], active=False),
@@ -394,6 +406,17 @@ def overlay_canvas(overlay_texts):
                 button("Confirm", "ui/keypad_key", (24, -56), (22, 20), [(o + "/PasswordUI#PasswordUI", "CheckPass")],
                        children=[label_obj("Label", ("✓",) * 5, size=(22, 20))]),
             ]),
+        ]),
+        # Why a press did nothing, for a moment, over the room and the panel alike.
+        obj("Hint", [stretch(), comp("HintLine", Line=o + "/Hint/Line", MyText=o + "/Hint/Line/Label#Text",
+                                     NothingNear=list(T("hint_nothing_near")), AnswerFirst=list(T("hint_answer")),
+                                     TouchSpot=list(T("hint_touch_spot")))], [
+            obj("Line", [rect((0, -34), (HINT_BOX[0] + 8, HINT_BOX[1] + 4), (0.5, 1)),
+                         image(color=[0.05, 0.04, 0.08, 0.8], raycast=False)], [
+                obj("Label", [rect((0, 0), HINT_BOX[:2]),
+                              comp("Text", text="", font="Korean", fontSize=HINT_BOX[2], alignment="MiddleCenter",
+                                   wrap=False, color=INK, raycastTarget=False)]),
+            ], active=False),
         ]),
         obj("Blind", [stretch(), comp("BlindAnimation", MyUpper=o + "/Blind/Upper",
                                        MyAnim=o + "/Blind/Upper#Animator",
@@ -448,6 +471,8 @@ def item_values():
         if common().has("item.%d.name" % i):
             names = list(common().label("item.%d.name" % i))
             v.update(MyName=names[0], MyNames=names)
+        if common().has("item.%d.explain" % i):
+            v.update(MyExplains=list(common().label("item.%d.explain" % i)))
         out.append(v)
     return out
 

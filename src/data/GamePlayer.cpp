@@ -4,6 +4,7 @@
 #include "data/CDataMgr.h"
 #include "data/COptionMgr.h"
 #include "data/ItemManager.h"
+#include "data/OptionHolders.h"
 #include "data/PlayerCharacter.h"
 #include "data/Preferences.h"
 #include "data/ProgressHooks.h"
@@ -52,6 +53,8 @@ void GamePlayer::Start() {
     }
     g_kOptionMgr().MakeNew();
     LoadOption();
+    // The stored language speaks from the first picture on, the logo's line too.
+    if (LanguageOption* language = LanguageOption::Current()) language->LoadLanOption();
     data.RemoveLeftoverTemps();
 }
 

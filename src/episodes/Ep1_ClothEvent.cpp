@@ -1,5 +1,7 @@
 #include "episodes/Ep1_ClothEvent.h"
 
+#include <string>
+
 #include "data/GamePlayer.h"
 #include "episodes/EpisodeSteps.h"
 #include "events/EventManager.h"
@@ -13,6 +15,7 @@
 #include "platform/Reflect.h"
 #include "platform/render/SpriteRenderer.h"
 #include "platform/ui/Button.h"
+#include "platform/ui/Text.h"
 #include "ui/ActUI.h"
 #include "ui/UIShaker.h"
 
@@ -114,12 +117,22 @@ void Ep1_ClothEvent::PlayGame() {
     NearEvent::PlayGame();
     if (!isOpeningCloth || !readyClick) return;
     ++nowClickCount;
+    ShowTugs();
     StartRoutine(DelayOpening(), "DelayOpening");
     readyClick = false;
     if (EventPanel* panel = steps::Panel(*this))
         if (auto* shaker = panel->GetComponentInParent<UIShaker>()) shaker->StartShake();
     if (EventManager* mgr = Upper ? Upper.Get() : EventManager::Instance.Get()) mgr->PlayEffectSound();
     if (nowClickCount >= MaxClickCount) EndOpenCloth();
+}
+
+void Ep1_ClothEvent::ShowTugs() {
+    // Each tug shows how far the sheet has come: the count under the sentence.
+    ForEventText* box = steps::TextBox(*this);
+    engine::Text* label = box ? box->g_kTxt.Get() : nullptr;
+    if (!label) return;
+    if (nowClickCount == 1) tugSentence_ = label->text;
+    label->text = tugSentence_ + "\n" + std::to_string(nowClickCount) + " / " + std::to_string(MaxClickCount);
 }
 
 engine::Routine Ep1_ClothEvent::DelayOpening() {

@@ -16,6 +16,8 @@
 // sentences), 1 doll, 2 scissors (at least 2 sentences). The cursor's two
 // pictures are the CursorMove's. Diary: Ep1_Cloth, Ep1_OpenCloth,
 // Ep1_ClothDoll, Ep1_Scissor.
+#include <string>
+
 #include "events/NearEvent.h"
 #include "platform/Routine.h"
 
@@ -59,6 +61,9 @@ public:
 
 private:
     CursorMove* Cursor() const;
+    // The count of tugs under the sentence that asked for them.
+    void ShowTugs();
+    std::string tugSentence_;
     void CursorPicture(int k);
     void RoomShowsOpen();
     // The open cloth, with or without the scissors in its folds.

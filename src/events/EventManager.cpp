@@ -24,6 +24,7 @@
 #include "platform/render/SpriteRenderer.h"
 #include "ui/ActUI.h"
 #include "ui/BGMControll.h"
+#include "ui/HintLine.h"
 
 ENGINE_REGISTER(EventManager, GameFramework,
                 .Field("EnterClip", &EventManager::EnterClip)
@@ -180,6 +181,15 @@ void EventManager::PlayOwnSound(const engine::AudioClip& clip) {
 }
 
 void EventManager::ViewEventText(NearEvent* _event) {
+    if (!_event) return;
+    std::erase_if(standingAt_, [_event](const engine::Ref<NearEvent>& e) { return !e || e.Get() == _event; });
+    standingAt_.emplace_back(_event);
+    Select(_event);
+}
+
+void EventManager::Select(NearEvent* _event) {
+    // The highlight of the object selected before goes: only one shows.
+    if (NearEvent* before = NowEvent_.Get(); before && before != _event) before->UnDetectEvent();
     if (_event != NowEvent_.Get()) NowEvent_ = _event;
     if (StartEvent* starter = ViewText.Get())
         starter->StartViewEvent(_event);
@@ -190,14 +200,30 @@ void EventManager::ViewEventText(NearEvent* _event) {
 }
 
 void EventManager::ExitEventText(NearEvent* _event) {
+    std::erase_if(standingAt_, [_event](const engine::Ref<NearEvent>& e) { return !e || e.Get() == _event; });
     if (!_event || _event != NowEvent_.Get()) return;
     if (ViewText) ViewText->ExitEvent();
     if (MainScript) MainScript->DisableCursor();
+    // Still inside another object's trigger: the child stands at that one now.
+    std::erase_if(standingAt_, [](const engine::Ref<NearEvent>& e) {
+        return !e || !e->gameObject()->activeInHierarchy();
+    });
+    if (!standingAt_.empty()) Select(standingAt_.back().Get());
+}
+
+NearEvent* EventManager::Selected() const {
+    NearEvent* e = NowEvent_.Get();
+    if (!e || !ViewText || !ViewText->isNowReady || ViewText->NowEvent() != e) return nullptr;
+    return e->gameObject()->activeInHierarchy() ? e : nullptr;
 }
 
 void EventManager::ForButtonSetText() {
-    NearEvent* e = NowEvent_.Get();
-    if (!e) return;
+    NearEvent* e = Selected();
+    if (!e) {
+        // The press answers even so: it says there is nothing here to look at.
+        if (!SelectionMark::InterfaceCovers()) HintLine::Tell(HintLine::Why::NOTHING_NEAR);
+        return;
+    }
     if (e->nonText) {
         e->NonTxtAction();
         return;
@@ -208,13 +234,13 @@ void EventManager::ForButtonSetText() {
 }
 
 void EventManager::SetText() {
-    NearEvent* e = NowEvent_.Get();
+    // An object the child has walked away from is not opened or switched.
+    NearEvent* e = Selected();
     if (!e) return;
     if (e->nonText) {
         e->NonTxtAction();
         return;
     }
-    if (!ViewText || !ViewText->isNowReady) return;
     if (engine::AudioSource* music = Music()) music->Pause();
     ViewText->ViewEvent();
 }
@@ -284,7 +310,7 @@ bool EventManager::TapRoom(engine::Vector2 p) {
         const engine::Vector2 middle{reach->x + reach->width / 2, reach->y + reach->height / 2};
         if (mover->WalkInto(*reach, middle))
             tappedWalk_ = e;
-        else if (NowEvent_.Get() == e)
+        else if (Selected() == e)
             SetText();  // she stands at it already
         return true;
     }
@@ -296,7 +322,7 @@ void EventManager::Update() {
     NearEvent* target = tappedWalk_.Get();
     if (!target) return;
     MovePlayer* mover = Walker();
-    if (NowEvent_.Get() == target && !PanelOpen()) {
+    if (Selected() == target && !PanelOpen()) {
         tappedWalk_ = nullptr;
         if (mover && mover->isMoving) mover->StopMove(mover->isMoving);
         SetText();

@@ -42,11 +42,17 @@ public:
     // binds and initialises each, then hands them their saved progress.
     void CollectEvents();
     void EnterGame();
-    // The object the player walked into becomes the selected one; walking out
-    // of it (and only it) takes the selection away.
+    // The object the player walked into becomes the selected one, and the one
+    // selected before loses its highlight: one object is selected at a time.
+    // Walking out of the selected object takes the selection away; when the
+    // child still stands in another object's trigger, that one is selected
+    // again.
     void ViewEventText(NearEvent* _event);
     void ExitEventText(NearEvent* _event);
     NearEvent* NowEvent() const { return NowEvent_.Get(); }
+    // The object the action button works on: the one the child stands at,
+    // highlighted and marked; null once the child has walked away from it.
+    NearEvent* Selected() const;
 
     void ForButtonSetText() override;
     void SetText();
@@ -79,8 +85,12 @@ private:
     bool AnswerPending() const;
     engine::AudioSource* Audio() const;
     void PlayOwnSound(const engine::AudioClip& clip);
+    // Makes the object the selected one: its highlight, the starter, the enter sound.
+    void Select(NearEvent* _event);
 
     engine::Ref<NearEvent> NowEvent_;
+    // The objects whose trigger the child stands in, the latest entered last.
+    std::vector<engine::Ref<NearEvent>> standingAt_;
     // The object a tapped walk is heading for, to open when she reaches it.
     engine::Ref<NearEvent> tappedWalk_;
 };

@@ -14,6 +14,7 @@
 #include "platform/ui/Text.h"
 #include "text/TextMgr.h"
 #include "ui/DiaryUI.h"
+#include "ui/HintLine.h"
 #include "ui/ItemUI.h"
 #include "ui/MenuControls.h"
 
@@ -147,6 +148,8 @@ void EventPanel::GoNext() {
     NearEvent* e = NowChargeEvent.Get();
     if (!e) return;
     if (e->isTxtStop) {
+        // While a question waits, only yes or no moves the text on: the press says so.
+        if (IsActive(QuestionPanel)) HintLine::Tell(HintLine::Why::ANSWER_FIRST);
         e->PlayGame();
         return;
     }

@@ -149,11 +149,16 @@ void ForEventText::ViewText(int _key) {
 void ForEventText::GoToNext() {
     if (!NowView) return;
     StopRoutine("Printing");
-    if (NowPrinting) {
-        SetLabel(typewriter::WithLineBreaks(std::string(CurrentSentence())));
+    // A press while letters still come shows the sentence whole; once every
+    // letter is out (the pause after a sentence) the press goes on, so it is
+    // never lost on a sentence that already stands complete.
+    const std::string whole = typewriter::WithLineBreaks(std::string(CurrentSentence()));
+    if (NowPrinting && Label() != whole) {
+        SetLabel(whole);
         NowPrinting = false;
         return;
     }
+    NowPrinting = false;
     ++NowSenNum;
     NearEvent* e = NowChargeEvent();
     if (e && e->CanGoToNextSen(NowSenNum)) {

@@ -13,6 +13,8 @@ ENGINE_REGISTER(OnlyTxtUI, GameFramework,
                     .Field("MyTexts", &OnlyTxtUI::MyTexts)
                     .Field("OtherUIs", &OnlyTxtUI::OtherUIs)
                     .Field("EntryHints", &OnlyTxtUI::EntryHints)
+                    .Field("LiveControls", &OnlyTxtUI::LiveControls)
+                    .Field("ControlGaps", &OnlyTxtUI::ControlGaps)
                     .Method("OpenTxt", &OnlyTxtUI::OpenTxt)
                     .Method("GoToNext", &OnlyTxtUI::GoToNext)
                     .Method("EndTxt", &OnlyTxtUI::EndTxt)
@@ -74,6 +76,22 @@ void OnlyTxtUI::OpenTxt(int _key) {
     ShowOthers(false);
     for (size_t i = 0; i < EntryHints.size(); ++i)
         if (EntryHints[i]) EntryHints[i]->SetActive(static_cast<int>(i) == _key);
+    const bool tutorial = _key == kTutorialText;
+    ShowLiveControls();
+    if (tutorial) {
+        // On, but unseen under the words: the overlay shows their pictures.
+        for (auto& o : LiveControls) {
+            if (!o) continue;
+            o->SetActive(true);
+            for (auto* g : o->GetComponentsInChildren<engine::Graphic>(true)) {
+                if (!g->enabled()) continue;
+                g->SetEnabled(false);
+                unseen_.emplace_back(g);
+            }
+        }
+    }
+    for (auto& o : ControlGaps)
+        if (o) o->SetActive(!tutorial);
     NowValueNum = _key;
     // The whole entry prints in the language of this moment, even if the
     // player switches languages before it ends.
@@ -125,9 +143,18 @@ void OnlyTxtUI::EndTxt() {
         else
             engine::Log::Warning("overlay: the ending text ended but there is no menu to reset the game");
     }
+    for (auto& o : ControlGaps)
+        if (o) o->SetActive(true);
+    ShowLiveControls();
     gameObject()->SetActive(false);
     NowView = false;
     NowPrinting = false;
+}
+
+void OnlyTxtUI::ShowLiveControls() {
+    for (auto& g : unseen_)
+        if (g) g->SetEnabled(true);
+    unseen_.clear();
 }
 
 void OnlyTxtUI::OpenBlindEvent() {

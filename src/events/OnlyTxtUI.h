@@ -13,6 +13,7 @@
 #include "framework/TextOverlay.h"
 #include "platform/Ref.h"
 #include "platform/Routine.h"
+#include "platform/ui/Graphic.h"
 #include "platform/ui/Text.h"
 
 class OnlyTxtUI : public GameFramework, public TextOverlay {
@@ -30,6 +31,12 @@ public:
     // Pictures that go with one entry (by entry number): the tutorial's shows
     // where the stick and the action button will be. Only that entry's shows.
     std::vector<engine::Ref<engine::GameObject>> EntryHints;
+    // The tutorial's words tell the player to use the stick: `LiveControls`
+    // stay on while they show (the stick, reached through a StickRelay on the
+    // overlay), `ControlGaps` are put away meanwhile (the action button, which
+    // would open the object the child stands at under the words).
+    std::vector<engine::Ref<engine::GameObject>> LiveControls;
+    std::vector<engine::Ref<engine::GameObject>> ControlGaps;
 
     void Awake() override;
     void OnDestroy() override;
@@ -57,6 +64,10 @@ private:
     void SetLabel(std::string s);
     std::string Label() const;
     void ShowOthers(bool active);
+    // Draws again what the tutorial's words kept unseen beneath them.
+    void ShowLiveControls();
+
+    std::vector<engine::Ref<engine::Graphic>> unseen_;
 
     bool NowView = false;
     bool NowPrinting = false;

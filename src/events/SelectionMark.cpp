@@ -26,10 +26,7 @@ engine::SpriteRenderer* PictureOf(NearEvent& e) {
 
 NearEvent* SelectionMark::Selected() {
     EventManager* manager = EventManager::Instance.Get();
-    if (!manager) return nullptr;
-    for (auto& e : manager->nearEvents)
-        if (e && e->EffectImg && e->EffectImg->activeInHierarchy()) return e.Get();
-    return nullptr;
+    return manager ? manager->Selected() : nullptr;
 }
 
 bool SelectionMark::InterfaceCovers() {

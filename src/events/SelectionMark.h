@@ -16,7 +16,8 @@ public:
 
     void LateUpdate() override;
 
-    // The selected object of the room (the one whose highlight shows), or null.
+    // The selected object of the room (the one whose highlight shows and the
+    // action button opens), or null.
     static NearEvent* Selected();
     // A panel, the full-screen text or the number pad is open over the room.
     static bool InterfaceCovers();

@@ -4,6 +4,7 @@
 #include <cmath>
 #include <limits>
 
+#include "events/EventManager.h"
 #include "events/EventPanel.h"
 #include "events/EventUI.h"
 #include "events/ForEventText.h"
@@ -70,5 +71,15 @@ void SpotTap::OnPointerDown(const engine::PointerEvent& e) {
             bestMiss = miss;
         }
     }
-    if (best) best->Tapped();
+    if (best) {
+        best->Tapped();
+        return;
+    }
+    // A tap on the text box moves its text on, as the action button does.
+    if (!box->NowView || box->viewEvent.empty() || !box->viewEvent[0]) return;
+    engine::GameObject* textBox = box->viewEvent[0]->ChargeText.Get();
+    auto* area =
+        textBox && textBox->activeInHierarchy() ? textBox->GetComponent<engine::RectTransform>() : nullptr;
+    if (!area || !area->Contains(e.pressPosition)) return;
+    if (EventManager* events = EventManager::Instance.Get()) events->ForButtonSetText();
 }

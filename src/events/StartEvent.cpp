@@ -12,8 +12,10 @@
 #include "platform/Log.h"
 #include "platform/Reflect.h"
 #include "ui/DiaryUI.h"
+#include "ui/HintLine.h"
 #include "ui/ItemUI.h"
 #include "ui/MenuControls.h"
+#include "ui/NumberPad.h"
 
 ENGINE_REGISTER(StartEvent, GameFramework,
                 .Field("isNowReady", &StartEvent::isNowReady)
@@ -55,6 +57,8 @@ void StartEvent::ViewEvent() {
             Inner->GoNext();
         else if (ForEventView* spot = box->nowEvent.Get())
             spot->ViewChargeText();
+        else
+            HintLine::Tell(HintLine::Why::TOUCH_A_SPOT);  // no text to show yet: a spot chooses it
         return;
     }
     Open(nullptr);
@@ -105,8 +109,16 @@ void StartEvent::CursorFollowsPanel() {
         MainScript->DisableCursor();
 }
 
+namespace {
+// The pad belongs to the picture it was opened from: it goes with it.
+void PutPadAway() {
+    if (NumberPad* pad = NumberPad::Current(); pad && pad->PadShows()) pad->Cancel();
+}
+}  // namespace
+
 void StartEvent::Close(bool tellObject) {
     if (!PanelOpen()) return;
+    PutPadAway();
     NearEvent* e = NowEvent_.Get();
     if (e && e->isViewSuccess) e->EscapeText();
     if (MovePlayer* mover = Mover()) mover->ExitEvent();
@@ -129,6 +141,7 @@ void StartEvent::EndEvent() {
 }
 
 void StartEvent::ExitEvent() {
+    PutPadAway();
     if (MovePlayer* mover = Mover()) mover->ExitEvent();
     if (NearEvent* e = NowEvent_.Get()) e->UnDetectEvent();
     if (Inner) Inner->EndData();

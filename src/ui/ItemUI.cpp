@@ -5,11 +5,13 @@
 #include "platform/Reflect.h"
 #include "platform/ui/Image.h"
 #include "text/TextMgr.h"
+#include "text/TextSet.h"
 
 ENGINE_REGISTER_RECORD(ItemUIValue, .Field("_key", &ItemUIValue::_key)
                                         .Field("MySprite", &ItemUIValue::MySprite)
                                         .Field("MyName", &ItemUIValue::MyName)
-                                        .Field("MyNames", &ItemUIValue::MyNames))
+                                        .Field("MyNames", &ItemUIValue::MyNames)
+                                        .Field("MyExplains", &ItemUIValue::MyExplains))
 ENGINE_REGISTER_RECORD(Inventory, .Field("ItemKey", &Inventory::ItemKey))
 ENGINE_REGISTER(ItemUI, GameFramework,
                 .Field("blankeImg", &ItemUI::blankeImg)
@@ -18,6 +20,9 @@ ENGINE_REGISTER(ItemUI, GameFramework,
                     .Field("InfoValues", &ItemUI::InfoValues)
                     .Method("ChangeActive", &ItemUI::ChangeActive)
                     .Field("EmptyNote", &ItemUI::EmptyNote)
+                    .Field("InfoNote", &ItemUI::InfoNote)
+                    .Method("ShowInfo", &ItemUI::ShowInfo)
+                    .Method("HideInfo", &ItemUI::HideInfo)
                     .Method("CloseThis", &ItemUI::CloseThis))
 ENGINE_REGISTER(UseItem, GameFramework)
 
@@ -35,6 +40,37 @@ void ItemUI::ChangeActive() {
 
 void ItemUI::CloseThis() {
     gameObject()->SetActive(false);
+}
+
+void ItemUI::ShowInfo(int _slot) {
+    if (!InfoNote) return;
+    const int key =
+        _slot >= 0 && static_cast<size_t>(_slot) < itemKeys.size() ? itemKeys[static_cast<size_t>(_slot)] : 0;
+    const ItemUIValue* item = nullptr;
+    for (auto& v : InfoValues)
+        if (key != 0 && v._key == key) item = &v;
+    if (!item || (InfoNote->activeSelf() && shownSlot_ == _slot)) {
+        HideInfo();
+        return;
+    }
+    // One line per language, so a language switch while it shows follows at once.
+    std::vector<std::string> lines;
+    for (size_t i = 0; i <= static_cast<size_t>(LanguageType::SPAIN); ++i) {
+        std::string name =
+            i < item->MyNames.size() && !item->MyNames[i].empty() ? item->MyNames[i] : item->MyName;
+        std::string explain = i < item->MyExplains.size() ? item->MyExplains[i] : std::string();
+        lines.push_back(explain.empty() ? name : name + "\n" + explain);
+    }
+    if (auto* set = InfoNote->GetComponentInChildren<TextSet>(true)) {
+        set->Texts = lines;
+        set->ChangeLanguage(TextMgr::Instance ? TextMgr::Instance->MyType : LanguageType::KOREAN);
+    }
+    shownSlot_ = _slot;
+    InfoNote->SetActive(true);
+}
+
+void ItemUI::HideInfo() {
+    if (InfoNote) InfoNote->SetActive(false);
 }
 
 void ItemUI::Show(size_t slot, const engine::Sprite& sprite) {

@@ -13,12 +13,14 @@ class Image;
 }
 
 // The picture of one item kind, and its name: `MyNames` in the five
-// languages, `MyName` when the current language has none.
+// languages, `MyName` when the current language has none; `MyExplains`, what
+// it is, in the five languages.
 struct ItemUIValue {
     int _key = 0;
     engine::Sprite MySprite;
     std::string MyName;
     std::vector<std::string> MyNames;
+    std::vector<std::string> MyExplains;
 };
 
 class ItemUI : public ItemWindow {
@@ -30,9 +32,17 @@ public:
     std::vector<ItemUIValue> InfoValues;
     // A line saying the bar is empty, shown while no slot holds an item.
     engine::Ref<engine::GameObject> EmptyNote;
+    // The note under the bar that names the item tapped and says what it is:
+    // an object with a label and its TextSet, which follows the language.
+    engine::Ref<engine::GameObject> InfoNote;
 
     void Awake() override;
     void OnEnable() override { ShowEmptyNote(); }
+    void OnDisable() override { HideInfo(); }
+    // A tap on slot `_slot`: its item's name and what it is, under the bar;
+    // the same slot again, or an empty one, puts the note away.
+    void ShowInfo(int _slot);
+    void HideInfo();
     void Initialize();
     void ChangeActive();
     void CloseThis();
@@ -46,6 +56,7 @@ public:
 private:
     void Show(size_t slot, const engine::Sprite& sprite);
     void ShowEmptyNote();
+    int shownSlot_ = -1;
 };
 
 // Carries no behaviour; kept so scenes that place it load.

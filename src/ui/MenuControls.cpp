@@ -98,7 +98,11 @@ void MenuUI::EnterGame() {
 }
 
 void MenuUI::ChangeLan(int _key) {
-    if (TextMgr::Instance) TextMgr::Instance->ChangeLanguage(_key);
+    if (TextMgr::Instance) {
+        TextMgr::Instance->ChangeLanguage(_key);
+        // Into the options at once: the next room reads its language there.
+        TextMgr::Instance->SaveLanOption();
+    }
     MarkChoices();
 }
 

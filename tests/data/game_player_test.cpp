@@ -170,7 +170,7 @@ TEST(Options, SpanishSurvivesARestart) {
     env.Build({PlayerObject(), {{"name", "Text"}, {"components", {{{"type", "TextMgr"}}}}}});
     env.Frames(1);
     EXPECT_EQ(GF::g_kOptionMgr().MyOptions[2].Value, 4.f);
-    EXPECT_EQ(TextMgr::Instance->MyType, LanguageType::KOREAN);  // applied at the episode start
+    EXPECT_EQ(TextMgr::Instance->MyType, LanguageType::SPAIN) << "the start scene speaks the stored language";
     GF::g_kOptionMgr().EnterGame();
     EXPECT_EQ(TextMgr::Instance->MyType, LanguageType::SPAIN);
 }

@@ -1,6 +1,8 @@
 #!/usr/bin/env bash
-# Kills (-9) the game at every file call of "Start over" (the menu's reset,
-# the same reset the ending makes), over a whole set of saves, then checks
+# Kills (-9) the game at file calls of "Start over" (the menu's reset, the
+# same reset the ending makes): before the folder moves, right after, in the
+# middle of the deletion and before its last step (ALL=1: at every call), over
+# a whole set of saves, then checks
 # that the next start holds the old game whole or a new game: never some of
 # the six files gone and the others left, and nothing of the reset left over.
 # DR_TEST_STOP_AT_FILE_CALL=N stops the game before its Nth file call.
@@ -60,8 +62,9 @@ check() {  # N FOLDER: the next start reads the old game whole or none of it
     return 0
 }
 
+if [[ -n ${ALL:-} ]]; then points=$(seq 1 "$calls"); else points="1 2 $((calls / 2 + 1)) $calls"; fi
 jobs=()
-for ((n = 1; n <= calls; n++)); do
+for n in $points; do
     mkdir -p "$tmp/k$n"
     cp -r "$tmp/old/Data" "$tmp/k$n/"
     killed_at "$n" "$tmp/k$n" &
@@ -71,10 +74,10 @@ status=0
 for j in "${jobs[@]}"; do wait "$j" || status=1; done
 ((status == 0)) || exit 1
 jobs=()
-for ((n = 1; n <= calls; n++)); do
+for n in $points; do
     check "$n" "$tmp/k$n" &
     jobs+=($!)
 done
 for j in "${jobs[@]}"; do wait "$j" || status=1; done
 ((status == 0)) || exit 1
-echo "ok: $calls kills, one at each file call of starting over, left the old game whole or a new one"
+echo "ok: kills at calls $(echo $points) of the $calls file calls of starting over left the old game whole or a new one"

@@ -53,8 +53,10 @@ TEST_F(ClothRoom, YesStartsTheGameAndRapidPressingCountsOneTapPerHalfSecond) {
     EXPECT_EQ(CursorLook(), "ui/title") << "the tapping cursor";
     Hammer(0.45);
     EXPECT_EQ(cloth->nowClickCount, 1);
+    EXPECT_EQ(Shown(), "t0s4\n1 / 5") << "each tug shows how far the sheet has come";
     Hammer(1.5);  // taps at 0, 0.5, 1.0, 1.5 s
     EXPECT_EQ(cloth->nowClickCount, 4);
+    EXPECT_EQ(Shown(), "t0s4\n4 / 5");
     EXPECT_FALSE(cloth->isClothOpen);
     Hammer(0.6);
     EXPECT_EQ(cloth->nowClickCount, 5);

@@ -176,9 +176,11 @@ struct Ep2Room {
     // Moves on one sentence once the one on show is complete.
     void Next() {
         Run(0.1);
-        if (box->NowPrinting) Press();  // completes the sentence
-        Press();                        // the next one
+        if (box->NowPrinting && !Whole()) Press();  // completes the sentence
+        Press();                                    // the next one
     }
+    // Every letter of the sentence on show is out.
+    bool Whole() { return label->text == label->wholeText; }
     bool Asking() { return panel->ButtonOn; }
     void Answer(bool yes) {
         Obj(yes ? "EventUI/Panel/Question/Yes" : "EventUI/Panel/Question/No")
@@ -192,7 +194,7 @@ struct Ep2Room {
     int Picture() { return panel->NowNum(); }
     std::string Shown() {
         Run(0.1);
-        if (box->NowPrinting) Press();
+        if (box->NowPrinting && !Whole()) Press();
         return label->text;
     }
 

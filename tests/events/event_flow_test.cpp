@@ -1,5 +1,6 @@
 // The event manager and starter in a wired room: walking in and out selects,
 // the action button opens and advances, quit and walking away close.
+#include "events/SelectionMark.h"
 #include "events/event_room_fixture.h"
 #include "movement/CursorMove.h"
 #include "movement/JoyStick.h"
@@ -37,6 +38,7 @@ TEST_F(EventRoom, WalkingInSelectsWithTheEnterSoundAndOverlapsKeepTheLaterObject
     WalkTo(kAtBonly);  // out of A only: A is no longer selected, its exit is ignored
     EXPECT_EQ(mgr->NowEvent(), b);
     EXPECT_TRUE(starter->isNowReady);
+    EXPECT_TRUE(Active("Events/B/Glow"));
 
     // In again: the sound plays again, the starter is ready again, B stays selected.
     WalkTo(kAwayX);
@@ -208,7 +210,9 @@ INSTANTIATE_TEST_SUITE_P(Cases, KeyFive,
                                            KeyFiveCase{"Ep1Key5Text1", false, 5, 1, true}),
                          [](const auto& info) { return std::string(info.param.name); });
 
-TEST_F(EventRoom, NoTextObjectsRunTheirActionEvenFromAfar) {
+// A switch the child has walked away from (the lamps of the order puzzle)
+// must not flip on a press made at another object or in the open.
+TEST_F(EventRoom, NoTextObjectsRunTheirActionOnlyWhileTheChildStandsThere) {
     Load();
     a->nonText = true;
     WalkTo(kAtA);
@@ -218,9 +222,45 @@ TEST_F(EventRoom, NoTextObjectsRunTheirActionEvenFromAfar) {
     WalkTo(kAwayX);
     Press();
     mgr->SetText();
-    EXPECT_EQ(a->nonTxt, 3);
+    EXPECT_EQ(a->nonTxt, 1) << "the switch was worked from afar";
+    WalkTo(kAtAandB);
+    WalkTo(kAtBonly);
+    Press();
+    EXPECT_EQ(a->nonTxt, 1) << "a press at B worked A";
+    EXPECT_TRUE(PanelOpen()) << "the press opens B, where the child stands";
     mgr->CheckPassWord();
-    EXPECT_EQ(a->checkKey, 1);
+    EXPECT_EQ(b->checkKey, 1);
+}
+
+// One object is selected at a time: the one glowing, marked and opened by the
+// press. Walking out of it while still inside another object's trigger
+// selects that one again; walking out of the last one selects nothing.
+TEST_F(EventRoom, OnlyTheObjectTheChildStandsAtGlowsAndOpens) {
+    Load();
+    WalkTo(kAtA);
+    WalkTo(kAtAandB);
+    EXPECT_EQ(SelectionMark::Selected(), b);
+    EXPECT_TRUE(Active("Events/B/Glow"));
+    EXPECT_FALSE(Active("Events/A/Glow")) << "the glow of the object selected before lingers";
+
+    managerAudio->Stop();
+    WalkTo(kAtA);  // out of B, still in A
+    EXPECT_EQ(SelectionMark::Selected(), a);
+    EXPECT_TRUE(Active("Events/A/Glow"));
+    EXPECT_FALSE(Active("Events/B/Glow"));
+    EXPECT_TRUE(starter->isNowReady);
+    EXPECT_TRUE(managerAudio->isPlaying()) << "becoming selected again sounds as walking in does";
+    Press();
+    ASSERT_TRUE(PanelOpen()) << "the press at A, glowing and marked, did nothing";
+    EXPECT_EQ(panel->NowChargeEvent.Get(), a);
+    Quit();
+
+    WalkTo(kAwayX);
+    EXPECT_EQ(SelectionMark::Selected(), nullptr);
+    EXPECT_FALSE(Active("Events/A/Glow"));
+    EXPECT_FALSE(Active("Events/B/Glow"));
+    Press();
+    EXPECT_FALSE(PanelOpen());
 }
 
 TEST_F(EventRoom, TappedAreasOpenWithOrWithoutAKey) {

@@ -3,6 +3,7 @@
 #include "events/ForLightEvent.h"
 #include "events/event_room_fixture.h"
 #include "text/TextMgr.h"
+#include "ui/HintLine.h"
 
 namespace event_room {
 namespace {
@@ -44,6 +45,58 @@ TEST_F(Question, ShowsWhiteAndHoldsTheTextWhileItShows) {
     Press();
     EXPECT_EQ(box->NowSenNum, 1);
     EXPECT_EQ(label->text, "a first");
+}
+
+// A press that moves nothing says why, in the current language: nothing is
+// near, the question waits for yes or no, or the picture's sparkles choose
+// what to read. A press that does something says nothing.
+TEST_F(Question, APressThatDoesNothingSaysWhy) {
+    Load();
+    auto* holder = env.engine->CreateObject("Hint");
+    auto* line = env.engine->CreateObject("Line", holder);
+    auto* text = line->AddComponent<engine::Text>();
+    auto* hint = holder->AddComponent<HintLine>();
+    hint->Line = line;
+    hint->MyText = text;
+    hint->NothingNear = {"멀다", "nothing near"};
+    hint->AnswerFirst = {"골라", "answer first"};
+    hint->TouchSpot = {"반짝", "touch a spot"};
+    line->SetActive(false);
+    auto* lan = env.engine->CreateObject("TextMgr")->AddComponent<TextMgr>();
+    lan->MyType = LanguageType::ENGLISH;
+    auto said = [&]() -> std::string {
+        std::string s = line->activeSelf() ? text->text : "";
+        line->SetActive(false);
+        return s;
+    };
+
+    WalkTo(kAwayX);
+    Press();
+    EXPECT_EQ(said(), "nothing near");
+    WalkTo(kAtA);
+    Press();  // opens
+    EXPECT_EQ(said(), "");
+    box->ResetNowEvent();
+    Press();
+    EXPECT_EQ(said(), "touch a spot");
+    Quit();
+
+    a->askAt = 1;
+    Press();  // opens
+    Press();  // spot 0 prints
+    Run(1);
+    Press();  // asks
+    EXPECT_EQ(said(), "");
+    Press();
+    EXPECT_EQ(said(), "answer first");
+    Run(3);
+    Press();
+    EXPECT_FALSE(line->activeSelf() && text->text == "nothing near");
+    lan->MyType = LanguageType::KOREAN;
+    Press();
+    EXPECT_EQ(text->text, "골라");
+    Run(3);
+    EXPECT_FALSE(line->activeSelf()) << "the line goes after a few seconds";
 }
 
 struct AnswerCase {

@@ -27,6 +27,24 @@ TEST_F(EventRoom, TheMarkShowsAboveTheChosenObjectOnly) {
     EXPECT_FALSE(mark->enabled());
 }
 
+// The mark follows the selection through overlapping triggers: it stands
+// over the object the press opens, never over one selected before.
+TEST_F(EventRoom, TheMarkStandsOverTheObjectThePressOpens) {
+    Load();
+    for (const char* name : {"Events/A", "Events/B"})
+        Obj(name)->AddComponent<engine::SpriteRenderer>()->sprite = engine::LoadSprite("ui/logo");
+    auto* markObject = env.engine->FindObjectOfType<SelectionMark>(true);
+    WalkTo(kAtA);
+    WalkTo(kAtAandB);
+    Frames(1);
+    EXPECT_NEAR(markObject->transform().position().x, 1, 1.0 / 16)
+        << "the mark stayed on A while B is selected";
+    WalkTo(kAtA);
+    Frames(1);
+    EXPECT_NEAR(markObject->transform().position().x, 0, 1.0 / 16);
+    EXPECT_EQ(SelectionMark::Selected(), a);
+}
+
 // The room shows dimmed round an open panel; the mark must not bob there.
 TEST_F(EventRoom, TheMarkHidesWhileThePanelIsOpen) {
     Load();

@@ -146,6 +146,24 @@ TEST_F(Panel, PressCompletesThenAdvancesThenEndsOnce) {
     EXPECT_EQ(obj->nextSentence, 1);
 }
 
+// In the pause after a sentence's last letter the sentence already stands
+// whole: a press there goes on to the next one instead of being swallowed.
+TEST_F(Panel, APressInThePauseAfterTheLastLetterGoesOn) {
+    Open({Entry({"ab", "xyz"})});
+    Touch(spots[0]);
+    Run(0.2);  // both letters are out, the pause runs
+    ASSERT_TRUE(box->NowPrinting);
+    ASSERT_EQ(label->text, "ab");
+    box->GoToNext();
+    EXPECT_EQ(box->NowSenNum, 1) << "the press was lost on a sentence already whole";
+    EXPECT_EQ(label->text, "x");
+    Run(0.25);
+    ASSERT_TRUE(box->NowPrinting);
+    ASSERT_EQ(label->text, "xyz");
+    box->GoToNext();
+    EXPECT_EQ(obj->endText, 1) << "a press in the last sentence's pause ends the text";
+}
+
 TEST_F(Panel, HeldObjectKeepsTheBoxOpen) {
     Open({Entry({"ab"})});
     obj->holdAfterFirst = true;

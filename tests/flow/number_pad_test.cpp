@@ -140,9 +140,9 @@ TEST_P(NumberPadTest, EveryWayOutClosesThePadAndLeavesThePictureOpen) {
     EXPECT_FALSE(MenuShows());
 }
 
-class WrongCode : public NumberPadTest {};
+class EachPad : public NumberPadTest {};
 
-TEST_P(WrongCode, SaysSoAndClearsTheField) {
+TEST_P(EachPad, AWrongCodeSaysSoAndClearsTheField) {
     ReadToThePad(GetParam().object);
     for (const char* key : {"Key9", "Key9", "Key9"})
         TapUI(std::string("OverlayCanvas/PasswordUI/Pad/") + key);
@@ -167,7 +167,19 @@ INSTANTIATE_TEST_SUITE_P(GuestRoom, NumberPadTest,
                          [](const ::testing::TestParamInfo<PadCase>& info) {
                              return std::string(info.param.name);
                          });
-INSTANTIATE_TEST_SUITE_P(GuestRoom, WrongCode,
+TEST_P(EachPad, GoesWithItsPicture) {
+    ReadToThePad(GetParam().object);
+    mgr->ExitEvent();  // the picture's red cross, as a script closes it
+    env.Frames(2);
+    EXPECT_FALSE(PanelOpen());
+    EXPECT_FALSE(Pad()) << "the pad stays up over the room after its picture closed";
+    ReadToThePad(GetParam().object);
+    mgr->ExitEventText(mgr->NowEvent());  // the child walks away
+    env.Frames(2);
+    EXPECT_FALSE(Pad()) << "the pad stays up after the child walked away";
+}
+
+INSTANTIATE_TEST_SUITE_P(GuestRoom, EachPad,
                          ::testing::Values(PadCase{"Diary", "GuestTable", WayOut::CancelKey},
                                            PadCase{"Lock", "Lock", WayOut::CancelKey}),
                          [](const ::testing::TestParamInfo<PadCase>& info) {

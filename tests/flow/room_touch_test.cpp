@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <array>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -135,6 +136,27 @@ TEST_P(RoomTouch, EverySpotAnswersATapOnWhatItDraws) {
         env.Frames(2);
     }
     EXPECT_GT(tapped, 10) << "the room's objects showed too few spots to tap";
+}
+
+TEST_P(RoomTouch, ATapOnTheTextBoxMovesTheTextOn) {
+    int moved = 0;
+    for (auto& ref : mgr->nearEvents) {
+        NearEvent* e = ref.Get();
+        if (!e || e->nonText || !e->gameObject()->activeInHierarchy() || !Open(e)) continue;
+        std::vector<ForEventView*> spots = ActiveSpots();
+        if (spots.empty() || spots[0]->isChangeSpot()) continue;
+        Tap(ScreenPoint(*spots[0]));
+        if (!box->NowView) continue;
+        for (int i = 0; i < 900 && box->NowPrinting; ++i) env.Frames(1);  // the sentence printed whole
+        const int before = box->NowSenNum;
+        std::optional<engine::Vector2> at = env.engine->uiLocator("EventCanvas/EventPanel/TextBox");
+        ASSERT_TRUE(at) << "no text box on screen";
+        Tap(*at);
+        EXPECT_TRUE(!box->NowView || box->NowSenNum > before)
+            << e->gameObject()->Path() << ": a tap on the text box left sentence " << before << " on show";
+        ++moved;
+    }
+    EXPECT_GT(moved, 3);
 }
 
 TEST_P(RoomTouch, TheHandStaysInsideThePicture) {

@@ -5,6 +5,7 @@
 #include "framework/CFramework.h"
 #include "framework/StayObject.h"
 #include "platform/ui/Button.h"
+#include "platform/ui/Text.h"
 
 namespace {
 
@@ -46,6 +47,28 @@ TEST(StartScene, LogoThenTitleThenEpisode1) {
     // Scene 2 opens (or, while its file is still missing, the attempt is logged).
     EXPECT_TRUE(env.engine->activeScene().buildIndex == 2 || env.LogMentions("Episode1.json"));
     EXPECT_EQ(GF::g_kFramework().GetMainPlayer(), player);
+}
+
+// The logo speaks the stored language from its first frame: its line is not
+// left in the Korean it is drawn with in the scene.
+TEST(StartScene, TheLogoSpeaksTheStoredLanguage) {
+    struct Case {
+        int language;
+        const char* line;
+    };
+    for (Case c : {Case{4, "Toca para empezar"}, Case{2, "画面をタップ"}, Case{0, "화면을 터치하세요"}}) {
+        SCOPED_TRACE(c.line);
+        GameTestEnv env;
+        env.WritePlain(GF::SAVE_MENU_NAME, R"({"Items":[{"MyKey":0,"Value":0.5},{"MyKey":1,"Value":0.5},)"
+                                           R"({"MyKey":2,"Value":)" +
+                                               std::to_string(c.language) + R"(},{"MyKey":3,"Value":0.5}]})");
+        std::string error;
+        ASSERT_TRUE(env.engine->LoadSceneNow(0, &error)) << error;
+        env.Frames(2);
+        auto* line = env.engine->FindByPath("Canvas/Logo/TapMark")->GetComponent<engine::Text>();
+        ASSERT_NE(line, nullptr);
+        EXPECT_EQ(line->text, c.line);
+    }
 }
 
 }  // namespace

@@ -28,7 +28,7 @@ protected:
         blank = MakeSprite("blank");
         ui->blankeImg = blank;
         for (int t : {8, 10, 11, 12, 13, 14})
-            ui->InfoValues.push_back({t, MakeSprite("item" + std::to_string(t)), {}, {}});
+            ui->InfoValues.push_back({t, MakeSprite("item" + std::to_string(t)), {}, {}, {}});
         mgr->g_kItemUI = ui;
     }
     // Sprites here only need to be told apart.

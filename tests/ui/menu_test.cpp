@@ -1,8 +1,11 @@
 // The menu opener's back-key rules and the small toggles.
 #include <gtest/gtest.h>
 
+#include "base/GameFramework.h"
+#include "data/COptionMgr.h"
 #include "platform/Engine.h"
 #include "platform/ui/RectTransform.h"
+#include "text/TextMgr.h"
 #include "ui/MenuControls.h"
 
 using engine::Engine;
@@ -118,6 +121,26 @@ TEST(SmallControls, TogglesAndTheLine) {
     EXPECT_FLOAT_EQ(rt->sizeDelta.y, 2);
     EXPECT_EQ(rt->pivot, (engine::Vector2{0, 0.5f}));
     EXPECT_NEAR(lineObj->transform.localEulerAngles.z, 53.1301f, 1e-3);
+}
+
+// A language chosen in the menu is in the options from that moment: the next
+// room, which takes its language from there, keeps the choice.
+TEST(MenuLanguage, AChoiceGoesIntoTheOptionsAtOnce) {
+    GameFramework::ReleaseManagers();
+    Engine engine{EngineConfig{}};
+    auto& options = GameFramework::g_kOptionMgr();
+    options.MakeNew();
+    options.SetData(MenuType::LANGUAGE, 4);
+    auto* lan = engine.CreateObject("TextMgr")->AddComponent<TextMgr>();
+    auto* menu = engine.CreateObject("MenuUI")->AddComponent<MenuUI>();
+    engine.Frame(1.0 / 60);
+    menu->ChangeLan(2);
+    EXPECT_EQ(lan->MyType, LanguageType::JAPAN);
+    EXPECT_EQ(options.MyOptions[static_cast<size_t>(MenuType::LANGUAGE)].Value, 2);
+    lan->MyType = LanguageType::KOREAN;  // a new room's manager, as the scene makes it
+    lan->LoadLanOption();
+    EXPECT_EQ(lan->MyType, LanguageType::JAPAN);
+    GameFramework::ReleaseManagers();
 }
 
 }  // namespace
