@@ -205,6 +205,9 @@ public:
     // A subtree that joins (leaves) the open or persistent scene joins (leaves) the lists.
     void ListSubtree(GameObject* root);
     void UnlistSubtree(GameObject* root);
+    // The object became active or inactive in the hierarchy: its components
+    // join or leave the callback lists, which hold active objects only.
+    void NoteActivity(GameObject* obj);
     void NotifyAwakeAndEnable(GameObject* obj);
     void NotifyDisable(GameObject* obj);
     void NotifyComponentAdded(Component* c);

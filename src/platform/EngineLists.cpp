@@ -60,7 +60,8 @@ bool Engine::Precedes(const GameObject* a, const GameObject* b) const {
 }
 
 std::uint32_t Engine::ListsFor(const Component* c) const {
-    std::uint32_t bits = c->callbacks_ & kCallsAll;
+    // The callback lists hold the components of active objects; the type lists all.
+    std::uint32_t bits = c->owner_->activeInHierarchy_ ? c->callbacks_ & kCallsAll : 0u;
     if (c->started_) bits &= ~static_cast<std::uint32_t>(kCallsStart);
     for (size_t i = kCallbackLists; i < lists_.size(); ++i)
         if (lists_[i].test(c)) bits |= 1u << i;
@@ -77,6 +78,36 @@ void Engine::ListComponent(Component* c) {
         auto at = std::partition_point(
             v.begin(), v.end(), [&](const Component* e) { return e->owner_ == o || Precedes(e->owner_, o); });
         v.insert(at, c);
+    }
+}
+
+void Engine::NoteActivity(GameObject* obj) {
+    constexpr std::uint32_t kCallbackBits = (1u << kCallbackLists) - 1;
+    std::uint32_t touched = 0;
+    for (auto& c : obj->components_) {
+        std::uint32_t want = ListsFor(c.get()) & kCallbackBits;
+        touched |= (c->listedIn_ & kCallbackBits) ^ want;
+    }
+    for (; touched; touched &= touched - 1) {
+        const auto i = static_cast<size_t>(std::countr_zero(touched));
+        const std::uint32_t bit = 1u << i;
+        auto& v = lists_[i].items;
+        // The object's own components are one run, after everything before it.
+        auto at = std::partition_point(v.begin(), v.end(), [&](const Component* e) {
+            return e->owner_ != obj && Precedes(e->owner_, obj);
+        });
+        auto end = at;
+        while (end != v.end() && (*end)->owner_ == obj) ++end;
+        at = v.erase(at, end);
+        std::vector<Component*> run;
+        for (auto& c : obj->components_) {
+            c->listedIn_ &= ~bit;
+            if (ListsFor(c.get()) & bit) {
+                c->listedIn_ |= bit;
+                run.push_back(c.get());
+            }
+        }
+        v.insert(at, run.begin(), run.end());
     }
 }
 
@@ -191,8 +222,9 @@ void Engine::RunCallbacks(std::uint8_t callback, const std::function<void(Compon
     if (snapshots_.size() <= callbackDepth_) snapshots_.emplace_back();
     std::vector<Component*>& snapshot = snapshots_[callbackDepth_];
     snapshot.clear();
+    // Only active objects' components are in the list.
     for (Component* c : list)
-        if (!c->pendingDestroy_ && c->enabled_ && c->owner_->activeInHierarchy()) snapshot.push_back(c);
+        if (!c->pendingDestroy_ && c->enabled_) snapshot.push_back(c);
 #ifndef NDEBUG
     CheckCallbackOrder(callback, snapshot);
 #endif

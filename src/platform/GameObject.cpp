@@ -84,6 +84,7 @@ void GameObject::RefreshActive() {
     bool now = activeSelf_ && !pendingDestroy_ && (!parent_ || parent_->activeInHierarchy_);
     if (now == activeInHierarchy_) return;
     activeInHierarchy_ = now;
+    if (listed_) engine_->NoteActivity(this);
     for (auto& ch : children_) ch->RefreshActive();
 }
 

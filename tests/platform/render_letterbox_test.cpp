@@ -3,6 +3,7 @@
 
 #include <array>
 #include <cstdint>
+#include <functional>
 #include <optional>
 #include <vector>
 
@@ -113,6 +114,45 @@ TEST(Upscale, EveryOutputPixelTakesTheNearestWorldPixelAndBarsAreBlack) {
             std::uint32_t want = wx < 0 ? 0xFF000000u : world[static_cast<size_t>(wy * 4 + wx)];
             EXPECT_EQ(out[static_cast<size_t>(y * c.outW + x)], want) << c.what << " at " << x << "," << y;
         }
+    }
+}
+
+// The window keeps its picture: a frame scales up and names only the rows
+// whose world row changed, or that the interface drew over at output
+// resolution in this frame or the one before.
+TEST(ChangedRows, OnlyChangedAndDrawnOverRowsAreRedrawnAndSent) {
+    // The world: 4x3 pixels at factor 2 into 8x8, one bar row above and below.
+    std::vector<std::uint32_t> world(12, 0xFF101010u);
+    std::vector<std::uint32_t> out(64, 0x12345678u);
+    const GameArea area{0, 1, 8, 6, 2};
+    const PixelView src{world.data(), 4, 3, 16}, dst{out.data(), 8, 8, 32};
+    ChangedRows rows;
+    struct Step {
+        const char* what;
+        std::function<void()> change;
+        bool full;
+        std::vector<RowSpan> sent;
+    };
+    const std::vector<Step> steps = {
+        {"the first frame is whole", [] {}, true, {{0, 8}}},
+        {"nothing changed", [] {}, false, {}},
+        {"world row 1 changed", [&] { world[5] = 0xFFFF0000u; }, false, {{3, 2}}},
+        {"the interface over output row 6", [&] { rows.Cover(6, 7); }, false, {{6, 1}}},
+        {"the mark it left goes the frame after", [] {}, false, {{6, 1}}},
+        {"then all is still", [] {}, false, {}},
+        {"rows 0 and 2 changed", [&] { world[0] = world[11] = 0xFF00FF00u; }, false, {{1, 2}, {5, 2}}},
+        {"a new size redraws it all", [] {}, true, {{0, 8}}},
+    };
+    for (const Step& step : steps) {
+        step.change();
+        EXPECT_EQ(rows.Draw(src, dst, area, step.full), step.sent) << step.what;
+        // Whatever was sent, the picture is the world scaled up with black bars.
+        for (int y = 0; y < 8; ++y)
+            for (int x = 0; x < 8; ++x) {
+                std::uint32_t want =
+                    y == 0 || y == 7 ? 0xFF000000u : world[static_cast<size_t>((y - 1) / 2 * 4 + x / 2)];
+                ASSERT_EQ(out[static_cast<size_t>(y * 8 + x)], want) << step.what << " at " << x << "," << y;
+            }
     }
 }
 

@@ -98,6 +98,7 @@ RunResult RunLoop(Engine& engine, Backend& backend, const RunOptions& o) {
     bool replayFailed = false, shotFailed = false;
     bool sceneRequested = !o.sceneAfterFirstFrame.has_value();
     double last = backend.Now();
+    double beat = last;  // when the frame now due may start, for clock pacing
     const double minFrameTime = o.minFrameTime ? *o.minFrameTime : backend.FrameInterval();
     FrameStatsWriter stats(o.frameStats);
     UndrawnPainter undrawn(engine);
@@ -119,10 +120,16 @@ RunResult RunLoop(Engine& engine, Backend& backend, const RunOptions& o) {
 
         double dt = o.step;
         if (!o.fixedStep || o.paced) {
+            // Frames start on a steady beat of minFrameTime: a sleep that
+            // overshoots shortens the next wait instead of slowing the rate.
+            // A frame more than a beat late starts the beat again.
             double now = backend.Now();
-            if (now - last < minFrameTime) {
-                std::this_thread::sleep_for(std::chrono::duration<double>(minFrameTime - (now - last)));
+            beat += minFrameTime;
+            if (now < beat) {
+                std::this_thread::sleep_for(std::chrono::duration<double>(beat - now));
                 now = backend.Now();
+            } else if (now - beat > minFrameTime) {
+                beat = now;
             }
             if (!o.fixedStep) dt = std::clamp(now - last, 0.0, o.maxFrameTime);
             last = now;

@@ -3,6 +3,8 @@
 #include <SDL.h>
 #include <SDL_image.h>
 
+#include <algorithm>
+#include <cmath>
 #include <cstdint>
 #include <cstdlib>
 #include <string>
@@ -116,15 +118,18 @@ public:
         SDL_GetRendererInfo(renderer_, &info);
         bool software = (info.flags & SDL_RENDERER_SOFTWARE) != 0;
         softwareWindow_ = software && window_;
-        vsync_ = (info.flags & SDL_RENDERER_PRESENTVSYNC) != 0;
+        // A software window sends its pixels and returns: nothing waits for the display there.
+        vsync_ = !software && (info.flags & SDL_RENDERER_PRESENTVSYNC) != 0;
         if (window_)
             Log::Write(std::string("window: drawn by the ") + info.name + " renderer" +
-                       (vsync_ ? ", paced by the display" : ", paced by the clock"));
+                       (vsync_ ? ", paced by the display" : ", paced by the clock at 60 frames a second"));
+        if (software && !StartWorldFrame(settings)) return fail("cannot create the world frame");
         painter_ = std::make_unique<SdlPainter>(renderer_, *textures_, *text_, software);
         recorder_ = std::make_unique<OverlayRecorder>(*painter_);
         unloadSystem_ = engine.AddSystem(Engine::Phase::UnloadAssets, [this] {
             UnloadUnusedSprites();
             if (textures_) textures_->UnloadUnused();
+            if (worldTextures_) worldTextures_->UnloadUnused();
         });
         UpdateArea(engine);
         return true;
@@ -175,11 +180,20 @@ public:
                 return;
             }
             presentedHash_ = hash;
-            redraw_ = false;
             ++presentedFrames_;
         }
-        DrawPrepared(nullptr);
-        if (window_) SDL_RenderPresent(renderer_);
+        const bool straight = DrawPrepared(nullptr);
+        redraw_ = false;
+        if (!window_) return;
+        if (!straight) {
+            SDL_RenderPresent(renderer_);
+            return;
+        }
+        // Only the rows that changed go to the display.
+        sendRects_.clear();
+        for (const RowSpan& r : spans_) sendRects_.push_back({0, r.y, outputW_, r.height});
+        if (!sendRects_.empty())
+            SDL_UpdateWindowSurfaceRects(window_, sendRects_.data(), static_cast<int>(sendRects_.size()));
     }
 
     bool SaveScreenshot(Engine& engine, const std::filesystem::path& file, std::string* error) override {
@@ -227,6 +241,12 @@ public:
         unloadSystem_ = 0;
         LogFrameCounts();
         recorder_.reset();
+        worldPainter_.reset();
+        worldTextures_.reset();
+        if (worldRenderer_) SDL_DestroyRenderer(worldRenderer_);
+        worldRenderer_ = nullptr;
+        if (worldSurface_) SDL_FreeSurface(worldSurface_);
+        worldSurface_ = nullptr;
         painter_.reset();
         text_.reset();
         fonts_.reset();
@@ -345,7 +365,80 @@ private:
         DrawOverlayPasses(engine, *recorder_);
     }
 
-    void DrawPrepared(SDL_Texture* target) {
+    // The software path's world frame: the game's own 320x180 pixels, drawn
+    // into by a software renderer of its own, so nothing is read back.
+    bool StartWorldFrame(const RenderSettings& settings) {
+        worldSurface_ = SDL_CreateRGBSurfaceWithFormatFrom(
+            worldPixels_.data(), settings.referenceWidth, settings.referenceHeight, 32,
+            settings.referenceWidth * 4, SDL_PIXELFORMAT_ARGB8888);
+        if (!worldSurface_) return false;
+        worldRenderer_ = SDL_CreateSoftwareRenderer(worldSurface_);
+        if (!worldRenderer_) return false;
+        worldTextures_ = std::make_unique<TextureCache>(worldRenderer_);
+        worldPainter_ = std::make_unique<SdlPainter>(worldRenderer_, *worldTextures_, *text_, true);
+        return true;
+    }
+
+    // Software output: the world is drawn into the game's own frame, scaled
+    // up into the output row by row where it changed, and the interface is
+    // drawn over it at output resolution. False when this output cannot be
+    // drawn so (the frame then goes through the renderer's world texture).
+    bool DrawStraight(SDL_Surface* out) {
+        SDL_RenderSetClipRect(worldRenderer_, nullptr);
+        DrawWorld(worldRenderer_, list_, *worldTextures_);
+        if (options_.interfaceInTarget && ChooseTargetPass(recorder_->begin(), recorder_->end(), area_.scale,
+                                                           [this](const OverlayCommand& c) {
+                                                               return painter_->TextCover(c.text, c.rect,
+                                                                                          c.style);
+                                                           }) > 0) {
+            worldPainter_->Begin(targetArea_);
+            ReplayOverlay(recorder_->begin(), recorder_->end(), true, *worldPainter_);
+            SDL_RenderSetClipRect(worldRenderer_, nullptr);
+        }
+        SDL_RenderFlush(worldRenderer_);
+
+        // The rows the interface draws over after the upscale: they are
+        // scaled up again this frame and the next, so no old mark stays.
+        for (const OverlayCommand* c = recorder_->begin(); c != recorder_->end(); ++c) {
+            if (c->inTarget) continue;
+            Rect cover = c->kind == OverlayCommand::Kind::Text
+                             ? painter_->TextCover(c->text, c->rect, c->style)
+                             : c->rect;
+            Rect o = area_.ToOutput(cover);
+            if (!std::isfinite(o.y) || !std::isfinite(o.height)) {
+                rows_.Cover(0, outputH_);
+                continue;
+            }
+            float top = std::clamp(std::floor(o.y) - 2, -1.f, static_cast<float>(outputH_));
+            float bottom = std::clamp(std::ceil(o.y + o.height) + 2, -1.f, static_cast<float>(outputH_));
+            rows_.Cover(static_cast<int>(top), static_cast<int>(bottom));
+        }
+        const bool full = redraw_ || out != shownOn_ || out->w != shownW_ || out->h != shownH_;
+        shownOn_ = out;
+        shownW_ = out->w;
+        shownH_ = out->h;
+        if (SDL_MUSTLOCK(out)) SDL_LockSurface(out);
+        spans_ =
+            rows_.Draw({worldPixels_.data(), static_cast<int>(reference_.x), static_cast<int>(reference_.y),
+                        static_cast<int>(reference_.x) * 4},
+                       {static_cast<std::uint32_t*>(out->pixels), out->w, out->h, out->pitch}, area_, full);
+        if (SDL_MUSTLOCK(out)) SDL_UnlockSurface(out);
+
+        painter_->Begin(area_);
+        ReplayOverlay(recorder_->begin(), recorder_->end(), false, *painter_);
+        SDL_RenderSetClipRect(renderer_, nullptr);
+        SDL_RenderFlush(renderer_);  // the frame is read straight from its surface
+        text_->EndFrame();
+        textures_->NextFrame();
+        worldTextures_->NextFrame();
+        return true;
+    }
+
+    // Draws the prepared frame into `target` (nullptr: the output); true
+    // when it went the software way, straight into the output's pixels.
+    bool DrawPrepared(SDL_Texture* target) {
+        SDL_Surface* direct = target ? nullptr : DirectOutput();
+        if (direct && worldRenderer_) return DrawStraight(direct);
         SDL_SetRenderTarget(renderer_, world_);
         SDL_RenderSetClipRect(renderer_, nullptr);
         DrawWorld(renderer_, list_, *textures_);
@@ -362,27 +455,12 @@ private:
             SDL_RenderSetClipRect(renderer_, nullptr);
         }
 
-        SDL_Surface* direct = target ? nullptr : DirectOutput();
-        if (direct) {
-            // Software: read the small world back and scale it straight into the frame.
-            SDL_RenderReadPixels(renderer_, nullptr, SDL_PIXELFORMAT_ARGB8888, worldPixels_.data(),
-                                 static_cast<int>(reference_.x) * 4);
-            SDL_SetRenderTarget(renderer_, nullptr);
-            SDL_RenderFlush(renderer_);
-            if (SDL_MUSTLOCK(direct)) SDL_LockSurface(direct);
-            UpscaleInto({worldPixels_.data(), static_cast<int>(reference_.x), static_cast<int>(reference_.y),
-                         static_cast<int>(reference_.x) * 4},
-                        {static_cast<std::uint32_t*>(direct->pixels), direct->w, direct->h, direct->pitch},
-                        area_);
-            if (SDL_MUSTLOCK(direct)) SDL_UnlockSurface(direct);
-        } else {
-            SDL_SetRenderTarget(renderer_, target);
-            SDL_RenderSetClipRect(renderer_, nullptr);
-            SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);
-            SDL_RenderClear(renderer_);
-            SDL_Rect dst{area_.x, area_.y, area_.width, area_.height};
-            SDL_RenderCopy(renderer_, world_, nullptr, &dst);
-        }
+        SDL_SetRenderTarget(renderer_, target);
+        SDL_RenderSetClipRect(renderer_, nullptr);
+        SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);
+        SDL_RenderClear(renderer_);
+        SDL_Rect dst{area_.x, area_.y, area_.width, area_.height};
+        SDL_RenderCopy(renderer_, world_, nullptr, &dst);
 
         painter_->Begin(area_);
         ReplayOverlay(recorder_->begin(), recorder_->end(), false, *painter_);
@@ -390,6 +468,7 @@ private:
         SDL_RenderFlush(renderer_);  // the software frame is read straight from its surface
         text_->EndFrame();
         textures_->NextFrame();
+        return false;
     }
 
     WindowGeometry Geometry() const {
@@ -425,7 +504,16 @@ private:
     std::unique_ptr<OverlayRecorder> recorder_;  // this frame's interface
     GameArea targetArea_;                        // the world target as a game area of its own
     DrawList list_;
-    std::vector<std::uint32_t> worldPixels_;
+    std::vector<std::uint32_t> worldPixels_;  // the world frame of the software path
+    SDL_Surface* worldSurface_ = nullptr;     // worldPixels_ as a surface
+    SDL_Renderer* worldRenderer_ = nullptr;   // draws into worldSurface_
+    std::unique_ptr<TextureCache> worldTextures_;
+    std::unique_ptr<SdlPainter> worldPainter_;  // the interface's pieces that go into the world frame
+    ChangedRows rows_;
+    std::vector<RowSpan> spans_;  // the output rows the last straight frame rewrote
+    std::vector<SDL_Rect> sendRects_;
+    SDL_Surface* shownOn_ = nullptr;  // the output the world was last scaled into
+    int shownW_ = 0, shownH_ = 0;
     Engine::SystemId unloadSystem_ = 0;
     SdlInput input_;
     bool redraw_ = true;  // the window needs drawing whatever the last frame was
