@@ -13,7 +13,7 @@ constexpr EPISODE kEp = EPISODE::EPISODE_1;
 // Against the wall; dropped on the floor by the cabinet once it has pried it
 // open (the panel's picture and the room's sprite).
 constexpr int kLeaning = 0, kDropped = 1, kDroppedInRoom = 2;
-}
+}  // namespace
 
 void Ep1_CrawEvent::EnterGame(int _num, int _key) {
     NearEvent::EnterGame(_num, _key);

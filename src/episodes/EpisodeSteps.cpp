@@ -80,7 +80,8 @@ void ShowPicture(const NearEvent& e, int k) {
 
 void ShowInRoom(const NearEvent& e, int k) {
     if (k < 0 || static_cast<size_t>(k) >= e.MyImage.size() || !e.MyImage[static_cast<size_t>(k)]) return;
-    if (auto* room = e.gameObject()->GetComponent<engine::SpriteRenderer>()) room->sprite = e.MyImage[static_cast<size_t>(k)];
+    if (auto* room = e.gameObject()->GetComponent<engine::SpriteRenderer>())
+        room->sprite = e.MyImage[static_cast<size_t>(k)];
 }
 
 void EnableSpot(const NearEvent& e, int k) {
