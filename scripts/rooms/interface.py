@@ -370,8 +370,16 @@ def overlay_canvas(overlay_texts):
             # button stand where they will appear; the stick's already works the
             # real one beneath it, as the words say.
             obj("TutorialHints", [stretch()], [
-                obj("Stick", [rect((40, 40), (47, 47), (0, 0)), image("ui/joystick_base", color=[1, 1, 1, 0.4]),
-                              comp("StickRelay", Target="GameCanvas/ActUI/Stick#JoyStick")]),
+                # A finger a little beside the faint stick takes it too, rather
+                # than moving the words on; its knob follows the finger.
+                obj("Stick", [rect((40, 40), (71, 71), (0, 0)), image(color=[0, 0, 0, 0]),
+                              comp("StickRelay", Target="GameCanvas/ActUI/Stick#JoyStick",
+                                   Knob=o + "/OnlyTxtUI/TutorialHints/Stick/Knob")], [
+                    obj("Picture", [rect((0, 0), (47, 47)),
+                                    image("ui/joystick_base", color=[1, 1, 1, 0.4], raycast=False)]),
+                    obj("Knob", [rect((0, 0), (21, 21)),
+                                 image("ui/joystick_knob", color=[1, 1, 1, 0.6], raycast=False)]),
+                ]),
                 obj("ActButton", [rect((-40, 40), (32, 32), (1, 0)),
                                   image("ui/button_action", color=[1, 1, 1, 0.4], raycast=False)]),
             ], active=False),
