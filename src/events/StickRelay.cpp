@@ -4,7 +4,8 @@
 #include "platform/GameObject.h"
 #include "platform/Reflect.h"
 
-ENGINE_REGISTER(StickRelay, GameFramework, .Field("Target", &StickRelay::Target).Field("Knob", &StickRelay::Knob))
+ENGINE_REGISTER(StickRelay, GameFramework,
+                .Field("Target", &StickRelay::Target).Field("Knob", &StickRelay::Knob))
 
 JoyStick* StickRelay::Live() const {
     JoyStick* stick = Target.Get();

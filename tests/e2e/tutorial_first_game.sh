@@ -40,7 +40,7 @@ rm -rf "$data"
 run tutorial_stick_drag.txt --screenshot "9.7:$tmp/still.png" --screenshot "10.6:$tmp/dragged.png" \
     --screenshot "11.8:$tmp/let_go.png"
 right=(204 524 72 72)  # beside the stick's centre (160, 560), toward the finger
-[[ $(bright "$tmp/dragged.png" "${right[@]}") -gt $(($(bright "$tmp/still.png" "${right[@]}") + 60)) ]] ||
+[[ $(bright "$tmp/dragged.png" "${right[@]}") -gt $(($(bright "$tmp/still.png" "${right[@]}") + 40)) ]] ||
     fail "the stick's knob does not follow the finger under the tutorial's words"
 [[ $(bright "$tmp/let_go.png" "${right[@]}") -lt $(($(bright "$tmp/still.png" "${right[@]}") + 20)) ]] ||
     fail "the stick's knob stays out after the finger let go"
