@@ -51,6 +51,9 @@ OVERLAY_BOX = (280, 60, 8)
 EXPLAIN_BOX = (212, 84, 8)
 HINT_BOX = (232, 10, 8)  # the line that says why a press did nothing
 
+# The panel cursor's speed, world units a second (the walk writers count its steps).
+CURSOR_SPEED = 2.5
+
 def act_ui():
     return obj("ActUI", [stretch(), comp("ActUI", txtButton="GameCanvas/ActUI/ActButton",
                                          myStick="GameCanvas/ActUI/Stick#JoyStick",
@@ -248,7 +251,7 @@ def event_canvas(box=NARROW_BOX, spot_count=3, shaker=False, figure=None):
         obj("CursorHolder", [stretch()], [
             obj("Cursor", [rect((0, 0), (12, 13)), image("ui/cursor", raycast=False),
                            comp("BoxCollider2D", isTrigger=True, offset=[-1, 4], size=[4, 4]),
-                           comp("CursorMove", HandImg="ui/cursor", CursorImg="ui/cursor_tap", MoveSpeed=2.5,
+                           comp("CursorMove", HandImg="ui/cursor", CursorImg="ui/cursor_tap", MoveSpeed=CURSOR_SPEED,
                                 MyStick="GameCanvas/ActUI/Stick#JoyStick", _renderCamera="Main Camera")],
                 tag="Cursor"),
         ], active=False),
