@@ -21,9 +21,9 @@ tests hold the game's "walk stopped at" lines to them."""
 import pathlib
 
 from rooms import steps as game
-from rooms.interface import CURSOR_SPEED
+from rooms.interface import CURSOR_SPEED, stick_on_screen
 
-STICK = (160, 160)  # the stick's centre on screen
+STICK = stick_on_screen()  # the stick's centre on screen in the rooms
 TILT = 60  # a finger this far from the centre holds the stick at full tilt
 ACT = "GameCanvas/ActUI/ActButton"
 QUIT = "EventCanvas/EventPanel/Quit"
