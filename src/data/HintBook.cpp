@@ -50,15 +50,19 @@ public:
     }
 
     HintCondition Condition(const json& j) {
-        if (!j.is_object() || j.empty()) throw Fault("a condition must be an object such as {\"item\": \"KEY\"}");
-        static const char* kinds[] = {"progress", "text", "item", "diary", "step", "place", "ending", "not", "any"};
+        if (!j.is_object() || j.empty())
+            throw Fault("a condition must be an object such as {\"item\": \"KEY\"}");
+        static const char* kinds[] = {"progress", "text",   "item", "diary", "step",
+                                      "place",    "ending", "not",  "any"};
         std::string kind;
         for (const char* k : kinds)
             if (j.contains(k)) {
                 if (!kind.empty()) throw Fault("a condition has both \"" + kind + "\" and \"" + k + "\"");
                 kind = k;
             }
-        if (kind.empty()) throw Fault("a condition needs one of progress, text, item, diary, step, place, ending, not, any");
+        if (kind.empty())
+            throw Fault(
+                "a condition needs one of progress, text, item, diary, step, place, ending, not, any");
         for (auto& [key, value] : j.items())
             if (key != kind && key != "atLeast" && key != "in")
                 throw Fault("a " + kind + " condition has an unknown field \"" + key + "\"");
@@ -75,10 +79,12 @@ public:
             }
             if (j.contains("atLeast")) c.atLeast = Number(j.at("atLeast"), "atLeast");
             if (!j.contains("atLeast") && !j.contains("in"))
-                throw Fault("a " + kind + " condition needs \"atLeast\"" + (kind == "progress" ? " or \"in\"" : ""));
+                throw Fault("a " + kind + " condition needs \"atLeast\"" +
+                            (kind == "progress" ? " or \"in\"" : ""));
             return c;
         }
-        if (j.contains("atLeast") && kind != "place") throw Fault("\"atLeast\" belongs to progress, text and place");
+        if (j.contains("atLeast") && kind != "place")
+            throw Fault("\"atLeast\" belongs to progress, text and place");
         if (j.contains("in")) throw Fault("\"in\" belongs to progress");
         if (kind == "item") {
             c.kind = HintCondition::Kind::Item;
@@ -159,7 +165,8 @@ std::optional<HintBook> HintBook::Parse(const std::string& text, const std::stri
         return fail("no \"room\" (the scene's name)");
     if (!j.contains("steps") || !j["steps"].is_array() || j["steps"].empty())
         return fail("no \"steps\" (a list of the room's steps)");
-    if (!j.contains("end") || !j["end"].is_string()) return fail("no \"end\" (the id of the room's last step)");
+    if (!j.contains("end") || !j["end"].is_string())
+        return fail("no \"end\" (the id of the room's last step)");
 
     HintBook book;
     book.room_ = j["room"].get<std::string>();
@@ -178,7 +185,8 @@ std::optional<HintBook> HintBook::Parse(const std::string& text, const std::stri
             where += " \"" + step.id + "\"";
             if (index.count(step.id)) throw Fault("the id is used twice");
             for (auto& [key, value] : s.items())
-                if (key != "id" && key != "object" && key != "needs" && key != "done" && key != "play" && key != "#")
+                if (key != "id" && key != "object" && key != "needs" && key != "done" && key != "play" &&
+                    key != "#")
                     throw Fault("unknown field \"" + key + "\"");
             step.object = s.contains("object") ? Name(s["object"], "object") : std::string();
             if (step.object.empty()) throw Fault("no \"object\" (where the step happens)");
@@ -198,9 +206,11 @@ std::optional<HintBook> HintBook::Parse(const std::string& text, const std::stri
         }
     }
     for (const auto& ref : reader.stepRefs)
-        if (!index.count(ref)) return fail("a condition names the step \"" + ref + "\", which the file does not have");
+        if (!index.count(ref))
+            return fail("a condition names the step \"" + ref + "\", which the file does not have");
     const std::string end = j["end"].get<std::string>();
-    if (!index.count(end)) return fail("\"end\" names the step \"" + end + "\", which the file does not have");
+    if (!index.count(end))
+        return fail("\"end\" names the step \"" + end + "\", which the file does not have");
 
     // Who needs whom: a step named in another's needs comes before it.
     std::vector<std::vector<size_t>> later(book.steps_.size());
@@ -210,7 +220,8 @@ std::optional<HintBook> HintBook::Parse(const std::string& text, const std::stri
         for (const auto& n : names) later[index[n]].push_back(i);
         std::vector<std::string> ownDone;
         for (const auto& c : book.steps_[i].done) StepNames(c, ownDone);
-        if (!ownDone.empty()) return fail("steps \"" + book.steps_[i].id + "\": \"done\" may not name a step");
+        if (!ownDone.empty())
+            return fail("steps \"" + book.steps_[i].id + "\": \"done\" may not name a step");
     }
     // The longest way to the end; a loop, or a step the end never needs, is a fault.
     std::vector<int> toEnd(book.steps_.size(), -1), state(book.steps_.size(), 0);
@@ -243,8 +254,8 @@ std::optional<HintBook> HintBook::Parse(const std::string& text, const std::stri
     return book;
 }
 
-std::optional<HintBook> HintBook::Load(const std::filesystem::path& file, const std::vector<std::string>& objects,
-                                       std::string* error) {
+std::optional<HintBook> HintBook::Load(const std::filesystem::path& file,
+                                       const std::vector<std::string>& objects, std::string* error) {
     std::string readError;
     auto text = engine::Files::ReadAllText(file, &readError);
     if (!text) {

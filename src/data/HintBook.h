@@ -58,8 +58,8 @@ public:
     // file is not a chain.
     static std::optional<HintBook> Parse(const std::string& text, const std::string& file,
                                          const std::vector<std::string>& objects, std::string* error);
-    static std::optional<HintBook> Load(const std::filesystem::path& file, const std::vector<std::string>& objects,
-                                        std::string* error);
+    static std::optional<HintBook> Load(const std::filesystem::path& file,
+                                        const std::vector<std::string>& objects, std::string* error);
 
     const std::string& room() const { return room_; }
     const std::vector<HintStep>& steps() const { return steps_; }

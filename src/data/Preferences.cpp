@@ -52,7 +52,8 @@ bool ReadSeen(const nlohmann::json& value, std::map<std::string, std::map<std::s
     for (auto& [room, steps] : value.items()) {
         if (!steps.is_object()) return false;
         for (auto& [step, tier] : steps.items()) {
-            if (!tier.is_number_integer() || tier.get<long long>() < 0 || tier.get<long long>() > 2) return false;
+            if (!tier.is_number_integer() || tier.get<long long>() < 0 || tier.get<long long>() > 2)
+                return false;
             seen[room][step] = tier.get<int>();
         }
     }

@@ -11,7 +11,8 @@ ENGINE_REGISTER(EndCard, GameFramework,
                 .Field("HintsLine", &EndCard::HintsLine)
                     .Field("HintsRead", &EndCard::HintsRead)
                     .Field("NoHintsRead", &EndCard::NoHintsRead)
-                    .Method("Tap", &EndCard::Tap).Method("ReturnToTitle", &EndCard::ReturnToTitle))
+                    .Method("Tap", &EndCard::Tap)
+                    .Method("ReturnToTitle", &EndCard::ReturnToTitle))
 
 namespace {
 constexpr int kStartScene = 0;

@@ -85,7 +85,8 @@ const HintBook* RoomHints::Book() {
     }
     for (const auto& step : book_->steps())
         if (!WordsFor(step.id))
-            engine::Log::Error("hints: " + HintFile + ": the scene has no words for the step \"" + step.id + "\"");
+            engine::Log::Error("hints: " + HintFile + ": the scene has no words for the step \"" + step.id +
+                               "\"");
     return &*book_;
 }
 
