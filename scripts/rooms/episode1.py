@@ -53,6 +53,9 @@ CALENDAR_HEAD = (80, 13)
 ROOM_W, FLOOR_TOP, FLOOR_BOTTOM, WALL_H = 20, 1.0, -6.5, 3.0
 BASE = FLOOR_TOP - 0.3  # where furniture against the back wall stands
 SPAWN = (0, -5.4)
+# The garden-tool box against the left wall, back from the front corner,
+# which stays bare floor under the stick.
+BOX_AT = (-7.6, -2.8)
 RETURN = (0, -0.7)  # in front of the door upstairs, back from episode 2
 
 M = "EventManager/"
@@ -133,7 +136,7 @@ class Room:
                        [spot(pic(80, 50), 0, (50, 50)), spot(pic(80, 40), 1, (30, 30)), spot(pic(112, 80), 2)],
                        {"MaxClickCount": CLOTH_TAPS, "MyRender": M + "Cloth#SpriteRenderer", "holdTaps": True},
                        effect=True),
-            self.event("Box", (-7.6, -4.0), P + "shovel_box", [P + "ev_shovel_box", P + "ev_shovel_box_empty"],
+            self.event("Box", BOX_AT, P + "shovel_box", [P + "ev_shovel_box", P + "ev_shovel_box_empty"],
                        [spot(pic(80, 50), 0, (60, 40), change=False)],
                        {"shovel": M + "Box/Shovel"},
                        trigger=((0, 0.3), (1.8, 1.4)),
