@@ -123,7 +123,7 @@ class Room:
                        children=[obj("Inner", [dict(comp("SpriteRenderer", sprite=P + "cabinet_open",
                                                          sortingLayerName="BehindPlayer", sortingOrder=1),
                                                     enabled=False)])]),
-            self.event("Craw", (-5.0, BASE), P + "craw", [P + "ev_craw"], [spot(pic(80, 50), 0, (40, 60), change=False)],
+            self.event("Craw", (-5.0, BASE), P + "craw", [P + "ev_craw", P + "ev_craw_used", P + "craw_used"], [spot(pic(80, 50), 0, (40, 60), change=False)],
                        {"cabinetEvent": M + "Cabinet#Ep1_CabinetEvent", "NowEventNum": 0},
                        trigger=((0, -0.4), (1.0, 1.0))),
             # Hidden until the cabinet opens; it lies where it fell.
@@ -201,7 +201,7 @@ class Room:
             self.event("Blood", (2.6, -4.6), P + "blood", [P + "ev_blood"], [spot(pic(80, 60), 0, (60, 30), change=False)],
                        trigger=((0, 0), (1.4, 0.8)), layer="Background", highlight_at=(0, 0.3)),
             # The top drawer, and the stuck bottom one that the ship's little key opens.
-            self.event("Drawer", (8.4, -2.0), P + "drawer", [P + "ev_drawer", P + "ev_drawer_open"],
+            self.event("Drawer", (8.4, -2.0), P + "drawer", [P + "ev_drawer", P + "ev_drawer_open", P + "drawer_open"],
                        [spot(pic(80, 40), 0, (60, 20)), spot(pic(80, 82), 1, (60, 20))],
                        children=self.depth("Drawer", (1.5, 1.1)) + self.solid((1.4, 0.4))),
         ]

@@ -49,6 +49,7 @@ EPISODE_BOX = NARROW_BOX
 NAME_BOX = (112, 12, 8)
 OVERLAY_BOX = (280, 60, 8)
 EXPLAIN_BOX = (212, 84, 8)
+QUESTION_BOX = (184, 32, 8)  # the menu's questions over its yes and no
 HINT_BOX = (232, 10, 8)  # the line that says why a press did nothing
 # The notebook's hint panel: its words (up to three tiers, a blank line
 # between them) and the box each tier must fit, two lines of it.
@@ -384,8 +385,8 @@ def menu_canvas():
                    children=[label_obj("Label", T("quit"), size=(80, 20))]),
             button("Close", "ui/button_quit", (120, 74), (18, 18), [("MenuCanvas#OpenMenu", "changeActive")]),
             obj("Confirm", [rect((0, 0), (200, 64)), image("ui/panel_confirm"), comp("ChildPanel")], [
-                label_obj("ResetQuestion", T("reset_question"), (0, 12), (184, 32), wrap=True),
-                label_obj("QuitQuestion", T("quit_question"), (0, 12), (184, 32), wrap=True),
+                label_obj("ResetQuestion", T("reset_question"), (0, 12), QUESTION_BOX[:2], wrap=True),
+                label_obj("QuitQuestion", T("quit_question"), (0, 12), QUESTION_BOX[:2], wrap=True),
                 button("Yes", "ui/button_blank", (-30, -18), (44, 16), [(m + "#MenuUI", "ConfirmYes")],
                        children=[label_obj("Label", T("yes"), size=(44, 16))], key="Y"),
                 button("No", "ui/button_blank", (30, -18), (44, 16), [(m + "#MenuUI", "ConfirmNo")],
