@@ -4,8 +4,9 @@ every language has the keys Korean has and no others (a text entry's
 sentence count may differ), no text entry has a gap, every object has the
 sentences its script needs in every language, and, with --fit, every text
 stays inside the box it is printed in at the game's font and wraps cleanly
-there: no line starts with a closing mark, and in Japanese and Chinese no
-line that ends a paragraph holds one character or closing marks alone.
+there: no line starts with a closing mark, and no line that ends a
+paragraph holds one word alone (in Japanese and Chinese, one character or
+closing marks alone).
 Prints one line per fault, naming the file, and exits 1 when there is any.
 
     python3 scripts/check_texts.py --fit build/debug/tool_textfit
@@ -64,6 +65,8 @@ def box_of(key, sentence_box=None):
         return interface.OVERLAY_BOX
     if key.startswith("ui.hint_"):
         return interface.HINT_BOX
+    if key.startswith("ui.") and key.endswith("_question"):
+        return interface.QUESTION_BOX
     if key.endswith(".name") and not key.startswith(("diary.", "item.")):
         return interface.NAME_BOX
     if key.startswith("item.") and key.endswith(".name"):
@@ -114,6 +117,8 @@ def wrap_problems(lang, text, ranges):
         if lang in NO_SPACES and ends_paragraph and wrapped:
             if len([c for c in line if c not in CLOSING]) <= 1:
                 out.append("line %d is \"%s\" alone" % (n + 1, line))
+        elif ends_paragraph and wrapped and len(line.split()) == 1:
+            out.append("line %d is the word \"%s\" alone" % (n + 1, line))
     return out
 
 

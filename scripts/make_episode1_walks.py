@@ -150,7 +150,7 @@ def step_bear_and_box(r):
 
 def step_shovel(r):
     r.note("the tool box: yes, the shovel")
-    r.walk_to((r.pos[0], LANE), (-7.6, LANE), (-7.6, -3.6))
+    r.walk_to((r.pos[0], LANE), (room.BOX_AT[0], LANE), (room.BOX_AT[0], room.BOX_AT[1] + 0.4))
     r.open_panel(after=0.5)
     r.action(after=0.1)
     shows(r, "Box", 0, 0)

@@ -52,6 +52,9 @@ CALENDAR_HEAD = (80, 13)
 ROOM_W, FLOOR_TOP, FLOOR_BOTTOM, WALL_H = 20, 1.0, -6.5, 3.0
 BASE = FLOOR_TOP - 0.3  # where furniture against the back wall stands
 SPAWN = (0, -5.4)
+# The garden-tool box against the left wall, back from the front corner,
+# which stays bare floor under the stick.
+BOX_AT = (-7.6, -2.8)
 RETURN = (0, -0.7)  # in front of the door upstairs, back from episode 2
 
 M = "EventManager/"
@@ -119,7 +122,7 @@ class Room:
                        children=[obj("Inner", [dict(comp("SpriteRenderer", sprite=P + "cabinet_open",
                                                          sortingLayerName="BehindPlayer", sortingOrder=1),
                                                     enabled=False)])]),
-            self.event("Craw", (-5.0, BASE), P + "craw", [P + "ev_craw"], [spot(pic(80, 50), 0, (40, 60), change=False)],
+            self.event("Craw", (-5.0, BASE), P + "craw", [P + "ev_craw", P + "ev_craw_used", P + "craw_used"], [spot(pic(80, 50), 0, (40, 60), change=False)],
                        {"cabinetEvent": M + "Cabinet#Ep1_CabinetEvent", "NowEventNum": 0},
                        trigger=((0, -0.4), (1.0, 1.0))),
             # Hidden until the cabinet opens; it lies where it fell.
@@ -132,7 +135,7 @@ class Room:
                        [spot(pic(80, 50), 0, (50, 50)), spot(pic(80, 40), 1, (30, 30)), spot(pic(112, 80), 2)],
                        {"MaxClickCount": CLOTH_TAPS, "MyRender": M + "Cloth#SpriteRenderer", "holdTaps": True},
                        effect=True),
-            self.event("Box", (-7.6, -4.0), P + "shovel_box", [P + "ev_shovel_box", P + "ev_shovel_box_empty"],
+            self.event("Box", BOX_AT, P + "shovel_box", [P + "ev_shovel_box", P + "ev_shovel_box_empty"],
                        [spot(pic(80, 50), 0, (60, 40), change=False)],
                        {"shovel": M + "Box/Shovel"},
                        trigger=((0, 0.3), (1.8, 1.4)),
@@ -197,7 +200,7 @@ class Room:
             self.event("Blood", (2.6, -4.6), P + "blood", [P + "ev_blood"], [spot(pic(80, 60), 0, (60, 30), change=False)],
                        trigger=((0, 0), (1.4, 0.8)), layer="Background", highlight_at=(0, 0.3)),
             # The top drawer, and the stuck bottom one that the ship's little key opens.
-            self.event("Drawer", (8.4, -2.0), P + "drawer", [P + "ev_drawer", P + "ev_drawer_open"],
+            self.event("Drawer", (8.4, -2.0), P + "drawer", [P + "ev_drawer", P + "ev_drawer_open", P + "drawer_open"],
                        [spot(pic(80, 40), 0, (60, 20)), spot(pic(80, 82), 1, (60, 20))],
                        children=self.depth("Drawer", (1.5, 1.1)) + self.solid((1.4, 0.4))),
         ]

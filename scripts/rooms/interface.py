@@ -49,22 +49,42 @@ EPISODE_BOX = NARROW_BOX
 NAME_BOX = (112, 12, 8)
 OVERLAY_BOX = (280, 60, 8)
 EXPLAIN_BOX = (212, 84, 8)
+QUESTION_BOX = (184, 32, 8)  # the menu's questions over its yes and no
 HINT_BOX = (232, 10, 8)  # the line that says why a press did nothing
 
-def act_ui():
+# Where the stick and the action button stand: their centres from the
+# screen's bottom-left and bottom-right corners, in canvas units (4 screen
+# pixels each at 1280 x 720). In the rooms they sit in the corners under the
+# thumbs of a phone held sideways: over the black beside the nursery, which is
+# narrower than the view, and over the bare front corners of the guest room's
+# floor, so they never hide what a finger would tap. The test room keeps them
+# further in, where its replays hold them.
+ROOM_CONTROLS = ((24, 30), (-24, 30))
+TEST_CONTROLS = ((40, 40), (-40, 40))
+CANVAS_SCALE = 4  # screen pixels per canvas unit at 1280 x 720
+
+
+def stick_on_screen(controls=ROOM_CONTROLS):
+    """The stick's centre in screen pixels from the bottom left (as replays give touches)."""
+    x, y = controls[0]
+    return x * CANVAS_SCALE, y * CANVAS_SCALE
+
+
+def act_ui(controls=ROOM_CONTROLS):
+    stick_at, act_at = controls
     return obj("ActUI", [stretch(), comp("ActUI", txtButton="GameCanvas/ActUI/ActButton",
                                          myStick="GameCanvas/ActUI/Stick#JoyStick",
                                          myTouchPanel="GameCanvas/ActUI/TouchPanel#MoveTouchPanel")], [
         obj("TouchPanel", [stretch(), image(color=[0, 0, 0, 0]), comp("MoveTouchPanel")]),
         # While a game controller plays, the stick and the magnifier step aside
         # and the pad's A button shows where the magnifier was.
-        obj("Stick", [rect((40, 40), (47, 47), (0, 0)), image("ui/joystick_base"),
+        obj("Stick", [rect(stick_at, (47, 47), (0, 0)), image("ui/joystick_base"),
                       comp("JoyStick", MyCursor="EventCanvas/CursorHolder/Cursor#CursorMove",
                            TestPanel="GameCanvas/ActUI/TouchPanel#MoveTouchPanel"), comp("PadFade")], [
             obj("Knob", [rect((0, 0), (21, 21)), image("ui/joystick_knob", raycast=False),
                          comp("JoyPadKnob", isJoyStick=True)]),
         ]),
-        obj("ActButton", [rect((-40, 40), (32, 32), (1, 0)), image("ui/button_action"),
+        obj("ActButton", [rect(act_at, (32, 32), (1, 0)), image("ui/button_action"),
                           comp("Button", onClick=calls(("GameCanvas/ActUI/ActButton#TextButton", "SetText")),
                                shortcut="Space"),
                           comp("TextButton", MyButton="GameCanvas/ActUI/ActButton#Button"),
@@ -169,10 +189,10 @@ def diary_ui(entry_fields=None):
     ])
 
 
-def game_canvas(info_values=None, entry_fields=None):
+def game_canvas(info_values=None, entry_fields=None, controls=ROOM_CONTROLS):
     # Above the event panel: the stick and the action button drive the panel too.
     return obj("GameCanvas", [comp("Canvas", sortingOrder=5), comp("RectTransform")],
-               [act_ui(), upper_bar(), item_ui(info_values), diary_ui(entry_fields)])
+               [act_ui(controls), upper_bar(), item_ui(info_values), diary_ui(entry_fields)])
 
 
 def event_panel(box=NARROW_BOX, spot_count=3, shaker=False, figure=None):
@@ -323,8 +343,8 @@ def menu_canvas():
                    children=[label_obj("Label", T("quit"), size=(80, 20))]),
             button("Close", "ui/button_quit", (120, 74), (18, 18), [("MenuCanvas#OpenMenu", "changeActive")]),
             obj("Confirm", [rect((0, 0), (200, 64)), image("ui/panel_confirm"), comp("ChildPanel")], [
-                label_obj("ResetQuestion", T("reset_question"), (0, 12), (184, 32), wrap=True),
-                label_obj("QuitQuestion", T("quit_question"), (0, 12), (184, 32), wrap=True),
+                label_obj("ResetQuestion", T("reset_question"), (0, 12), QUESTION_BOX[:2], wrap=True),
+                label_obj("QuitQuestion", T("quit_question"), (0, 12), QUESTION_BOX[:2], wrap=True),
                 button("Yes", "ui/button_blank", (-30, -18), (44, 16), [(m + "#MenuUI", "ConfirmYes")],
                        children=[label_obj("Label", T("yes"), size=(44, 16))], key="Y"),
                 button("No", "ui/button_blank", (30, -18), (44, 16), [(m + "#MenuUI", "ConfirmNo")],
@@ -334,9 +354,12 @@ def menu_canvas():
     ])
 
 
-def overlay_canvas(overlay_texts):
-    """`overlay_texts`: the overlay's entries, each {language: [sentences]}."""
+def overlay_canvas(overlay_texts, controls=ROOM_CONTROLS):
+    """`overlay_texts`: the overlay's entries, each {language: [sentences]};
+    `controls`: where the room's stick and action button stand (their faint
+    pictures under the tutorial's words stand there too)."""
     o = "OverlayCanvas"
+    stick_at, act_at = controls
     keys = []
     for d in range(10):
         col, row = (d - 1) % 3, (d - 1) // 3
@@ -370,9 +393,17 @@ def overlay_canvas(overlay_texts):
             # button stand where they will appear; the stick's already works the
             # real one beneath it, as the words say.
             obj("TutorialHints", [stretch()], [
-                obj("Stick", [rect((40, 40), (47, 47), (0, 0)), image("ui/joystick_base", color=[1, 1, 1, 0.4]),
-                              comp("StickRelay", Target="GameCanvas/ActUI/Stick#JoyStick")]),
-                obj("ActButton", [rect((-40, 40), (32, 32), (1, 0)),
+                # A finger a little beside the faint stick takes it too, rather
+                # than moving the words on; its knob follows the finger.
+                obj("Stick", [rect(stick_at, (71, 71), (0, 0)), image(color=[0, 0, 0, 0]),
+                              comp("StickRelay", Target="GameCanvas/ActUI/Stick#JoyStick",
+                                   Knob=o + "/OnlyTxtUI/TutorialHints/Stick/Knob")], [
+                    obj("Picture", [rect((0, 0), (47, 47)),
+                                    image("ui/joystick_base", color=[1, 1, 1, 0.4], raycast=False)]),
+                    obj("Knob", [rect((0, 0), (21, 21)),
+                                 image("ui/joystick_knob", color=[1, 1, 1, 0.4], raycast=False)]),
+                ]),
+                obj("ActButton", [rect(act_at, (32, 32), (1, 0)),
                                   image("ui/button_action", color=[1, 1, 1, 0.4], raycast=False)]),
             ], active=False),
             # The arrival upstairs shows nothing but its words.

@@ -14,7 +14,9 @@ what a player does:
 Points are screen pixels from the bottom left of the 1280x720 screen."""
 import pathlib
 
-STICK = (160, 160)  # the stick's centre on screen
+from rooms.interface import stick_on_screen
+
+STICK = stick_on_screen()  # the stick's centre on screen in the rooms
 TILT = 60  # a finger this far from the centre holds the stick at full tilt
 ACT = "GameCanvas/ActUI/ActButton"
 QUIT = "EventCanvas/EventPanel/Quit"

@@ -36,7 +36,7 @@ data=$tmp/saves/before_the_door
 expect "the guest room before the door" "$(downstairs)" "$guest_room"
 expect "upstairs before the door" "$(progress)" ""
 expect "the items before the door" "$(owned)" "14"
-downstairs_diary="0 1 8 9 10 12 15 16 18 19 20 21 22 23 24 25 27 28 29 30"
+downstairs_diary="0 1 2 3 4 8 9 10 12 15 16 18 19 20 21 22 23 24 25 27 28 29 30"
 expect "the diary before the door" "$(known)" "$downstairs_diary "
 expect "the tutorial" "$(plain TutoData.json)" '{"Items":[{"MyKey":1,"isClear":true}]}'
 grep -q '"textSpeed":3' "$data/Preferences.json" || fail "the text speed instant chosen in the options is not kept"
