@@ -21,7 +21,7 @@ import sys
 sys.dont_write_bytecode = True
 sys.path.insert(0, str(pathlib.Path(__file__).resolve().parent))
 
-from rooms import interface  # noqa: E402
+from rooms import hints, interface  # noqa: E402
 from rooms.gates import GATES  # noqa: E402
 from rooms.parts import CODES, LANGS  # noqa: E402
 from rooms.texts import ROOT, TextError, TextGroup, _OVERLAY, _SENTENCE  # noqa: E402
@@ -65,6 +65,10 @@ def box_of(key, sentence_box=None):
         return interface.OVERLAY_BOX
     if key.startswith("ui.hint_"):
         return interface.HINT_BOX
+    if key.startswith("hint."):
+        return interface.HINT_TIER_BOX
+    if key in HINT_LABELS:
+        return HINT_LABELS[key]
     if key.startswith("ui.") and key.endswith("_question"):
         return interface.QUESTION_BOX
     if key.endswith(".name") and not key.startswith(("diary.", "item.")):
@@ -72,6 +76,24 @@ def box_of(key, sentence_box=None):
     if key.startswith("item.") and key.endswith(".name"):
         return interface.NAME_BOX
     return None
+
+
+# The notebook's hint panel and the end card's line (canvas units, font size 8).
+HINT_LABELS = {"ui.hints": (46, 14, 8), "ui.hints_more": (98, 16, 8), "ui.hints_show_answer": (128, 14, 8),
+               "ui.hints_none": interface.HINT_TIER_BOX, "ui.hints_read_card": (240, 12, 8),
+               "ui.hints_none_read": (240, 12, 8)}
+
+
+def hint_problems(group):
+    """Every step of the room's hint file has its three texts (hint.<step>.*) in every language."""
+    if not (hints.HINTS / (group.name + ".json")).exists():
+        return []
+    try:
+        need = hints.keys(group.name)
+    except TextError as e:
+        return [str(e)]
+    return ["%s: \"%s\" is missing (the room's hint file has the step)" % (group.file(code), key)
+            for code in CODES for key in need if key not in group.lang[code]]
 
 
 def measured(group):
@@ -167,6 +189,7 @@ def main():
             if not group.has(obj + ".name"):
                 problems.append("%s: the room's object %s has no \"%s.name\"" % (group.file("ko"), obj, obj))
         problems += group.problems(gates.get(sub.name))
+        problems += hint_problems(group)
         if args.fit:
             items = measured(group)
             count += len(items)

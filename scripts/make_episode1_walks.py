@@ -26,7 +26,7 @@ def start(r):
     r.note("the logo, then the title's start: the guest room")
     r.tap(640, 360, after=0.45)
     r.ui("Canvas/TitlePanel/StartButton", after=2.5)
-    r.place(*room.SPAWN)
+    r.enter("Episode1").place(*room.SPAWN)
     to_lane(r)
 
 

@@ -277,14 +277,14 @@ def round_trip(r):
     door_yes(r)
     r.wait(3.5)  # the answer, the fade out, the guest room, its fade in
     r.shot("guest_room")
-    r.place(*GUEST_RETURN)
+    r.enter("Episode1").place(*GUEST_RETURN)
     r.note("from the return point into the guest room's door, which asks again")
     r.walk(x=GUEST_DOOR[0])
     r.walk(y=GUEST_DOOR[1])
     r.shot("door_up", delay=0.8)
     door_yes(r)
     r.wait(3.5)  # the answer, the fade out, this room, its fade in
-    r.place(*room.SPAWN)
+    r.enter("Episode2").place(*room.SPAWN)
     r.via = None
     r.shot("arrival_again")
     read_arrival(r)
@@ -302,7 +302,7 @@ def from_title(r):
 
 
 def segment(name, title, play, through_title):
-    r = Walk(title + "\n" + TITLE, start=room.SPAWN)
+    r = Walk(title + "\n" + TITLE, start=room.SPAWN).enter("Episode2")
     if through_title:
         from_title(r)
     play(r)

@@ -8,6 +8,7 @@ The order of OBJECTS is the progress key of every object: never reorder
 it, never put an object in between; a new object goes at the end."""
 from rooms.interface import (EPISODE_BOX, diary_entry, event_canvas, game_canvas, item_values, menu_canvas,
                              overlay_canvas, overlay_entries, scene_fixed)
+from rooms.hints import room_hints
 from rooms.parts import comp, obj, room_bounds, sprite_obj, text_value, tiled
 from rooms.texts import TextGroup
 
@@ -256,6 +257,7 @@ class Room:
         return {"objects": fixed + [
             self.room(),
             self.event_manager(),
+            room_hints(TEXT_GROUP, self.words),
             obj("TestTuto", [comp("TestTutoEvent")]),
             game_canvas(item_values(), diary_entry),
             canvas,

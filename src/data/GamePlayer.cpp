@@ -242,6 +242,13 @@ void GamePlayer::StartOver() {
 }
 
 void GamePlayer::PlayTuto() {
+    // A new game begins with the tutorial: the hints of the game before go.
+    Preferences& prefs = Preferences::Current();
+    if (prefs.hintsRead != 0 || !prefs.hintsSeen.empty()) {
+        prefs.hintsRead = 0;
+        prefs.hintsSeen.clear();
+        Preferences::Save();
+    }
     if (TutorialWalk* walk = TutorialWalk::Current())
         walk->StartTutoMove();
     else
