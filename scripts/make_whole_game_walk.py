@@ -4,7 +4,8 @@ ending (tests/fixtures/replays/whole_game.txt), with its screenshot times
 (whole_game.shots) and the moments its saves are looked at (whole_game.saves,
 inside pauses; both "seconds name" lines): the logo, the title with a
 language tapped, the tutorial, the options' text speed, the guest room's
-steps in the order of scripts/make_episode1_walks.py, its door, the arrival
+steps in the order of scripts/make_episode1_walks.py (the drawer opened with
+the ship's key among them), its door, the arrival
 upstairs, the text speed back to normal, every step of
 scripts/make_episode2_walks.py in its order, the bed and the closing text. The steps are theirs; the walk only carries the
 child from where one step leaves her to where the next begins.
@@ -60,6 +61,8 @@ class GameWalk(Walk):
     touch controls and take their screenshots a moment after the mark; the
     upstairs steps use the keyboard and take them just before the next input."""
 
+    check_steps = True
+
     def __init__(self, title):
         super().__init__(title)
         self.downstairs = True
@@ -104,14 +107,13 @@ def text_speed(r, button):
 
 
 def guest_room_steps(r):
-    """Every step of the guest room but the drawer (the whole game keeps the
-    ship's key in its pocket; the guest room's own walks open the drawer)."""
+    """Every step of the guest room in its order, the ship's little key
+    opening the stuck drawer among them, each followed by a pause whose saves
+    hold what it did."""
     down.to_lane(r)
     for step in down.STEPS[:-1]:
-        if step is down.step_drawer:
-            continue
-        # Straight after the ship, its spot is still the current one.
-        down.step_lock(r, first_panel=False) if step is down.step_lock else step(r)
+        step(r)
+        down.checked_pause(r, step)
     r.paused("before_the_door")
     down.step_door(r)
 
@@ -154,7 +156,7 @@ def main():
     args = ap.parse_args()
     out = pathlib.Path(args.out)
     r = whole_game(args.language)
-    (out / (args.name + ".txt")).write_text(r.text(), encoding="utf-8")
+    (out / (args.name + ".txt")).write_text(r.checks_text() + r.text(), encoding="utf-8")
     (out / (args.name + ".shots")).write_text(r.shots_text(), encoding="utf-8")
     (out / (args.name + ".saves")).write_text("".join("%.3f %s\n" % s for s in r.saves), encoding="utf-8")
 

@@ -39,6 +39,10 @@ class Replay:
         self.clock = game.Clock()
         self.speed = game.walk_speed()
         self.room = None  # the scene walked in (enter), for its solids and doors
+        # What the steps so far have done ("key=progress" downstairs,
+        # "key:progress" upstairs, as the saves hold them), and the checks.
+        self.progress = {}
+        self.checks = []
 
     def enter(self, scene):
         """The child is in this scene now (its name in assets/scenes)."""
@@ -171,6 +175,21 @@ class Replay:
         self.clock.resume(self._frame())
         self.t += 0.2
         return self
+
+    def checked_pause(self, step, done=None, episode=0, keys=None):
+        """A pause after a step, whose saves must hold what every step so far
+        has done: `done` the progress of the objects this step works on, by
+        name (`keys` their progress keys), in episode 0 (downstairs) or 1."""
+        for name, value in (done or {}).items():
+            self.progress["%d%s" % (keys[name], "=:"[episode])] = value
+        tokens = " ".join("%s%d" % kv for kv in self.progress.items())
+        self.note("pause %.2f after %s" % (self.t, step))
+        self.checks.append((round(self.t + 0.25, 2), step, tokens))
+        return self.pause()
+
+    def checks_text(self):
+        """The "# check T STEP key=progress ..." lines the walkthrough tests read."""
+        return "".join("# check %.2f %s %s\n" % c for c in self.checks if c[2])
 
     def quit(self):
         self._at("quit")

@@ -27,6 +27,9 @@ GAP = 0.12  # between two presses: a sentence still prints after it
 
 
 class Walk(Replay):
+    # A walk that checks each step (the whole game's) pauses after it.
+    check_steps = False
+
     def __init__(self, title="", start=(0.0, 0.0), t=0.5):
         super().__init__(t)
         for line in title.strip().splitlines():
@@ -42,6 +45,13 @@ class Walk(Replay):
         self._to_frame(self.clock.release_frame(down, steps))
         self._at("key up " + key)
         self.t += after
+
+    def step_done(self, step, keys, **done):
+        """A step upstairs is over: in a walk that checks its steps, a pause
+        whose saves must hold what it did (the progress of the named objects)."""
+        if self.check_steps:
+            self.checked_pause(step, done, episode=1, keys=keys)
+        return self
 
     def press(self, key, after=GAP):
         return self.key(key, after=after)

@@ -29,3 +29,27 @@ walked_as_written() {
         }' "$replay" "$log") || { echo "$out"; return 1; }
     echo "$out"
 }
+
+# check_copies REPLAY DIR: the --copy-data arguments that keep the saves of
+# every "# check T STEP ..." pause in DIR/STEP (one argument a line).
+check_copies() {
+    local t name
+    while read -r _ _ t name _; do printf -- '--copy-data\n%s\n' "$t:$2/$name"; done < <(grep '^# check' "$1")
+}
+# steps_did_what_they_say REPLAY DIR: each pause's saves (check_copies) hold
+# what its line says the steps so far did, "key=progress" downstairs and
+# "key:progress" upstairs; otherwise it says the first step that did not.
+steps_did_what_they_say() {
+    local replay=$1 dir=$2 t name want kv got keep=$data
+    while read -r _ _ t name want; do
+        data=$dir/$name
+        [[ -e $data/Data/EventData.json ]] || { echo "no saves at the pause after $name"; data=$keep; return 1; }
+        got=" $(plain EventData.json | grep -o '"MyEp":[01],"MyKey":[0-9]*,"openNum":[0-9]*' |
+            sed 's/"MyEp":0,"MyKey":\([0-9]*\),"openNum":\([0-9]*\)/\1=\2/; s/"MyEp":1,"MyKey":\([0-9]*\),"openNum":\([0-9]*\)/\1:\2/' |
+            tr '\n' ' ')"
+        for kv in $want; do
+            [[ $got == *" $kv "* ]] || { echo "$name did not do what it says: wanted $kv, the saves hold$got"; data=$keep; return 1; }
+        done
+    done < <(grep '^# check' "$replay")
+    data=$keep
+}
