@@ -199,7 +199,7 @@ class Room:
             self.event("Lock", (0.55, BASE + 1.2), P + "lock", [P + "ev_lock", P + "ev_lock_open"],
                        [spot(pic(80, 55), 0, (50, 50), change=False)],
                        {"door": M + "Door#Ep1_DoorEvent", "passwordUI": "OverlayCanvas/PasswordUI",
-                        "checkValue": LOCK_NUMBER},
+                        "checkValue": LOCK_NUMBER, "shutDoor": "Room/DoorClosed#SpriteRenderer"},
                        trigger=((0.3, -1.6), (1.4, 1.0)), highlight_at=(0, 0), sound="click"),
             # Present only once the lock has opened it; walking in asks to go up.
             self.event("Door", (0, BASE), P + "door_open", [P + "ev_door"], [spot(pic(80, 50), 0, (60, 60), change=False)],

@@ -5,12 +5,14 @@
 #include "events/PasswordUI.h"
 #include "platform/GameObject.h"
 #include "platform/Reflect.h"
+#include "platform/render/SpriteRenderer.h"
 #include "platform/ui/InputField.h"
 
 ENGINE_REGISTER(Ep1_LockEvent, NearEvent,
                 .Field("door", &Ep1_LockEvent::door)
                     .Field("passwordUI", &Ep1_LockEvent::passwordUI)
-                    .Field("checkValue", &Ep1_LockEvent::checkValue))
+                    .Field("checkValue", &Ep1_LockEvent::checkValue)
+                    .Field("shutDoor", &Ep1_LockEvent::shutDoor))
 
 namespace {
 constexpr EPISODE kEp = EPISODE::EPISODE_1;
@@ -72,4 +74,9 @@ void Ep1_LockEvent::OpenDoor() {
 
 void Ep1_LockEvent::OpenPassWord() {
     if (passwordUI) passwordUI->SetActive(true);
+}
+
+void Ep1_LockEvent::StandsFor(std::vector<engine::Rect>& pictures) const {
+    if (!doorOpen && shutDoor && shutDoor->gameObject()->activeInHierarchy())
+        pictures.push_back(shutDoor->Bounds());
 }

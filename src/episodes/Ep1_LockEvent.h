@@ -11,6 +11,9 @@
 #include "events/NearEvent.h"
 
 class Ep1_DoorEvent;
+namespace engine {
+class SpriteRenderer;
+}
 
 class Ep1_LockEvent : public NearEvent {
 public:
@@ -20,6 +23,8 @@ public:
     engine::Ref<engine::GameObject> passwordUI;
     int checkValue = 0;
     int checkMissCount = 0;
+    // The shut door drawn in the room: until the door opens, a tap on it means the lock.
+    engine::Ref<engine::SpriteRenderer> shutDoor;
 
     void EnterGame(int _num, int _key) override;
     void EndText() override;
@@ -27,6 +32,7 @@ public:
     void OpenEvent() override;
     using NearEvent::OpenEvent;
     void CheckKey() override;
+    void StandsFor(std::vector<engine::Rect>& pictures) const override;
 
     void OpenDoor();
     void OpenPassWord();

@@ -58,22 +58,31 @@ std::vector<engine::Rect> EventManager::TapAreas(const NearEvent& e, bool everyS
     std::vector<engine::Rect> areas;
     for (auto* c : e.gameObject()->GetComponents<engine::Collider2D>())
         if (everyState || c->enabled()) areas.push_back(c->Bounds());
-    for (auto* r : e.gameObject()->GetComponentsInChildren<engine::SpriteRenderer>(everyState)) {
-        if (!r->sprite || (e.EffectImg && r->gameObject() == e.EffectImg.Get())) continue;
-        areas.push_back(r->Bounds());
-    }
+    for (const engine::Rect& r : Pictures(e, everyState)) areas.push_back(r);
     return areas;
 }
 
+std::vector<engine::Rect> EventManager::Pictures(const NearEvent& e, bool everyState) {
+    std::vector<engine::Rect> pictures;
+    for (auto* r : e.gameObject()->GetComponentsInChildren<engine::SpriteRenderer>(everyState)) {
+        if (!r->sprite || (e.EffectImg && r->gameObject() == e.EffectImg.Get()) || !e.DrawsItself(*r))
+            continue;
+        pictures.push_back(r->Bounds());
+    }
+    e.StandsFor(pictures);
+    return pictures;
+}
+
 namespace {
-bool TapLandsOn(NearEvent& e, engine::Vector2 p) {
-    // Edges count: a tap on the picture's outline lands on it.
-    for (const engine::Rect& b : EventManager::TapAreas(e))
-        if (p.x >= b.x && p.x <= b.x + b.width && p.y >= b.y && p.y <= b.y + b.height) return true;
-    return false;
+// Edges count: a tap on the picture's outline lands on it.
+bool Holds(const engine::Rect& b, engine::Vector2 p) {
+    return p.x >= b.x && p.x <= b.x + b.width && p.y >= b.y && p.y <= b.y + b.height;
+}
+float ToMiddle(const engine::Rect& b, engine::Vector2 p) {
+    return engine::Vector2::Distance(p, {b.x + b.width / 2, b.y + b.height / 2});
 }
 // The reach of an object: where the child's feet select it.
-std::optional<engine::Rect> Reach(NearEvent& e) {
+std::optional<engine::Rect> Reach(const NearEvent& e) {
     std::optional<engine::Rect> area;
     for (auto* c : e.gameObject()->GetComponents<engine::Collider2D>()) {
         if (!c->enabled() || !c->isTrigger) continue;
@@ -113,12 +122,57 @@ void EventManager::Awake() {
     };
     MoveTouchPanel::TapWorld = [](engine::Vector2 p) {
         EventManager* events = Instance.Get();
-        NearEvent* chosen = SelectionMark::Selected();
         if (!events) return false;
-        if (!chosen || !TapLandsOn(*chosen, p)) return events->TapRoom(p);
+        NearEvent* chosen = SelectionMark::Selected();
+        if (!chosen || events->ObjectUnder(p) != chosen) return events->TapRoom(p);
         events->SetText();
         return true;
     };
+}
+
+NearEvent* EventManager::ObjectUnder(engine::Vector2 p) const {
+    // What the finger covers is what the player means: a picture before the
+    // floor around it, and of overlapping pictures the one whose middle is
+    // nearest the finger (a lamp standing in front of the bookshelf).
+    NearEvent* best = nullptr;
+    float bestDistance = 0;
+    auto consider = [&](NearEvent* e, const std::vector<engine::Rect>& areas) {
+        for (const engine::Rect& b : areas) {
+            if (!Holds(b, p)) continue;
+            const float d = ToMiddle(b, p);
+            if (!best || d < bestDistance) {
+                best = e;
+                bestDistance = d;
+            }
+        }
+    };
+    for (const auto& ref : nearEvents)
+        if (NearEvent* e = ref.Get(); e && e->gameObject()->activeInHierarchy()) consider(e, Pictures(*e));
+    if (best) return best;
+    for (const auto& ref : nearEvents) {
+        NearEvent* e = ref.Get();
+        if (!e || !e->gameObject()->activeInHierarchy()) continue;
+        std::vector<engine::Rect> own;
+        for (auto* c : e->gameObject()->GetComponents<engine::Collider2D>())
+            if (c->enabled()) own.push_back(c->Bounds());
+        consider(e, own);
+    }
+    return best;
+}
+
+bool EventManager::StandsAt(const NearEvent& e) const {
+    MovePlayer* mover = Walker();
+    auto* feet = mover ? mover->GetComponent<engine::BoxCollider2D>() : nullptr;
+    auto reach = Reach(e);
+    if (!feet || !reach) return false;
+    const engine::Rect f = feet->Bounds();
+    return f.x < reach->x + reach->width && reach->x < f.x + f.width && f.y < reach->y + reach->height &&
+           reach->y < f.y + f.height;
+}
+
+void EventManager::OpenTapped(NearEvent& e) {
+    if (Selected() != &e) Select(&e);
+    SetText();
 }
 
 void EventManager::Initalize() {
@@ -307,17 +361,16 @@ bool EventManager::TapRoom(engine::Vector2 p) {
     MovePlayer* mover = Walker();
     if (!mover || NodeAStar::Instance || PanelOpen()) return false;
     tappedWalk_ = nullptr;
-    for (auto& ref : nearEvents) {
-        NearEvent* e = ref.Get();
-        if (!e || !e->gameObject()->activeInHierarchy() || !TapLandsOn(*e, p)) continue;
-        auto reach = Reach(*e);
-        if (!reach) continue;
-        const engine::Vector2 middle{reach->x + reach->width / 2, reach->y + reach->height / 2};
-        if (mover->WalkInto(*reach, middle))
-            tappedWalk_ = e;
-        else if (Selected() == e)
-            SetText();  // she stands at it already
-        return true;
+    if (NearEvent* e = ObjectUnder(p)) {
+        engine::Log::Write("tap lands on " + e->gameObject()->Path());
+        if (auto reach = Reach(*e)) {
+            const engine::Vector2 middle{reach->x + reach->width / 2, reach->y + reach->height / 2};
+            if (StandsAt(*e))
+                OpenTapped(*e);  // she stands at it already, maybe facing another thing
+            else if (mover->WalkInto(*reach, middle))
+                tappedWalk_ = e;
+            return true;
+        }
     }
     mover->WalkTo(p);
     return true;
@@ -327,10 +380,13 @@ void EventManager::Update() {
     NearEvent* target = tappedWalk_.Get();
     if (!target) return;
     MovePlayer* mover = Walker();
-    if (Selected() == target && !PanelOpen()) {
+    // Arrived: its trigger selected it on the way, or the walk ended inside
+    // its reach without crossing into a trigger (she stood in it already).
+    const bool arrived = Selected() == target || (mover && !mover->walkingFloor() && StandsAt(*target));
+    if (arrived && !PanelOpen()) {
         tappedWalk_ = nullptr;
         if (mover && mover->isMoving) mover->StopMove(mover->isMoving);
-        SetText();
+        OpenTapped(*target);
     } else if (!mover || !mover->walkingFloor()) {
         tappedWalk_ = nullptr;  // the walk ended short of it
     }

@@ -38,6 +38,10 @@ public:
     // its highlight). `everyState`: also what shows only in some of its states
     // (hidden parts, switched-off triggers).
     static std::vector<engine::Rect> TapAreas(const NearEvent& e, bool everyState = false);
+    // Its pictures alone: what it draws of itself, without its highlight or the light it casts.
+    static std::vector<engine::Rect> Pictures(const NearEvent& e, bool everyState = false);
+    // The object a tap at `p` (world units) is meant for, or null: see the definition.
+    NearEvent* ObjectUnder(engine::Vector2 p) const;
 
     // Also makes tapped clickable areas open their events through this manager.
     void Awake() override;
@@ -93,6 +97,10 @@ private:
     void PlayOwnSound(const engine::AudioClip& clip);
     // Makes the object the selected one: its highlight, the starter, the enter sound.
     void Select(NearEvent* _event);
+    // The child's feet are inside the object's reach.
+    bool StandsAt(const NearEvent& e) const;
+    // A tapped object she stands at: it becomes the selected one and opens.
+    void OpenTapped(NearEvent& e);
 
     engine::Ref<NearEvent> NowEvent_;
     // The objects whose trigger the child stands in, the latest entered last.

@@ -12,6 +12,9 @@
 #include "platform/audio/AudioClip.h"
 #include "platform/render/Sprite.h"
 
+namespace engine {
+class SpriteRenderer;
+}
 class EventManager;
 class PublicMainScript;
 
@@ -83,6 +86,13 @@ public:
     virtual void SelectYes();
     virtual void SelectNo();
     virtual void CallYesOrNo();
+    // Whether `r`, drawn on the object or below it, is part of what the object
+    // looks like (a tap on it lands on the object); a light it casts over the
+    // room (a lamp's glow) is not. True by default.
+    virtual bool DrawsItself(const engine::SpriteRenderer& r) const;
+    // Pictures of the room that stand for the object although they are not
+    // below it (the door its lock keeps shut): added to `pictures`. None by default.
+    virtual void StandsFor(std::vector<engine::Rect>& pictures) const;
 
     // Sentences of the current (or given) entry in the current language.
     int GetSenCount() const;
