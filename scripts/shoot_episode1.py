@@ -134,8 +134,10 @@ def play():
     for step in walks.STEPS[:-1]:
         r.step = step.__name__[5:]
         step(r)
+        r.shot("room", delay=0.1)
         r.pause()
     after_the_walk(r)
+    r.shot("room", delay=0.1)
     r.step = "door"
     walks.step_door(r)
     r.wait(1)

@@ -49,7 +49,15 @@ EPISODE_BOX = NARROW_BOX
 NAME_BOX = (112, 12, 8)
 OVERLAY_BOX = (280, 60, 8)
 EXPLAIN_BOX = (212, 84, 8)
+QUESTION_BOX = (184, 32, 8)  # the menu's questions over its yes and no
 HINT_BOX = (232, 10, 8)  # the line that says why a press did nothing
+# The notebook's hint panel: its words (up to three tiers, a blank line
+# between them) and the box each tier must fit, two lines of it.
+HINTS_TEXT = (256, 84, 8)
+HINT_TIER_BOX = (256, 19, 8)
+
+# The panel cursor's speed, world units a second (the walk writers count its steps).
+CURSOR_SPEED = 2.5
 
 # Where the stick and the action button stand: their centres from the
 # screen's bottom-left and bottom-right corners, in canvas units (4 screen
@@ -169,6 +177,9 @@ def diary_ui(entry_fields=None):
     return obj("DiaryUI", [stretch(), comp("DiaryUI", NoticeImg="GameCanvas/UpUtill/DiaryButton/Notice#Image")], [
         obj("Page", [rect((0, -8), (240, 150)), image("ui/diary_page")], [
             label_obj("Title", T("diary"), (-60, 60), (100, 12), color=PAGE_INK),
+            # The room's hint (H on a desktop).
+            button("HintButton", "ui/button_blank", (64, 61), (48, 15), [(HINTS + "#HintUI", "Ask")],
+                   children=[label_obj("Label", T("hints"), size=(46, 14))]),
             button("Close", "ui/button_quit", (108, 62), (18, 18), [("GameCanvas/DiaryUI#DiaryUI", "CloseActive")]),
         ] + entries),
         obj("Explain", [stretch(), image(color=[0.05, 0.04, 0.08, 0.6]),
@@ -185,6 +196,41 @@ def diary_ui(entry_fields=None):
                        children=[label_obj("Label", T("close"), size=(44, 18))]),
             ]),
         ]),
+        hints_panel(),
+    ])
+
+
+HINTS = "GameCanvas/DiaryUI/Hints"
+
+
+def hints_panel():
+    """The room's hint over the notebook's page: the tiers read so far, a
+    button for the next one (the answer asks first), arrows back through the
+    hints read before; the room's words come from its RoomHints."""
+    h = HINTS
+    q = h + "/Panel/Question"
+    return obj("Hints", [stretch(), image(color=[0.05, 0.04, 0.08, 0.6]),
+                         comp("HintUI", MyText=h + "/Panel/Text#Text", MoreButton=h + "/Panel/More",
+                              Question=q, PrevButton=h + "/Panel/Prev", NextButton=h + "/Panel/Next",
+                              NoHints=list(T("hints_none")))], [
+        obj("Panel", [rect((0, -4), (280, 132)), image("ui/panel_explain_large")], [
+            label_obj("Title", T("hints"), (0, 54), (120, 12)),
+            button("Close", "ui/button_quit", (126, 52), (18, 18), [(h + "#HintUI", "Close")]),
+            obj("Text", [rect((0, -1), HINTS_TEXT[:2]),
+                         comp("Text", text="", font="Korean", fontSize=HINTS_TEXT[2], alignment="UpperLeft", wrap=True,
+                              color=INK, raycastTarget=False)]),
+            button("More", "ui/button_wide", (0, -50), (100, 18), [(h + "#HintUI", "More")],
+                   children=[label_obj("Label", T("hints_more"), size=(98, 16))]),
+            button("Prev", "ui/arrow_left", (-122, -50), (16, 16), [(h + "#HintUI", "Prev")], active=False, key="Q"),
+            button("Next", "ui/arrow_right", (122, -50), (16, 16), [(h + "#HintUI", "Next")], active=False, key="E"),
+            obj("Question", [rect((0, -50), (236, 20))], [
+                label_obj("Label", T("hints_show_answer"), (-52, 0), (128, 14)),
+                button("Yes", "ui/button_blank", (44, 0), (44, 16), [(h + "#HintUI", "Yes")],
+                       children=[label_obj("Label", T("yes"), size=(44, 16))], key="Y"),
+                button("No", "ui/button_blank", (94, 0), (44, 16), [(h + "#HintUI", "No")],
+                       children=[label_obj("Label", T("no"), size=(44, 16))], key="N"),
+            ], active=False),
+        ]),
     ])
 
 
@@ -194,9 +240,10 @@ def game_canvas(info_values=None, entry_fields=None, controls=ROOM_CONTROLS):
                [act_ui(controls), upper_bar(), item_ui(info_values), diary_ui(entry_fields)])
 
 
-def event_panel(box=NARROW_BOX, spot_count=3, shaker=False, figure=None):
+def event_panel(box=NARROW_BOX, spot_count=3, shaker=False, figure=None, marks=()):
     """`shaker`: the panel shakes at a tap (the cloth); `figure`: a component
-    drawn over the picture (the calendar's line), in picture units."""
+    drawn over the picture (the calendar's line), in picture units, with
+    `marks` (objects) drawn with it."""
     p = "EventCanvas/EventPanel"
     spots = []
     for i in range(spot_count):
@@ -212,7 +259,7 @@ def event_panel(box=NARROW_BOX, spot_count=3, shaker=False, figure=None):
                                  shapeScale=[4, 4, 0])]),
         ], active=False))
     if figure:
-        spots = spots + [obj("Figure", [rect((0, 0), (160, 100)), figure], active=False)]
+        spots = spots + [obj("Figure", [rect((0, 0), (160, 100)), figure], list(marks), active=False)]
     return obj("EventPanel", [
         stretch()] + ([comp("UIShaker", ShakeDuration=0.2, ShakeAmount=2)] if shaker else []) + [
         comp("EventPanel", QuestionPanel=p + "/Question", LeftButton=p + "/Left", RightButton=p + "/Right",
@@ -255,19 +302,19 @@ def event_panel(box=NARROW_BOX, spot_count=3, shaker=False, figure=None):
     ], active=False)
 
 
-def event_canvas(box=NARROW_BOX, spot_count=3, shaker=False, figure=None):
+def event_canvas(box=NARROW_BOX, spot_count=3, shaker=False, figure=None, marks=()):
     return obj("EventCanvas", [
         comp("Canvas", sortingOrder=0, worldCamera="Main Camera"), comp("RectTransform"),
         comp("EventUI", MyCursor="EventCanvas/CursorHolder/Cursor#CursorMove", myPanel="EventCanvas/EventPanel#EventPanel",
              _startEvent="EventCanvas/Starter#StartEvent"),
     ], [
         obj("Starter", [comp("StartEvent", _eventPanel="EventCanvas/EventPanel")], active=False),
-        event_panel(box, spot_count, shaker, figure),
+        event_panel(box, spot_count, shaker, figure, marks),
         # Drawn last so the hand stays over the picture; its collider meets the spots.
         obj("CursorHolder", [stretch()], [
             obj("Cursor", [rect((0, 0), (12, 13)), image("ui/cursor", raycast=False),
                            comp("BoxCollider2D", isTrigger=True, offset=[-1, 4], size=[4, 4]),
-                           comp("CursorMove", HandImg="ui/cursor", CursorImg="ui/cursor_tap", MoveSpeed=2.5,
+                           comp("CursorMove", HandImg="ui/cursor", CursorImg="ui/cursor_tap", MoveSpeed=CURSOR_SPEED,
                                 MyStick="GameCanvas/ActUI/Stick#JoyStick", _renderCamera="Main Camera")],
                 tag="Cursor"),
         ], active=False),
@@ -342,8 +389,8 @@ def menu_canvas():
                    children=[label_obj("Label", T("quit"), size=(80, 20))]),
             button("Close", "ui/button_quit", (120, 74), (18, 18), [("MenuCanvas#OpenMenu", "changeActive")]),
             obj("Confirm", [rect((0, 0), (200, 64)), image("ui/panel_confirm"), comp("ChildPanel")], [
-                label_obj("ResetQuestion", T("reset_question"), (0, 12), (184, 32), wrap=True),
-                label_obj("QuitQuestion", T("quit_question"), (0, 12), (184, 32), wrap=True),
+                label_obj("ResetQuestion", T("reset_question"), (0, 12), QUESTION_BOX[:2], wrap=True),
+                label_obj("QuitQuestion", T("quit_question"), (0, 12), QUESTION_BOX[:2], wrap=True),
                 button("Yes", "ui/button_blank", (-30, -18), (44, 16), [(m + "#MenuUI", "ConfirmYes")],
                        children=[label_obj("Label", T("yes"), size=(44, 16))], key="Y"),
                 button("No", "ui/button_blank", (30, -18), (44, 16), [(m + "#MenuUI", "ConfirmNo")],
@@ -414,10 +461,15 @@ def overlay_canvas(overlay_texts, controls=ROOM_CONTROLS):
         # The card the game ends on: its name, thanks, "the end"; a tap goes back to the title.
         obj("EndCard", [stretch(), image(color=[0.03, 0.02, 0.05, 1]),
                         comp("Button", onClick=calls((o + "/EndCard#EndCard", "Tap")), shortcut="Space"),
-                        comp("EndCard")], [
+                        comp("EndCard", HintsLine=o + "/EndCard/Hints#Text", HintsRead=list(T("hints_read_card")),
+                             NoHintsRead=list(T("hints_none_read")))], [
             label_obj("Name", T("game_name"), (0, 30), (240, 24), font=16),
             label_obj("Thanks", T("thanks"), (0, -2), (280, 14)),
             label_obj("TheEnd", T("the_end"), (0, -26), (160, 14), color="#FFE08A"),
+            # How many hints the game took; its words are set as the card shows.
+            obj("Hints", [rect((0, -42), (240, 12)),
+                          comp("Text", text="", font="Korean", fontSize=8, alignment="MiddleCenter",
+                               color="#B8AC98", raycastTarget=False)]),
             obj("TapMark", [rect((0, -56), (9, 6)), image("ui/tap_mark", raycast=False), comp("BlinkMark")]),
         ], active=False),
         obj("PasswordUI", [stretch(), image(color=[0.05, 0.04, 0.08, 0.6], raycast=False),
