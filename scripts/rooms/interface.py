@@ -240,9 +240,10 @@ def game_canvas(info_values=None, entry_fields=None, controls=ROOM_CONTROLS):
                [act_ui(controls), upper_bar(), item_ui(info_values), diary_ui(entry_fields)])
 
 
-def event_panel(box=NARROW_BOX, spot_count=3, shaker=False, figure=None):
+def event_panel(box=NARROW_BOX, spot_count=3, shaker=False, figure=None, marks=()):
     """`shaker`: the panel shakes at a tap (the cloth); `figure`: a component
-    drawn over the picture (the calendar's line), in picture units."""
+    drawn over the picture (the calendar's line), in picture units, with
+    `marks` (objects) drawn with it."""
     p = "EventCanvas/EventPanel"
     spots = []
     for i in range(spot_count):
@@ -258,7 +259,7 @@ def event_panel(box=NARROW_BOX, spot_count=3, shaker=False, figure=None):
                                  shapeScale=[4, 4, 0])]),
         ], active=False))
     if figure:
-        spots = spots + [obj("Figure", [rect((0, 0), (160, 100)), figure], active=False)]
+        spots = spots + [obj("Figure", [rect((0, 0), (160, 100)), figure], list(marks), active=False)]
     return obj("EventPanel", [
         stretch()] + ([comp("UIShaker", ShakeDuration=0.2, ShakeAmount=2)] if shaker else []) + [
         comp("EventPanel", QuestionPanel=p + "/Question", LeftButton=p + "/Left", RightButton=p + "/Right",
@@ -301,14 +302,14 @@ def event_panel(box=NARROW_BOX, spot_count=3, shaker=False, figure=None):
     ], active=False)
 
 
-def event_canvas(box=NARROW_BOX, spot_count=3, shaker=False, figure=None):
+def event_canvas(box=NARROW_BOX, spot_count=3, shaker=False, figure=None, marks=()):
     return obj("EventCanvas", [
         comp("Canvas", sortingOrder=0, worldCamera="Main Camera"), comp("RectTransform"),
         comp("EventUI", MyCursor="EventCanvas/CursorHolder/Cursor#CursorMove", myPanel="EventCanvas/EventPanel#EventPanel",
              _startEvent="EventCanvas/Starter#StartEvent"),
     ], [
         obj("Starter", [comp("StartEvent", _eventPanel="EventCanvas/EventPanel")], active=False),
-        event_panel(box, spot_count, shaker, figure),
+        event_panel(box, spot_count, shaker, figure, marks),
         # Drawn last so the hand stays over the picture; its collider meets the spots.
         obj("CursorHolder", [stretch()], [
             obj("Cursor", [rect((0, 0), (12, 13)), image("ui/cursor", raycast=False),
