@@ -13,6 +13,7 @@ PAGE_INK = "#3B3350"  # on the diary's paper
 ITEM_SPRITES = ["gloves", "trowel", "bookmark", "vase_piece_1", "vase_piece_2", "vase_piece_3", "vase_piece_4",
                 "vase", "scissors", "craw", "match", "closet_key", "shovel", "box_key", "key"]
 DIARY_ENTRIES = 56
+FIRST_UPSTAIRS_ENTRY = 33  # entries 0 to 32 are found in the guest room, the rest upstairs
 
 # The language buttons name each language in itself, whatever language is on.
 LANGUAGE_NAMES = ("한국어", "English", "日本語", "中文", "Español")
@@ -151,12 +152,13 @@ def diary_ui(entry_fields=None):
     """`entry_fields(i)`: the icon's picture and the DiaryChild's text fields of
     entry i; by default an item picture and no text, as the test room has."""
     entries = []
-    # Half the entries on each page of the open book, four to a row, clear of the spine.
-    per_page, cols = DIARY_ENTRIES // 2, 4
+    # The guest room's entries on the left page, the nursery's on the right, five
+    # to a row in one grid centred on each page, clear of the spine.
+    cols, step_x, step_y = 5, 20, 16
     for i in range(DIARY_ENTRIES):
-        page, at = divmod(i, per_page)
-        x = (-87 if page == 0 else 33) + (at % cols) * 18
-        y = 40 - (at // cols) * 16
+        page, at = (0, i) if i < FIRST_UPSTAIRS_ENTRY else (1, i - FIRST_UPSTAIRS_ENTRY)
+        x = (-58 if page == 0 else 58) + (at % cols - (cols - 1) / 2) * step_x
+        y = 40 - (at // cols) * step_y
         path = "GameCanvas/DiaryUI/Page/Entry%d" % i
         icon, texts = ("items/" + ITEM_SPRITES[i % len(ITEM_SPRITES)], {"MyTxt": ""})
         if entry_fields:
