@@ -7,6 +7,7 @@
 #include "data/GamePlayer.h"
 #include "events/EventPanel.h"
 #include "events/EventUI.h"
+#include "events/ForEventText.h"
 #include "events/NearEvent.h"
 #include "events/SelectionMark.h"
 #include "events/StartEvent.h"
@@ -329,6 +330,22 @@ bool EventManager::AnswerPending() const {
 
 bool EventManager::PanelOpen() const {
     return ViewText && ViewText->PanelOpen();
+}
+
+bool EventManager::StepBackInPanel() {
+    EventPanel* panel = ViewText ? ViewText->Inner.Get() : nullptr;
+    if (!panel || !PanelOpen()) return false;
+    if (panel->nowChanging) return true;  // an answer is on its way: it closes the question itself
+    if (panel->QuestionPanel && panel->QuestionPanel->activeInHierarchy()) {
+        panel->NoButton();
+        return true;
+    }
+    ForEventText* box = panel->_Eventtexts.Get();
+    NearEvent* e = panel->NowChargeEvent.Get();
+    // A text that waits for the picture's own game (the pins, a pad) goes with the picture.
+    if (!box || !box->NowView || (e && e->isTxtStop)) return false;
+    box->StopReading();
+    return true;
 }
 
 void EventManager::ExitEvent() {

@@ -71,6 +71,7 @@ public:
     void ExitEvent() override;
     EPISODE RoomEpisode() const override { return NowEp; }
     bool PanelOpen() const override;
+    bool StepBackInPanel() override;
     void EndEvent();
     void PlaySound();
     void PlayEffectSound();

@@ -193,6 +193,14 @@ void ForEventText::EndTxt() {
     NowView = false;
 }
 
+void ForEventText::StopReading() {
+    StopRoutine("Printing");
+    NowPrinting = false;
+    if (!viewEvent.empty() && viewEvent[0] && viewEvent[0]->ChargeText) viewEvent[0]->DisableChargText();
+    NowView = false;
+    NowSenNum = 0;
+}
+
 void ForEventText::ChangeState(int _key) {
     if (NearEvent* e = NowChargeEvent()) e->OpenEvent(_key);
 }

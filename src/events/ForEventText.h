@@ -40,6 +40,9 @@ public:
     void ViewText(int _key);
     void GoToNext();
     void EndTxt();
+    // The text on show put away unread (the back key): its box closes, the
+    // picture and its spots stay, and the object keeps its place in its texts.
+    void StopReading();
     void ChangeState(int _key);
     void ResetNowEvent();
     void SetNowEvent(ForEventView* _event);

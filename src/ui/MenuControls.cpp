@@ -139,6 +139,10 @@ void MenuUI::ConfirmNo() {
     if (ConfirmPanel) ConfirmPanel->SetActive(false);
 }
 
+bool MenuUI::Asking() const {
+    return ConfirmPanel && ConfirmPanel->activeInHierarchy();
+}
+
 void MenuUI::ChangeTextSpeed(int _speed) {
     if (_speed < 0 || _speed > static_cast<int>(TextSpeed::INSTANT)) return;
     Preferences::Current().textSpeed = static_cast<TextSpeed>(_speed);
@@ -242,13 +246,17 @@ void OpenMenu::AskHint() {
 void OpenMenu::Back() {
     // The topmost thing closes first: the pad, the menu (its questions
     // first), the diary's page and the windows of the upper bar, the
-    // object's picture; with nothing open the menu opens.
+    // picture's question or text, the object's picture; with nothing open
+    // the menu opens.
     if (NumberPad* pad = NumberPad::Current(); pad && pad->PadShows()) {
         pad->Cancel();
         return;
     }
     if (MenuOpen()) {
-        changeActive();
+        if (MenuUI* menu = MenuUI::Instance.Get(); menu && menu->Asking())
+            menu->ConfirmNo();  // the question goes first, the menu stays
+        else
+            changeActive();
         return;
     }
     if (HintView* hints = HintView::Current(); hints && hints->Showing()) {
@@ -269,7 +277,7 @@ void OpenMenu::Back() {
         return;
     }
     if (RoomEvents* events = RoomEvents::Current(); events && events->PanelOpen()) {
-        events->ExitEvent();
+        if (!events->StepBackInPanel()) events->ExitEvent();
         return;
     }
     // A full-screen text is read on with a tap; the menu would open unseen under it.

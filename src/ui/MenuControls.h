@@ -45,6 +45,8 @@ public:
     void AskQuit();
     void ConfirmYes();
     void ConfirmNo();
+    // The reset's or the quit's question is up.
+    bool Asking() const;
     void ChangeTextSpeed(int _speed);
     void ChangeFullScreen(int _on);
     // Marks the current language, text speed and full screen.

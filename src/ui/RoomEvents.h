@@ -12,6 +12,10 @@ public:
     virtual EPISODE RoomEpisode() const = 0;
     // An object's picture is open.
     virtual bool PanelOpen() const = 0;
+    // One step back inside the open picture, the topmost thing first: the
+    // question (answered no) or the text on show. False when nothing but the
+    // picture itself is left to close.
+    virtual bool StepBackInPanel() = 0;
 
 protected:
     ~RoomEvents() = default;
