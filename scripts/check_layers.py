@@ -24,8 +24,8 @@ SOURCE_SUFFIXES = {".h", ".hpp", ".cpp"}
 ENGINE = "engine"
 TOP = "main"
 # Test folders that are not a layer's: the engine's, whole-game runs, the asset
-# tools' and shared fixtures.
-TEST_FOLDERS = {"platform", "e2e", "walkthrough", "tools", "fixtures", "support"}
+# tools', shared fixtures and the browser game's.
+TEST_FOLDERS = {"platform", "e2e", "walkthrough", "tools", "fixtures", "support", "web"}
 
 
 class Layers:
