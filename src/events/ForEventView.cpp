@@ -59,6 +59,7 @@ void ForEventView::OnTriggerEnter2D(engine::Collider2D* other) {
 }
 
 void ForEventView::Tapped() {
+    const bool changeSpot = isChange;  // a change spot lays the picture's spots out anew as it is touched
     if (MyText && MyText->nowEvent == this) {
         // The current spot is the one the action button works on: a finger on
         // it moves its text on, or, with its text closed (the first spot of a
@@ -69,9 +70,13 @@ void ForEventView::Tapped() {
             // The re-touch guard is for the cursor resting on the spot, not for a finger.
             ViewChargeText();
         }
-        return;
+    } else {
+        Touch();
     }
-    Touch();
+    // The object hears that a finger chose this spot (the cursor passing over it does not tell).
+    if (!changeSpot && MyText && MyText->nowEvent == this) {
+        if (NearEvent* e = MyText->NowChargeEvent()) e->SpotTapped(isChageByNum ? ChargeKey : e->NowTextNum);
+    }
 }
 
 void ForEventView::Touch() {
