@@ -60,7 +60,9 @@ function(dr_web_page target)
     -sMINIFY_HTML=0
     -sEXPORTED_RUNTIME_METHODS=FS
     "SHELL:--js-library ${CMAKE_SOURCE_DIR}/src/platform/web/library.js")
-  set_property(TARGET ${target} APPEND PROPERTY LINK_DEPENDS ${DR_WEB_SHELL}
+  # The packed files are read at the link: a changed asset links the page again.
+  file(GLOB_RECURSE packed_assets CONFIGURE_DEPENDS ${assets}/*)
+  set_property(TARGET ${target} APPEND PROPERTY LINK_DEPENDS ${packed_assets} ${DR_WEB_SHELL}
     ${CMAKE_SOURCE_DIR}/src/platform/web/page.js
     ${CMAKE_SOURCE_DIR}/src/platform/web/library.js ${font_files})
 endfunction()
