@@ -56,6 +56,9 @@ HINT_BOX = (232, 10, 8)  # the line that says why a press did nothing
 HINTS_TEXT = (256, 84, 8)
 HINT_TIER_BOX = (256, 19, 8)
 
+# The panel cursor's speed, world units a second (the walk writers count its steps).
+CURSOR_SPEED = 2.5
+
 # Where the stick and the action button stand: their centres from the
 # screen's bottom-left and bottom-right corners, in canvas units (4 screen
 # pixels each at 1280 x 720). In the rooms they sit in the corners under the
@@ -310,7 +313,7 @@ def event_canvas(box=NARROW_BOX, spot_count=3, shaker=False, figure=None):
         obj("CursorHolder", [stretch()], [
             obj("Cursor", [rect((0, 0), (12, 13)), image("ui/cursor", raycast=False),
                            comp("BoxCollider2D", isTrigger=True, offset=[-1, 4], size=[4, 4]),
-                           comp("CursorMove", HandImg="ui/cursor", CursorImg="ui/cursor_tap", MoveSpeed=2.5,
+                           comp("CursorMove", HandImg="ui/cursor", CursorImg="ui/cursor_tap", MoveSpeed=CURSOR_SPEED,
                                 MyStick="GameCanvas/ActUI/Stick#JoyStick", _renderCamera="Main Camera")],
                 tag="Cursor"),
         ], active=False),
