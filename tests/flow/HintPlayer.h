@@ -31,8 +31,8 @@
 #include "platform/render/Camera.h"
 #include "platform/render/SpriteRenderer.h"
 #include "platform/ui/RectTransform.h"
-#include "platform/ui/UISystem.h"
 #include "platform/ui/Text.h"
+#include "platform/ui/UISystem.h"
 #include "text/TextMgr.h"
 
 class HintPlayer {
@@ -63,7 +63,8 @@ public:
         Tap({640, 360});
         Frames(30);
         TapUI("Canvas/TitlePanel/StartButton");
-        ASSERT_TRUE(WaitFor([&] { return Room() == "Episode1"; }, 600)) << "the title's start did not open the guest room";
+        ASSERT_TRUE(WaitFor([&] { return Room() == "Episode1"; }, 600))
+            << "the title's start did not open the guest room";
         Settle();
     }
 
@@ -104,7 +105,9 @@ public:
     bool PanelOpen() { return EventManager::Instance && EventManager::Instance->PanelOpen(); }
     bool BoxShows() { return Shows("EventCanvas/EventPanel/TextBox"); }
     bool QuestionShows() { return Shows("EventCanvas/EventPanel/Question"); }
-    bool PadShows() { return PasswordUI::Instance && PasswordUI::Instance->gameObject()->activeInHierarchy(); }
+    bool PadShows() {
+        return PasswordUI::Instance && PasswordUI::Instance->gameObject()->activeInHierarchy();
+    }
     bool LightShows() { return Shows("EventCanvas/EventPanel/LightOverlay"); }
     bool OverlayShows() {
         TextOverlay* o = TextOverlay::Current();
@@ -164,20 +167,24 @@ public:
             const HintWords* w = room->WordsFor(step);
             EXPECT_NE(w, nullptr) << step;
             if (w) {
-                const std::string nudge = Words(w->nudge), direction = Words(w->direction), answer = Words(w->answer);
+                const std::string nudge = Words(w->nudge), direction = Words(w->direction),
+                                  answer = Words(w->answer);
                 EXPECT_EQ(HintText(), nudge) << step << ": the nudge first, alone";
                 TapUI("GameCanvas/DiaryUI/Hints/Panel/More");
-                EXPECT_EQ(HintText(), nudge + "\n\n" + direction) << step << ": the direction under the nudge";
+                EXPECT_EQ(HintText(), nudge + "\n\n" + direction)
+                    << step << ": the direction under the nudge";
                 TapUI("GameCanvas/DiaryUI/Hints/Panel/More");
-                EXPECT_TRUE(Shows("GameCanvas/DiaryUI/Hints/Panel/Question")) << step << ": no \"Show the answer?\"";
-                EXPECT_EQ(HintText().find(answer), std::string::npos) << step << ": the answer before the yes";
+                EXPECT_TRUE(Shows("GameCanvas/DiaryUI/Hints/Panel/Question"))
+                    << step << ": no \"Show the answer?\"";
+                EXPECT_EQ(HintText().find(answer), std::string::npos)
+                    << step << ": the answer before the yes";
                 TapUI("GameCanvas/DiaryUI/Hints/Panel/Question/Yes");
                 EXPECT_EQ(HintText(), nudge + "\n\n" + direction + "\n\n" + answer) << step;
             }
         }
         TapUI("GameCanvas/DiaryUI/Hints/Panel/Close");
         TapUI("GameCanvas/DiaryUI/Page/Close");
-        EXPECT_FALSE(Shows("GameCanvas/DiaryUI")) << "the notebook did not close";
+        EXPECT_FALSE(Shows("GameCanvas/DiaryUI")) << "the notebook did not close (" << step << ")";
         return step;
     }
 
@@ -203,12 +210,14 @@ public:
     }
     // The screen's own controls lie over the room there.
     bool UnderControls(float x, float y) {
-        for (const char* path : {"GameCanvas/ActUI/Stick", "GameCanvas/ActUI/ActButton", "GameCanvas/UpUtill"}) {
+        for (const char* path :
+             {"GameCanvas/ActUI/Stick", "GameCanvas/ActUI/ActButton", "GameCanvas/UpUtill"}) {
             engine::GameObject* o = E().FindByPath(path);
             auto* rt = o && o->activeInHierarchy() ? o->GetComponent<engine::RectTransform>() : nullptr;
             if (!rt) continue;
             engine::Rect r = rt->ScreenRect();
-            if (x >= r.x - 12 && x <= r.x + r.width + 12 && y >= r.y - 12 && y <= r.y + r.height + 12) return true;
+            if (x >= r.x - 4 && x <= r.x + r.width + 4 && y >= r.y - 4 && y <= r.y + r.height + 4)
+                return true;
         }
         return false;
     }
@@ -228,10 +237,12 @@ public:
         for (auto* c : target.gameObject()->GetComponents<engine::Collider2D>())
             if (c->enabled() && c->isTrigger && b.width == 0) b = c->Bounds();
         NearEvent* selected = EventManager::Instance ? EventManager::Instance->Selected() : nullptr;
-        const float w = static_cast<float>(E().screenWidth()), h = static_cast<float>(E().screenHeight());
-        for (int iy = 1; iy < 8; ++iy)
-            for (int ix = 1; ix < 8; ++ix) {
-                engine::Vector2 p{b.x + b.width * ix / 8, b.y + b.height * iy / 8};
+        const float w = static_cast<float>(E().display().screenWidth()),
+                    h = static_cast<float>(E().display().screenHeight());
+        constexpr int kGrid = 16;
+        for (int iy = 1; iy < kGrid; ++iy)
+            for (int ix = 1; ix < kGrid; ++ix) {
+                engine::Vector2 p{b.x + b.width * ix / kGrid, b.y + b.height * iy / kGrid};
                 engine::Vector3 s = cam->WorldToScreenPoint({p.x, p.y, 0});
                 // On screen, and clear of the stick, the action button and the upper bar.
                 if (s.x < 20 || s.y < 20 || s.x > w - 20 || s.y > h - 20) continue;
@@ -258,18 +269,12 @@ public:
             if (auto p = TapPointOf(*target)) {
                 Tap(*p);
                 auto there = [&] {
-                    return PanelOpen() || (target->nonText && !Walking() && EventManager::Instance->Selected() == target);
+                    return PanelOpen() ||
+                           (target->nonText && !Walking() && EventManager::Instance->Selected() == target);
                 };
                 const bool arrived = WaitFor(there, 1200);
                 Frames(20);
                 if (arrived) return true;
-                if (getenv("HINT_DEBUG")) {
-                    NearEvent* sel = EventManager::Instance->Selected();
-                    engine::Vector3 at = Walker()->transform().position();
-                    fprintf(stderr, "tap %s at %.0f %.0f did nothing; child at %.2f %.2f, selected %s, panel %d\n",
-                            name.c_str(), p->x, p->y, at.x, at.y, sel ? sel->gameObject()->name.c_str() : "-",
-                            PanelOpen());
-                }
                 // Standing in its reach already, beside another object that
                 // holds the selection, the tap does nothing: step back first.
                 StepBack();
@@ -278,12 +283,13 @@ public:
             // Off screen: a tap on the floor towards it first.
             engine::Camera* cam = engine::Camera::Main();
             engine::Vector3 s = cam->WorldToScreenPoint(target->transform().position());
-            Tap({std::clamp(s.x, 300.0f, static_cast<float>(E().screenWidth()) - 300),
-                 std::clamp(s.y, 300.0f, static_cast<float>(E().screenHeight()) - 200)});
+            Tap({std::clamp(s.x, 300.0f, static_cast<float>(E().display().screenWidth()) - 300),
+                 std::clamp(s.y, 300.0f, static_cast<float>(E().display().screenHeight()) - 200)});
             WaitFor([&] { return !Walking(); }, 900);
         }
         engine::Vector3 s = engine::Camera::Main()->WorldToScreenPoint(target->transform().position());
-        ADD_FAILURE() << "no place on screen to tap " << name << " (it is at " << s.x << ", " << s.y << " on screen)";
+        ADD_FAILURE() << "no place on screen to tap " << name << " (it is at " << s.x << ", " << s.y
+                      << " on screen)";
         return false;
     }
 
@@ -294,9 +300,7 @@ public:
         if (!m || !cam) return;
         engine::Vector3 at = m->transform().position();
         engine::Vector3 s = cam->WorldToScreenPoint({at.x, at.y - 1.2f, 0});
-        if (getenv("HINT_DEBUG")) fprintf(stderr, "step back: tap %.0f %.0f\n", s.x, s.y);
         Tap({s.x, s.y});
-        if (getenv("HINT_DEBUG")) fprintf(stderr, "  walking %d\n", Walking());
         WaitFor([&] { return !Walking(); }, 600);
         Frames(10);
     }
@@ -328,54 +332,33 @@ public:
         ADD_FAILURE() << "a text never ended";
     }
     bool TapSpot(int key) {
-        for (auto* v : E().FindObjectsOfType<ForEventView>())
-            if (v->ChargeKey == key && v->gameObject()->activeInHierarchy()) {
-                Tap(*E().uiLocator(v->gameObject()->Path()));
-                Frames(20);
-                return true;
-            }
+        for (int tries = 0; tries < 3; ++tries) {
+            for (auto* v : E().FindObjectsOfType<ForEventView>())
+                if (v->ChargeKey == key && v->gameObject()->activeInHierarchy()) {
+                    Tap(*E().uiLocator(v->gameObject()->Path()));
+                    Frames(20);
+                    return true;
+                }
+            // The hand resting in the picture's middle has started a text
+            // (its spots hide while it prints): read it, and the spots come back.
+            if (!BoxShows()) break;
+            std::optional<std::string> none;
+            Read(none);
+        }
         std::string shown;
         for (auto* v : E().FindObjectsOfType<ForEventView>())
             if (v->gameObject()->activeInHierarchy()) shown += " " + std::to_string(v->ChargeKey);
-        ADD_FAILURE() << "no spot " << key << " on the picture (it shows" << shown << "; picture open: " << PanelOpen()
-                      << ", titled " << PanelTitle() << ")";
+        ADD_FAILURE() << "no spot " << key << " on the picture (it shows" << shown
+                      << "; picture open: " << PanelOpen() << ", titled " << PanelTitle() << ")";
         return false;
     }
     void TapPicturePoint(float px, float py) {
-        if (getenv("HINT_DEBUG"))
-            for (auto* v : E().FindObjectsOfType<ForEventView>()) {
-                auto at = E().uiLocator(v->gameObject()->Path());
-                fprintf(stderr, "spot %s key %d change %d at %.0f %.0f\n", v->gameObject()->Path().c_str(), v->ChargeKey,
-                        v->isChangeSpot(), at ? at->x : -1, at ? at->y : -1);
-            }
         engine::GameObject* pic = E().FindByPath("EventCanvas/EventPanel/Picture");
         auto* rt = pic ? pic->GetComponent<engine::RectTransform>() : nullptr;
         ASSERT_NE(rt, nullptr);
         engine::Rect r = rt->ScreenRect();
         Tap({r.x + px / 160 * r.width, r.y + r.height - py / 100 * r.height});
         Frames(30);
-    }
-    // A tap on the object's clickable area (its child of that name): the
-    // picture opens on that view. The object's own picture is put away first.
-    void Click(const std::string& object, const std::string& area) {
-        if (PanelOpen()) Key(engine::Key::Escape, 30);
-        engine::GameObject* o = E().FindByPath("EventManager/" + object + "/" + area);
-        ASSERT_NE(o, nullptr) << object << " has no " << area;
-        auto* c = o->GetComponent<engine::Collider2D>();
-        ASSERT_NE(c, nullptr);
-        engine::Rect b = c->Bounds();
-        engine::Vector3 s = engine::Camera::Main()->WorldToScreenPoint({b.x + b.width / 2, b.y + b.height / 2, 0});
-        if (getenv("HINT_DEBUG")) fprintf(stderr, "click %s at %.0f %.0f, open %d\n", area.c_str(), s.x, s.y, PanelOpen());
-        Tap({s.x, s.y});
-        EXPECT_TRUE(WaitFor([&] { return PanelOpen(); }, 120)) << "a tap on " << area << " opened nothing";
-        if (getenv("HINT_DEBUG"))
-            for (int i = 0; i < 20; ++i) {
-                std::string shown;
-                for (auto* v : E().FindObjectsOfType<ForEventView>()) shown += " " + std::to_string(v->ChargeKey);
-                fprintf(stderr, "  frame %d spots%s\n", i, shown.c_str());
-                Frames(1);
-            }
-        Frames(20);
     }
     void Play(const HintStep& step) {
         auto actions = nlohmann::json::parse(step.play);
@@ -391,8 +374,6 @@ public:
                 TapPicturePoint(a["point"][0].get<float>(), a["point"][1].get<float>());
             } else if (a.contains("code")) {
                 code = a["code"].get<std::string>();
-            } else if (a.contains("click")) {
-                Click(step.object, a["click"].get<std::string>());
             } else if (a.contains("go")) {
                 if (PanelOpen()) Key(engine::Key::Escape, 30);
                 GoTo(a["go"].get<std::string>());

@@ -41,17 +41,22 @@ TEST(HintWalk, TheWholeGameByTheHintsAlone) {
         EXPECT_FALSE(book->Done(*step, p.Facts())) << "the hint offered a step already done";
         EXPECT_TRUE(book->Ready(*step, p.Facts())) << "the hint offered a step whose needs are not met";
         for (const auto& before : doneHere)
-            EXPECT_TRUE(book->Done(*book->Find(before), p.Facts())) << "the step " << before << " came undone";
+            EXPECT_TRUE(book->Done(*book->Find(before), p.Facts()))
+                << "the step " << before << " came undone";
         ++hinted;
 
         p.DoStep(*step);
         if (step->id == book->steps().back().id) {
             // The room's last step leaves it: upstairs, or the story's end.
-            ASSERT_TRUE(p.WaitFor([&] { return p.Room() != room || p.OverlayShows() || p.EndCardShows(); }, 900))
+            ASSERT_TRUE(
+                p.WaitFor([&] { return p.Room() != room || p.OverlayShows() || p.EndCardShows(); }, 900))
                 << "the room's last step did not leave the room";
-            for (int i = 0; i < 40 && p.OverlayShows(); ++i) p.Key(engine::Key::Space, 20);
             p.WaitFor([&] { return p.EndCardShows() || (p.Room() != "" && p.Room() != room); }, 900);
-            p.Settle();
+            // The arrival upstairs, or the closing text: read on.
+            p.WaitFor([&] { return p.OverlayShows() || p.EndCardShows(); }, 300);
+            for (int i = 0; i < 60 && p.OverlayShows() && !p.EndCardShows(); ++i)
+                p.Key(engine::Key::Space, 20);
+            if (!p.EndCardShows()) p.Settle();
             continue;
         }
         ASSERT_TRUE(book->Done(*step, p.Facts())) << "doing what the answer says did not do the step";
@@ -70,3 +75,25 @@ TEST(HintWalk, TheWholeGameByTheHintsAlone) {
 }
 
 }  // namespace
+
+// Come from the ship to the vase of lilies beside it, the child stops as
+// soon as she reaches the vase, still in the ship's reach: a tap on the ship
+// then opens the ship (the vase held the selection and the tap did nothing).
+TEST(HintWalk, ATapOnTheNeighbourBesideTheSelectedObjectOpensIt) {
+    GameTestEnv env;
+    HintPlayer p(env);
+    p.StartGame();
+    if (::testing::Test::HasFatalFailure()) return;
+    ASSERT_TRUE(p.GoTo("Ship"));
+    p.Key(engine::Key::Escape, 30);
+    ASSERT_TRUE(p.GoTo("Flower"));
+    p.Key(engine::Key::Escape, 30);
+    ASSERT_FALSE(p.PanelOpen());
+    NearEvent* ship = p.Object("Ship");
+    ASSERT_NE(ship, nullptr);
+    auto at = p.TapPointOf(*ship);
+    ASSERT_TRUE(at) << "the ship is not on screen";
+    p.Tap(*at);
+    EXPECT_TRUE(p.WaitFor([&] { return p.PanelOpen(); }, 600)) << "the tap on the ship opened nothing";
+    EXPECT_EQ(EventManager::Instance->Selected(), ship);
+}
