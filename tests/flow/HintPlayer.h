@@ -385,7 +385,7 @@ public:
 
     // Does the step as its hint says: goes to its object, plays it, closes what is open.
     void DoStep(const HintStep& step) {
-        GoTo(step.object);
+        EXPECT_TRUE(GoTo(step.object)) << "the child did not reach " << step.object;
         Play(step);
         for (int i = 0; i < 5 && PanelOpen() && !OverlayShows(); ++i) Key(engine::Key::Escape, 30);
     }
