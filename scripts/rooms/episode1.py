@@ -49,6 +49,9 @@ LOCK_NUMBER = 340
 # Joined 3-5-6-4-7-3 they draw the one-stroke star of the calendar's corner.
 DATES = {3: (50, 31), 4: (98, 45), 5: (114, 73), 6: (34, 59), 7: (66, 73)}
 CALENDAR_HEAD = (80, 13)
+# The locked diary's spot on its cover picture: the cover and the number
+# clasp on its right edge (pixels 100..134 across, 37..65 down).
+DIARY_LOCK = (88, 51)
 FIGURE_RED = "#C8402EFF"  # the line the player draws through the dates, and its rings
 
 ROOM_W, FLOOR_TOP, FLOOR_BOTTOM, WALL_H = 20, 1.0, -6.5, 3.0
@@ -171,7 +174,8 @@ class Room:
                        [P + x for x in ("ev_diary", "ev_calendar", "ev_diary_open", "ev_diary_page_1",
                                         "ev_diary_page_2", "ev_diary_page_3", "ev_diary_page_4",
                                         "ev_guest_table")],
-                       [spot(pic(60, 60), 0, (50, 40)), spot(pic(60, 60), 1, (50, 40))] + cal +
+                       # The locked cover answers on the clasp as well as the cover; the open diary on its pages.
+                       [spot(pic(*DIARY_LOCK), 0, (100, 56)), spot(pic(60, 60), 1, (50, 40))] + cal +
                        [spot(pic(*CALENDAR_HEAD), 2, (60, 12))],
                        {"DiaryPos": pic(52, 62), "CalenderPos": pic(112, 46), "UpScale": 50,
                         "checkValue": DIARY_CODE, "MyLineRender": "EventCanvas/EventPanel/Picture/Figure#LineRenderer",
