@@ -9,7 +9,7 @@ it, never put an object in between; a new object goes at the end."""
 from rooms.interface import (EPISODE_BOX, diary_entry, event_canvas, game_canvas, item_values, menu_canvas,
                              overlay_canvas, overlay_entries, scene_fixed)
 from rooms.hints import room_hints
-from rooms.parts import comp, obj, rect, room_bounds, sprite_obj, text_value, tiled
+from rooms.parts import comp, obj, reach_round, rect, room_bounds, sprite_obj, text_value, tiled
 from rooms.texts import TextGroup
 
 TEXT_GROUP = "Episode1"
@@ -101,10 +101,15 @@ class Room:
             "ImgScale": 1,
         }
         f.update(fields or {})
+        offset, size = list(trigger[0]), list(trigger[1])
+        for kid in children:
+            if kid.get("name") == "Solid":
+                foot = kid["components"][0]["fields"]
+                offset, size = reach_round(offset, size, foot["offset"], foot["size"])
         sr = comp("SpriteRenderer", sprite=sprite, sortingLayerName=layer, sortingOrder=order)
         if not renderer_enabled:
             sr["enabled"] = False
-        comps = [sr, comp("BoxCollider2D", isTrigger=True, offset=list(trigger[0]), size=list(trigger[1])),
+        comps = [sr, comp("BoxCollider2D", isTrigger=True, offset=offset, size=size),
                  comp(cls, **f)] + list(extra)
         glow = comp("SpriteRenderer", sprite=highlight, sortingLayerName=layer, sortingOrder=order + 1)
         kids = [obj("Highlight", [glow], position=list(highlight_at) + [0], active=False)] + list(children)
