@@ -4,6 +4,7 @@
 // player stands at, turns the action button into opening the panel or
 // advancing its text, closes the panel on the quit button, and plays the
 // objects' sounds.
+#include <optional>
 #include <vector>
 
 #include "base/GameFramework.h"
@@ -87,6 +88,7 @@ public:
     void Update() override;
 
 private:
+    void Press(std::optional<int> key);
     // The starter's panel is answering a question: closing waits for it.
     bool AnswerPending() const;
     engine::AudioSource* Audio() const;
