@@ -318,10 +318,14 @@ bool EventManager::TapRoom(engine::Vector2 p) {
         auto reach = Reach(*e);
         if (!reach) continue;
         const engine::Vector2 middle{reach->x + reach->width / 2, reach->y + reach->height / 2};
-        if (mover->WalkInto(*reach, middle))
+        if (mover->WalkInto(*reach, middle)) {
             tappedWalk_ = e;
-        else if (Selected() == e)
+        } else if (Selected() == e) {
             SetText();  // she stands at it already
+        } else if (StandsAt(*e)) {
+            Select(e);  // at it already, beside a neighbour that held the selection
+            SetText();
+        }
         return true;
     }
     mover->WalkTo(p);
@@ -338,5 +342,16 @@ void EventManager::Update() {
         SetText();
     } else if (!mover || !mover->walkingFloor()) {
         tappedWalk_ = nullptr;  // the walk ended short of it
+        // Or in its reach beside a neighbour that took the selection (the
+        // ship beside the vase): the tapped one is the one meant.
+        if (StandsAt(*target) && !PanelOpen()) {
+            Select(target);
+            SetText();
+        }
     }
+}
+
+bool EventManager::StandsAt(const NearEvent& e) const {
+    return std::any_of(standingAt_.begin(), standingAt_.end(),
+                       [&](const engine::Ref<NearEvent>& r) { return r.Get() == &e; });
 }

@@ -104,6 +104,8 @@ private:
     engine::Ref<NearEvent> NowEvent_;
     // The objects whose trigger the child stands in, the latest entered last.
     std::vector<engine::Ref<NearEvent>> standingAt_;
+    // The child stands in the object's trigger (selected or not).
+    bool StandsAt(const NearEvent& e) const;
     // The object a tapped walk is heading for, to open when she reaches it.
     engine::Ref<NearEvent> tappedWalk_;
 };
