@@ -14,7 +14,6 @@
 #include "framework/CFramework.h"
 #include "framework/PublicMainScript.h"
 #include "movement/MovePlayer.h"
-#include "movement/MoveTouchPanel.h"
 #include "movement/NodeAStar.h"
 #include "platform/GameObject.h"
 #include "platform/Log.h"
@@ -46,6 +45,8 @@ namespace {
 // The lower layers reach this script through its interface.
 [[maybe_unused]] const bool kFoundRoomEvents =
     RoomEvents::Find([]() -> RoomEvents* { return EventManager::Instance.Get(); });
+[[maybe_unused]] const bool kFoundRoomTaps =
+    RoomTaps::Find([]() -> RoomTaps* { return EventManager::Instance.Get(); });
 }  // namespace
 
 namespace {
@@ -110,25 +111,17 @@ MovePlayer* Walker() {
 
 void EventManager::Awake() {
     Instance = this;
-    MoveTouchPanel::SetText = [](std::optional<int> key) {
-        EventManager* events = Instance.Get();
-        if (!events) {
-            engine::Log::Warning("a clickable area was tapped but the scene has no event manager");
-            return;
-        }
-        if (key)
-            events->SetText(*key);
-        else
-            events->SetText();
-    };
-    MoveTouchPanel::TapWorld = [](engine::Vector2 p) {
-        EventManager* events = Instance.Get();
-        if (!events) return false;
-        NearEvent* chosen = SelectionMark::Selected();
-        if (!chosen || events->ObjectUnder(p) != chosen) return events->TapRoom(p);
-        events->SetText();
-        return true;
-    };
+}
+
+void EventManager::TapArea(std::optional<int> key) {
+    Press(key);
+}
+
+bool EventManager::TapWorld(engine::Vector2 p) {
+    NearEvent* chosen = SelectionMark::Selected();
+    if (!chosen || ObjectUnder(p) != chosen) return TapRoom(p);
+    SetText();
+    return true;
 }
 
 NearEvent* EventManager::ObjectUnder(engine::Vector2 p) const {
@@ -159,16 +152,6 @@ NearEvent* EventManager::ObjectUnder(engine::Vector2 p) const {
         consider(e, own);
     }
     return best;
-}
-
-bool EventManager::StandsAt(const NearEvent& e) const {
-    MovePlayer* mover = Walker();
-    auto* feet = mover ? mover->GetComponent<engine::BoxCollider2D>() : nullptr;
-    auto reach = Reach(e);
-    if (!feet || !reach) return false;
-    const engine::Rect f = feet->Bounds();
-    return f.x < reach->x + reach->width && reach->x < f.x + f.width && f.y < reach->y + reach->height &&
-           reach->y < f.y + f.height;
 }
 
 void EventManager::OpenTapped(NearEvent& e) {
@@ -419,4 +402,9 @@ void EventManager::Update() {
     } else if (!mover || !mover->walkingFloor()) {
         tappedWalk_ = nullptr;  // the walk ended short of it
     }
+}
+
+bool EventManager::StandsAt(const NearEvent& e) const {
+    return std::any_of(standingAt_.begin(), standingAt_.end(),
+                       [&](const engine::Ref<NearEvent>& r) { return r.Get() == &e; });
 }

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "base/GameFramework.h"
+#include "movement/RoomTaps.h"
 #include "platform/Math.h"
 #include "platform/audio/AudioClip.h"
 #include "ui/RoomEvents.h"
@@ -21,7 +22,7 @@ class NearEvent;
 class PublicMainScript;
 class StartEvent;
 
-class EventManager : public GameFramework, public RoomEvents {
+class EventManager : public GameFramework, public RoomEvents, public RoomTaps {
 public:
     static inline engine::Ref<EventManager> Instance;
 
@@ -44,7 +45,6 @@ public:
     // The object a tap at `p` (world units) is meant for, or null: see the definition.
     NearEvent* ObjectUnder(engine::Vector2 p) const;
 
-    // Also makes tapped clickable areas open their events through this manager.
     void Awake() override;
     // Wires the event UI and the action UI, then collects the room's objects
     // and restores their progress.
@@ -68,6 +68,11 @@ public:
     void ForButtonSetText() override;
     void SetText();
     void SetText(int _key);
+    // A tapped clickable area: SetText(key) with the key holder's key, else SetText().
+    void TapArea(std::optional<int> key) override;
+    // A tap that hit no clickable area: on the selected object it opens it,
+    // elsewhere it is TapRoom's.
+    bool TapWorld(engine::Vector2 world) override;
     void ExitEvent() override;
     EPISODE RoomEpisode() const override { return NowEp; }
     bool PanelOpen() const override;
@@ -100,14 +105,14 @@ private:
     void PlayOwnSound(const engine::AudioClip& clip);
     // Makes the object the selected one: its highlight, the starter, the enter sound.
     void Select(NearEvent* _event);
-    // The child's feet are inside the object's reach.
-    bool StandsAt(const NearEvent& e) const;
     // A tapped object she stands at: it becomes the selected one and opens.
     void OpenTapped(NearEvent& e);
 
     engine::Ref<NearEvent> NowEvent_;
     // The objects whose trigger the child stands in, the latest entered last.
     std::vector<engine::Ref<NearEvent>> standingAt_;
+    // The child stands in the object's trigger (selected or not).
+    bool StandsAt(const NearEvent& e) const;
     // The object a tapped walk is heading for, to open when she reaches it.
     engine::Ref<NearEvent> tappedWalk_;
 };
