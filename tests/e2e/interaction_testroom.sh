@@ -90,5 +90,5 @@ done1=$(ink "$tmp/keys_done.png" "${textbox[@]}")
 [[ $mid -gt 0 ]] || fail "the arrows did not steer the cursor onto the speaker"
 [[ $done1 -gt $mid ]] || fail "Space did not complete the sentence ($mid, then $done1 ink pixels)"
 [[ $(ink "$tmp/keys_quit.png" "${textbox[@]}") -eq 0 && $(red "$tmp/keys_quit.png" "${upperbar[@]}") -gt 50 ]] ||
-    fail "Escape did not close the panel"
+    fail "Escape twice did not close the text, then the panel"
 echo "ok: radio read, chest opened (progress 2 saved), album browsed; the radio again with the keyboard"

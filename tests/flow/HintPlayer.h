@@ -195,19 +195,6 @@ public:
             if (e && e->gameObject()->name == name) return e.Get();
         return nullptr;
     }
-    // Where a tap on the room lands, as the room decides it: on an object's
-    // enabled collider or its picture (not its highlight).
-    static bool LandsOn(NearEvent& e, engine::Vector2 p) {
-        if (!e.gameObject()->activeInHierarchy()) return false;
-        for (auto* c : e.gameObject()->GetComponents<engine::Collider2D>())
-            if (c->enabled() && c->OverlapPoint(p)) return true;
-        for (auto* r : e.gameObject()->GetComponentsInChildren<engine::SpriteRenderer>()) {
-            if (!r->sprite || (e.EffectImg && r->gameObject() == e.EffectImg.Get())) continue;
-            const engine::Rect b = r->Bounds();
-            if (p.x >= b.x && p.x <= b.x + b.width && p.y >= b.y && p.y <= b.y + b.height) return true;
-        }
-        return false;
-    }
     // The screen's own controls lie over the room there.
     bool UnderControls(float x, float y) {
         for (const char* path :
@@ -236,7 +223,6 @@ public:
         engine::Rect b = own && own->sprite ? own->Bounds() : engine::Rect{};
         for (auto* c : target.gameObject()->GetComponents<engine::Collider2D>())
             if (c->enabled() && c->isTrigger && b.width == 0) b = c->Bounds();
-        NearEvent* selected = EventManager::Instance ? EventManager::Instance->Selected() : nullptr;
         const float w = static_cast<float>(E().display().screenWidth()),
                     h = static_cast<float>(E().display().screenHeight());
         constexpr int kGrid = 16;
@@ -247,14 +233,7 @@ public:
                 // On screen, and clear of the stick, the action button and the upper bar.
                 if (s.x < 20 || s.y < 20 || s.x > w - 20 || s.y > h - 20) continue;
                 if (UnderControls(s.x, s.y) || OnClickArea(p)) continue;
-                if (selected && selected != &target && LandsOn(*selected, p)) continue;
-                NearEvent* first = nullptr;
-                for (auto& e : EventManager::Instance->nearEvents)
-                    if (e && LandsOn(*e, p)) {
-                        first = e.Get();
-                        break;
-                    }
-                if (first == &target) return engine::Vector2{s.x, s.y};
+                if (EventManager::Instance->ObjectUnder(p) == &target) return engine::Vector2{s.x, s.y};
             }
         return std::nullopt;
     }
