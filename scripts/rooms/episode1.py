@@ -170,7 +170,7 @@ class Room:
                        {"changeImg": P + "trash_searched", "NowEventNum": 0, "paperEvent": M + "Paper#Ep1_PaperEvent"},
                        trigger=((0, 0.3), (1.6, 1.4)), children=self.depth("Trash", (0.9, 0.7)) + self.solid((0.8, 0.3))),
             self.event("Ship", (5.9, BASE), P + "ship", [P + "ev_ship", P + "ev_ship_inside", P + "ev_ship_key"],
-                       [spot(pic(80, 62), 0, (60, 20)), spot(pic(92, 40), 1)],
+                       [spot(pic(80, 62), 0, (60, 20)), spot(pic(39, 61), 1)],  # the hull; the hatch on the deck
                        {"RelateEvent": M + "Flower#Ep1_FlowerEvent"}, highlight_at=(0, 0.9)),
             self.event("Flower", (7.4, BASE), P + "flower", [P + "ev_flower"],
                        [spot(pic(80, 40), 0, (40, 50), change=False), spot(pic(104, 66), 1)],
