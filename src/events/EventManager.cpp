@@ -59,7 +59,8 @@ std::vector<engine::Rect> EventManager::TapAreas(const NearEvent& e, bool everyS
     for (auto* c : e.gameObject()->GetComponents<engine::Collider2D>())
         if (everyState || c->enabled()) areas.push_back(c->Bounds());
     for (auto* r : e.gameObject()->GetComponentsInChildren<engine::SpriteRenderer>(everyState)) {
-        if (!r->sprite || (e.EffectImg && r->gameObject() == e.EffectImg.Get())) continue;
+        if (!r->sprite || (e.EffectImg && r->gameObject() == e.EffectImg.Get()) || e.TapPassesThrough(*r))
+            continue;
         areas.push_back(r->Bounds());
     }
     return areas;
@@ -216,6 +217,11 @@ void EventManager::ExitEventText(NearEvent* _event) {
     if (!standingAt_.empty()) Select(standingAt_.back().Get());
 }
 
+bool EventManager::StandsAt(const NearEvent* e) const {
+    return e && std::any_of(standingAt_.begin(), standingAt_.end(),
+                            [e](const engine::Ref<NearEvent>& at) { return at.Get() == e; });
+}
+
 NearEvent* EventManager::Selected() const {
     NearEvent* e = NowEvent_.Get();
     if (!e || !ViewText || !ViewText->isNowReady || ViewText->NowEvent() != e) return nullptr;
@@ -313,10 +319,16 @@ bool EventManager::TapRoom(engine::Vector2 p) {
         auto reach = Reach(*e);
         if (!reach) continue;
         const engine::Vector2 middle{reach->x + reach->width / 2, reach->y + reach->height / 2};
-        if (mover->WalkInto(*reach, middle))
+        if (mover->WalkInto(*reach, middle)) {
             tappedWalk_ = e;
-        else if (Selected() == e)
+        } else if (Selected() == e) {
             SetText();  // she stands at it already
+        } else if (StandsAt(e)) {
+            // She stands at it and at the one beside it, which is the selected
+            // one: the tap chooses this one and opens it.
+            Select(e);
+            SetText();
+        }
         return true;
     }
     mover->WalkTo(p);
@@ -332,6 +344,12 @@ void EventManager::Update() {
         if (mover && mover->isMoving) mover->StopMove(mover->isMoving);
         SetText();
     } else if (!mover || !mover->walkingFloor()) {
-        tappedWalk_ = nullptr;  // the walk ended short of it
+        tappedWalk_ = nullptr;  // the walk ended short of it, or beside another one
+        if (!PanelOpen() && StandsAt(target)) {
+            // Where its reach meets the next object's, the one entered last is
+            // the selected one: the tapped one is chosen and opens all the same.
+            Select(target);
+            SetText();
+        }
     }
 }

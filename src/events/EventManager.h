@@ -59,6 +59,8 @@ public:
     // The object the action button works on: the one the child stands at,
     // highlighted and marked; null once the child has walked away from it.
     NearEvent* Selected() const;
+    // The child's feet are in the object's trigger (she may stand at two).
+    bool StandsAt(const NearEvent* e) const;
 
     void ForButtonSetText() override;
     void SetText();
