@@ -56,6 +56,40 @@ def room_boxes():
     return {mod.TEXT_GROUP: mod.TEXT_BOX for mod in room_modules() if hasattr(mod, "TEXT_BOX")}
 
 
+# The title's labels written out in the hand-made start scene, each with the
+# common text it must show (assets/scenes/Start.json).
+TITLE_LABELS = {
+    "Canvas/TitlePanel/StartButton/ContinueLabel": "ui.continue",
+    "Canvas/TitlePanel/NewGame/Label": "ui.new_game",
+    "Canvas/TitlePanel/NewGameConfirm/Question": "ui.new_game_question",
+    "Canvas/TitlePanel/NewGameConfirm/Yes/Label": "ui.yes",
+    "Canvas/TitlePanel/NewGameConfirm/No/Label": "ui.no",
+}
+
+
+def title_problems(common, scene_file):
+    """Where the start scene's title labels differ from their common texts."""
+    scene = json.loads(pathlib.Path(scene_file).read_text(encoding="utf-8"))
+    found = {}
+
+    def walk(o, path):
+        here = path + "/" + o["name"] if path else o["name"]
+        for c in o.get("components", []):
+            if c["type"] == "TextSet":
+                found[here] = c.get("fields", {}).get("Texts")
+        for child in o.get("children", []):
+            walk(child, here)
+    for o in scene.get("objects", []):
+        walk(o, "")
+    out = []
+    for path, key in TITLE_LABELS.items():
+        if path not in found:
+            out.append("%s: no label %s (the text \"%s\")" % (scene_file, path, key))
+        elif tuple(found[path]) != common.label(key):
+            out.append("%s: %s does not show \"%s\" of the common texts" % (scene_file, path, key))
+    return out
+
+
 def box_of(key, sentence_box=None):
     """(width, height, font size) of the box a key's text is printed in, or None."""
     if _SENTENCE.match(key) and not key.startswith("overlay."):
@@ -189,6 +223,8 @@ def main():
             if not group.has(obj + ".name"):
                 problems.append("%s: the room's object %s has no \"%s.name\"" % (group.file("ko"), obj, obj))
         problems += group.problems(gates.get(sub.name))
+        if sub.name == "common" and folder.resolve() == (ROOT / "assets" / "texts").resolve():
+            problems += title_problems(group, pathlib.Path(args.assets) / "scenes" / "Start.json")
         problems += hint_problems(group)
         if args.fit:
             items = measured(group)

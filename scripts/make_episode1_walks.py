@@ -282,15 +282,13 @@ def step_ship_and_flower(r):
 
 
 def step_lock(r, first_panel=True):
-    """`first_panel`: the lock's spot is not the one current from the panel
-    before (the first picture with spots since the game started, or after
-    the drawer's bottom spot); the cursor resting in its middle touches the
-    lock's spot as it opens, which prints the first sentence."""
+    """`first_panel` no longer matters: a picture opens with its text
+    unprinted, and the lock's one spot (current from the panel before, or the
+    one under the resting hand) is what the button prints."""
     r.note("the lock: the stopped clock's time on the pad, then its text until the door creaks open")
     r.walk_to((r.pos[0], LANE), (0.85, LANE), (0.85, UP))
     r.open_panel(after=0.5)
-    if not first_panel:
-        r.action(after=0.1)  # spot 0 is still current from the ship: the button prints
+    r.action(after=0.1)  # the button prints the lock's text
     shows(r, "Lock", 0, 0)
     read(r, "Lock", 0, [1])
     r.action(after=0.8)  # the pad

@@ -13,6 +13,7 @@ PAGE_INK = "#3B3350"  # on the diary's paper
 ITEM_SPRITES = ["gloves", "trowel", "bookmark", "vase_piece_1", "vase_piece_2", "vase_piece_3", "vase_piece_4",
                 "vase", "scissors", "craw", "match", "closet_key", "shovel", "box_key", "key"]
 DIARY_ENTRIES = 56
+FIRST_UPSTAIRS_ENTRY = 33  # entries 0 to 32 are found in the guest room, the rest upstairs
 
 # The language buttons name each language in itself, whatever language is on.
 LANGUAGE_NAMES = ("한국어", "English", "日本語", "中文", "Español")
@@ -151,12 +152,13 @@ def diary_ui(entry_fields=None):
     """`entry_fields(i)`: the icon's picture and the DiaryChild's text fields of
     entry i; by default an item picture and no text, as the test room has."""
     entries = []
-    # Half the entries on each page of the open book, four to a row, clear of the spine.
-    per_page, cols = DIARY_ENTRIES // 2, 4
+    # The guest room's entries on the left page, the nursery's on the right, five
+    # to a row in one grid centred on each page, clear of the spine.
+    cols, step_x, step_y = 5, 20, 16
     for i in range(DIARY_ENTRIES):
-        page, at = divmod(i, per_page)
-        x = (-87 if page == 0 else 33) + (at % cols) * 18
-        y = 40 - (at // cols) * 16
+        page, at = (0, i) if i < FIRST_UPSTAIRS_ENTRY else (1, i - FIRST_UPSTAIRS_ENTRY)
+        x = (-58 if page == 0 else 58) + (at % cols - (cols - 1) / 2) * step_x
+        y = 40 - (at // cols) * step_y
         path = "GameCanvas/DiaryUI/Page/Entry%d" % i
         icon, texts = ("items/" + ITEM_SPRITES[i % len(ITEM_SPRITES)], {"MyTxt": ""})
         if entry_fields:
@@ -240,9 +242,10 @@ def game_canvas(info_values=None, entry_fields=None, controls=ROOM_CONTROLS):
                [act_ui(controls), upper_bar(), item_ui(info_values), diary_ui(entry_fields)])
 
 
-def event_panel(box=NARROW_BOX, spot_count=3, shaker=False, figure=None):
+def event_panel(box=NARROW_BOX, spot_count=3, shaker=False, figure=None, marks=()):
     """`shaker`: the panel shakes at a tap (the cloth); `figure`: a component
-    drawn over the picture (the calendar's line), in picture units."""
+    drawn over the picture (the calendar's line), in picture units, with
+    `marks` (objects) drawn with it."""
     p = "EventCanvas/EventPanel"
     spots = []
     for i in range(spot_count):
@@ -258,7 +261,7 @@ def event_panel(box=NARROW_BOX, spot_count=3, shaker=False, figure=None):
                                  shapeScale=[4, 4, 0])]),
         ], active=False))
     if figure:
-        spots = spots + [obj("Figure", [rect((0, 0), (160, 100)), figure], active=False)]
+        spots = spots + [obj("Figure", [rect((0, 0), (160, 100)), figure], list(marks), active=False)]
     return obj("EventPanel", [
         stretch()] + ([comp("UIShaker", ShakeDuration=0.2, ShakeAmount=2)] if shaker else []) + [
         comp("EventPanel", QuestionPanel=p + "/Question", LeftButton=p + "/Left", RightButton=p + "/Right",
@@ -301,14 +304,14 @@ def event_panel(box=NARROW_BOX, spot_count=3, shaker=False, figure=None):
     ], active=False)
 
 
-def event_canvas(box=NARROW_BOX, spot_count=3, shaker=False, figure=None):
+def event_canvas(box=NARROW_BOX, spot_count=3, shaker=False, figure=None, marks=()):
     return obj("EventCanvas", [
         comp("Canvas", sortingOrder=0, worldCamera="Main Camera"), comp("RectTransform"),
         comp("EventUI", MyCursor="EventCanvas/CursorHolder/Cursor#CursorMove", myPanel="EventCanvas/EventPanel#EventPanel",
              _startEvent="EventCanvas/Starter#StartEvent"),
     ], [
         obj("Starter", [comp("StartEvent", _eventPanel="EventCanvas/EventPanel")], active=False),
-        event_panel(box, spot_count, shaker, figure),
+        event_panel(box, spot_count, shaker, figure, marks),
         # Drawn last so the hand stays over the picture; its collider meets the spots.
         obj("CursorHolder", [stretch()], [
             obj("Cursor", [rect((0, 0), (12, 13)), image("ui/cursor", raycast=False),

@@ -187,7 +187,7 @@ M_Data GamePlayer::CheckedOption(M_Data m, size_t slot) {
 }
 
 void GamePlayer::LoadOption() {
-    if (Preferences::Current().fullScreen) engine().SetFullscreen(true);
+    if (Preferences::Current().fullScreen) engine().display().SetFullscreen(true);
     if (!g_kDataMgr().LoadMenuData()) {
         // A first start speaks the system's language when the game has it.
         if (auto lan = SystemLanguage())

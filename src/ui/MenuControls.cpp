@@ -149,7 +149,7 @@ void MenuUI::ChangeTextSpeed(int _speed) {
 void MenuUI::ChangeFullScreen(int _on) {
     Preferences::Current().fullScreen = _on != 0;
     Preferences::Save();
-    engine().SetFullscreen(_on != 0);
+    engine().display().SetFullscreen(_on != 0);
     MarkChoices();
 }
 
@@ -200,11 +200,11 @@ void OpenMenu::Update() {
         Back();
         return;
     }
-    if (!engine().IsMobilePlatform() && in.GetKeyDown(engine::Key::H)) {
+    if (!engine().display().IsMobilePlatform() && in.GetKeyDown(engine::Key::H)) {
         AskHint();
         return;
     }
-    if (!engine().IsMobilePlatform() && in.GetKeyDown(engine::Key::P)) {
+    if (!engine().display().IsMobilePlatform() && in.GetKeyDown(engine::Key::P)) {
         // The menu toggles, but never opens under the pad or a full-screen text.
         if (MenuOpen() || !Covered()) changeActive();
     }

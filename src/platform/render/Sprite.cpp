@@ -1,12 +1,11 @@
 #include "platform/render/Sprite.h"
 
-#include <SDL_image.h>
-
 #include <map>
 #include <nlohmann/json.hpp>
 
 #include "platform/Engine.h"
 #include "platform/Files.h"
+#include "platform/sdl/PictureFile.h"
 
 namespace engine {
 
@@ -99,16 +98,16 @@ Sprite LoadSprite(std::string_view nameView, std::string* error) {
     data->file = png;
     auto& surf = Surfaces()[png];
     if (!surf) {
-        SDL_Surface* s = IMG_Load(png.c_str());
-        if (!s) {
+        std::string why;
+        surf = DecodePicture(png, &why);
+        if (!surf) {
             Surfaces().erase(png);
-            return fail("sprite \"" + name + "\": cannot read " + png + ": " + IMG_GetError());
+            return fail("sprite \"" + name + "\": cannot read " + png + ": " + why);
         }
-        surf = std::shared_ptr<void>(s, [](void* p) { SDL_FreeSurface(static_cast<SDL_Surface*>(p)); });
     }
     data->surface = surf;
-    auto* s = static_cast<SDL_Surface*>(surf.get());
-    data->rect = {0, 0, static_cast<float>(s->w), static_cast<float>(s->h)};
+    auto [w, h] = PictureSize(surf.get());
+    data->rect = {0, 0, static_cast<float>(w), static_cast<float>(h)};
     if (Files::Exists(meta)) {
         auto text = Files::ReadAllText(meta);
         nlohmann::json j;
@@ -139,8 +138,8 @@ Sprite LoadSprite(std::string_view nameView, std::string* error) {
         return fail("sprite \"" + name + "\": " + meta + " is missing, so there is no frame \"" + frame +
                     "\"");
     }
-    if (data->rect.x < 0 || data->rect.y < 0 || data->rect.x + data->rect.width > s->w ||
-        data->rect.y + data->rect.height > s->h)
+    if (data->rect.x < 0 || data->rect.y < 0 || data->rect.x + data->rect.width > static_cast<float>(w) ||
+        data->rect.y + data->rect.height > static_cast<float>(h))
         return fail(meta + ": the rect of \"" + name + "\" lies outside the picture");
     Cache()[name] = data;
     return Sprite(std::move(data));
