@@ -8,6 +8,11 @@ engine alone, so they include nothing of the game either. Every game source
 file must belong to a layer: a layer is the folder of its name under src/, and
 tests/ mirrors those folders.
 
+The engine's headers are its public face, except the private ones in PRIVATE:
+the game's layers never include those (main.cpp, which picks the backend, and
+the engine's own tests may), and SDL's headers are included only by the SDL
+backend's folder.
+
     python3 scripts/check_layers.py [--root DIR] [--graph]
 
 --graph prints the include counts between layers instead of checking.
@@ -26,6 +31,11 @@ TOP = "main"
 # Test folders that are not a layer's: the engine's, whole-game runs, the asset
 # tools' and shared fixtures.
 TEST_FOLDERS = {"platform", "e2e", "walkthrough", "tools", "fixtures", "support"}
+# The engine's private headers (a folder ends in "/"): the backend, the scene
+# file reader, the routine scheduler and the calls between the engine's own parts.
+PRIVATE = ("platform/sdl/", "platform/SceneLoader.h", "platform/RoutineScheduler.h", "platform/EngineInternal.h")
+SDL_FOLDER = "platform/sdl/"
+SYSTEM_INCLUDE = re.compile(r'^\s*#\s*include\s+<(SDL[^>]*)>')
 
 
 class Layers:
@@ -68,6 +78,17 @@ def includes(path: Path):
             yield number, m.group(1)
 
 
+def system_includes(path: Path):
+    for number, line in enumerate(path.read_text(encoding="utf-8", errors="replace").splitlines(), 1):
+        m = SYSTEM_INCLUDE.match(line)
+        if m:
+            yield number, m.group(1)
+
+
+def private(rel: str):
+    return any(rel.startswith(p) if p.endswith("/") else rel == p for p in PRIVATE)
+
+
 def resolve(src: Path, including: Path, name: str):
     """The included file as a path relative to src/, or None when it is not one of ours."""
     for base in (including.parent, src):
@@ -101,11 +122,18 @@ def main():
         if own is None:
             faults.append(f"src/{rel}: in no layer; put it in a layer's folder (src/layers.txt)")
             continue
+        if not rel.startswith(SDL_FOLDER):
+            for number, name in system_includes(path):
+                faults.append(f"src/{rel}:{number}: includes <{name}>: SDL is reached only from src/{SDL_FOLDER}; "
+                              "give the engine a call there")
         for number, name in includes(path):
             target_rel = resolve(src, path, name)
             if target_rel is None:
                 continue
             target = layers.of(target_rel)
+            if target == ENGINE and own not in (ENGINE, TOP) and private(target_rel):
+                faults.append(f"src/{rel}:{number}: includes {target_rel}, one of the engine's private headers; "
+                              "the game reaches the engine through its public headers (docs/engine.md)")
             if target is None or target == own:
                 continue
             edges[(own, target)] += 1

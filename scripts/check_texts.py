@@ -4,8 +4,9 @@ every language has the keys Korean has and no others (a text entry's
 sentence count may differ), no text entry has a gap, every object has the
 sentences its script needs in every language, and, with --fit, every text
 stays inside the box it is printed in at the game's font and wraps cleanly
-there: no line starts with a closing mark, and in Japanese and Chinese no
-line that ends a paragraph holds one character or closing marks alone.
+there: no line starts with a closing mark, and no line that ends a
+paragraph holds one word alone (in Japanese and Chinese, one character or
+closing marks alone).
 Prints one line per fault, naming the file, and exits 1 when there is any.
 
     python3 scripts/check_texts.py --fit build/debug/tool_textfit
@@ -20,7 +21,7 @@ import sys
 sys.dont_write_bytecode = True
 sys.path.insert(0, str(pathlib.Path(__file__).resolve().parent))
 
-from rooms import interface  # noqa: E402
+from rooms import hints, interface  # noqa: E402
 from rooms.gates import GATES  # noqa: E402
 from rooms.parts import CODES, LANGS  # noqa: E402
 from rooms.texts import ROOT, TextError, TextGroup, _OVERLAY, _SENTENCE  # noqa: E402
@@ -55,6 +56,40 @@ def room_boxes():
     return {mod.TEXT_GROUP: mod.TEXT_BOX for mod in room_modules() if hasattr(mod, "TEXT_BOX")}
 
 
+# The title's labels written out in the hand-made start scene, each with the
+# common text it must show (assets/scenes/Start.json).
+TITLE_LABELS = {
+    "Canvas/TitlePanel/StartButton/ContinueLabel": "ui.continue",
+    "Canvas/TitlePanel/NewGame/Label": "ui.new_game",
+    "Canvas/TitlePanel/NewGameConfirm/Question": "ui.new_game_question",
+    "Canvas/TitlePanel/NewGameConfirm/Yes/Label": "ui.yes",
+    "Canvas/TitlePanel/NewGameConfirm/No/Label": "ui.no",
+}
+
+
+def title_problems(common, scene_file):
+    """Where the start scene's title labels differ from their common texts."""
+    scene = json.loads(pathlib.Path(scene_file).read_text(encoding="utf-8"))
+    found = {}
+
+    def walk(o, path):
+        here = path + "/" + o["name"] if path else o["name"]
+        for c in o.get("components", []):
+            if c["type"] == "TextSet":
+                found[here] = c.get("fields", {}).get("Texts")
+        for child in o.get("children", []):
+            walk(child, here)
+    for o in scene.get("objects", []):
+        walk(o, "")
+    out = []
+    for path, key in TITLE_LABELS.items():
+        if path not in found:
+            out.append("%s: no label %s (the text \"%s\")" % (scene_file, path, key))
+        elif tuple(found[path]) != common.label(key):
+            out.append("%s: %s does not show \"%s\" of the common texts" % (scene_file, path, key))
+    return out
+
+
 def box_of(key, sentence_box=None):
     """(width, height, font size) of the box a key's text is printed in, or None."""
     if _SENTENCE.match(key) and not key.startswith("overlay."):
@@ -64,11 +99,35 @@ def box_of(key, sentence_box=None):
         return interface.OVERLAY_BOX
     if key.startswith("ui.hint_"):
         return interface.HINT_BOX
+    if key.startswith("hint."):
+        return interface.HINT_TIER_BOX
+    if key in HINT_LABELS:
+        return HINT_LABELS[key]
+    if key.startswith("ui.") and key.endswith("_question"):
+        return interface.QUESTION_BOX
     if key.endswith(".name") and not key.startswith(("diary.", "item.")):
         return interface.NAME_BOX
     if key.startswith("item.") and key.endswith(".name"):
         return interface.NAME_BOX
     return None
+
+
+# The notebook's hint panel and the end card's line (canvas units, font size 8).
+HINT_LABELS = {"ui.hints": (46, 14, 8), "ui.hints_more": (98, 16, 8), "ui.hints_show_answer": (128, 14, 8),
+               "ui.hints_none": interface.HINT_TIER_BOX, "ui.hints_read_card": (240, 12, 8),
+               "ui.hints_none_read": (240, 12, 8)}
+
+
+def hint_problems(group):
+    """Every step of the room's hint file has its three texts (hint.<step>.*) in every language."""
+    if not (hints.HINTS / (group.name + ".json")).exists():
+        return []
+    try:
+        need = hints.keys(group.name)
+    except TextError as e:
+        return [str(e)]
+    return ["%s: \"%s\" is missing (the room's hint file has the step)" % (group.file(code), key)
+            for code in CODES for key in need if key not in group.lang[code]]
 
 
 def measured(group):
@@ -114,6 +173,8 @@ def wrap_problems(lang, text, ranges):
         if lang in NO_SPACES and ends_paragraph and wrapped:
             if len([c for c in line if c not in CLOSING]) <= 1:
                 out.append("line %d is \"%s\" alone" % (n + 1, line))
+        elif ends_paragraph and wrapped and len(line.split()) == 1:
+            out.append("line %d is the word \"%s\" alone" % (n + 1, line))
     return out
 
 
@@ -162,6 +223,9 @@ def main():
             if not group.has(obj + ".name"):
                 problems.append("%s: the room's object %s has no \"%s.name\"" % (group.file("ko"), obj, obj))
         problems += group.problems(gates.get(sub.name))
+        if sub.name == "common" and folder.resolve() == (ROOT / "assets" / "texts").resolve():
+            problems += title_problems(group, pathlib.Path(args.assets) / "scenes" / "Start.json")
+        problems += hint_problems(group)
         if args.fit:
             items = measured(group)
             count += len(items)

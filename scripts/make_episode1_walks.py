@@ -26,7 +26,7 @@ def start(r):
     r.note("the logo, then the title's start: the guest room")
     r.tap(640, 360, after=0.45)
     r.ui("Canvas/TitlePanel/StartButton", after=2.5)
-    r.place(*room.SPAWN)
+    r.enter("Episode1").place(*room.SPAWN)
     to_lane(r)
 
 
@@ -150,7 +150,7 @@ def step_bear_and_box(r):
 
 def step_shovel(r):
     r.note("the tool box: yes, the shovel")
-    r.walk_to((r.pos[0], LANE), (-7.6, LANE), (-7.6, -3.6))
+    r.walk_to((r.pos[0], LANE), (room.BOX_AT[0], LANE), (room.BOX_AT[0], room.BOX_AT[1] + 0.4))
     r.open_panel(after=0.5)
     r.action(after=0.1)
     shows(r, "Box", 0, 0)
@@ -284,15 +284,13 @@ def step_ship_and_flower(r):
 
 
 def step_lock(r, first_panel=True):
-    """`first_panel`: the lock's spot is not the one current from the panel
-    before (the first picture with spots since the game started, or after
-    the drawer's bottom spot); the cursor resting in its middle touches the
-    lock's spot as it opens, which prints the first sentence."""
+    """`first_panel` no longer matters: a picture opens with its text
+    unprinted, and the lock's one spot (current from the panel before, or the
+    one under the resting hand) is what the button prints."""
     r.note("the lock: the stopped clock's time on the pad, then its text until the door creaks open")
     r.walk_to((r.pos[0], LANE), (0.85, LANE), (0.85, UP))
     r.open_panel(after=0.5)
-    if not first_panel:
-        r.action(after=0.1)  # spot 0 is still current from the ship: the button prints
+    r.action(after=0.1)  # the button prints the lock's text
     shows(r, "Lock", 0, 0)
     read(r, "Lock", 0, [1])
     r.action(after=0.8)  # the pad
@@ -359,11 +357,9 @@ KEYS = {name: key for key, (name, _) in enumerate(room.OBJECTS)}
 
 
 def checked_pause(r, step):
-    """A pause after a step, with what the step must have done (when it says)."""
-    done = DONE.get(step.__name__)
-    if done:
-        r.__dict__.setdefault("checks", []).append((r.t + 0.25, step.__name__, " ".join("%d=%d" % (KEYS[n], v) for n, v in done.items())))
-    r.pause()
+    """A pause after a step, with what the steps so far must have done."""
+    name = step if isinstance(step, str) else step.__name__
+    r.checked_pause(name, DONE.get(name), keys=KEYS)
 
 
 def walkthrough(upto=None):
@@ -371,7 +367,6 @@ def walkthrough(upto=None):
     start(r)
     for step in STEPS[:upto]:
         step(r)
-        r.note("pause %.2f after %s" % (r.t, step.__name__))
         checked_pause(r, step)
     r.wait(1)
     r.quit()
@@ -412,7 +407,9 @@ def until_quit():
         step(r)
         checked_pause(r, step)
     look_at_cabinet(r, "before")
+    checked_pause(r, "look_at_cabinet_before")
     look_at_calendar(r, "before")
+    checked_pause(r, "look_at_calendar_before")
     r.wait(0.5)
     r.quit()
     return r
@@ -422,9 +419,13 @@ def after_restart():
     """The game started again: the same look at the cabinet, then the rest
     up to the door standing open (the first walkthrough goes through it)."""
     r = Replay()
+    for step in STEPS[:HALF]:  # what the game saved as it closed
+        r.progress.update(("%d=" % KEYS[n], v) for n, v in DONE.get(step.__name__, {}).items())
     start(r)
     look_at_cabinet(r, "after")
+    checked_pause(r, "look_at_cabinet_after")
     look_at_calendar(r, "after")
+    checked_pause(r, "look_at_calendar_after")
     for step in STEPS[HALF:-1]:
         step(r)
         checked_pause(r, step)
@@ -503,8 +504,7 @@ def main():
                     ("episode1_restart.txt", after_restart()), ("episode1_pad.txt", pad_ways_out())):
         head = ["# The guest room walked through by a player, written by scripts/make_episode1_walks.py."]
         head += ["# screenshot %.2f %s" % s for s in r.shots]
-        head += ["# check %.2f %s %s" % c for c in getattr(r, "checks", [])]
-        (out / name).write_text("\n".join(head) + "\n" + r.text(), encoding="utf-8")
+        (out / name).write_text("\n".join(head) + "\n" + r.checks_text() + r.text(), encoding="utf-8")
 
 
 if __name__ == "__main__":

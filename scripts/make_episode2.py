@@ -17,6 +17,7 @@ sys.path.insert(0, str(pathlib.Path(__file__).resolve().parent))
 
 from rooms import episode2, interface  # noqa: E402
 from rooms.parts import comp, obj, room_bounds, scene_main, text_value  # noqa: E402
+from rooms.hints import room_hints  # noqa: E402
 from rooms.texts import TextGroup  # noqa: E402
 
 import make_text_table  # noqa: E402
@@ -43,6 +44,7 @@ def scene():
                       comp("BGMControll", MyAudio="Music#AudioSource")]),
         episode2.room(),
         episode2.event_manager(words, text_value),
+        room_hints(episode2.TEXT_GROUP, words),
         obj("TestTuto", [comp("TestTutoEvent")]),
         interface.game_canvas(interface.item_values(), interface.diary_entry),
         episode2.add_light_overlay(interface.event_canvas(episode2.TEXT_BOX, episode2.SPOT_COUNT)),

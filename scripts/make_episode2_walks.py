@@ -21,6 +21,9 @@ LANE_MID = -2.5  # across the room between the bed and the slippers
 AT_WALL = 0.15  # standing at a thing against the wall
 
 
+KEYS = {name: key for key, (name, _) in enumerate(room.ORDER)}
+
+
 def spot_of(name, i):
     return room.LAYOUT[name][5][i]["pos"]
 
@@ -94,6 +97,7 @@ def first_things(r):
     r.shot("drawer_hairpin")
     r.read("s", "s", "end")
     r.close()
+    r.step_done("bookshelf", KEYS, Bookshelf=3)
 
     r.note("the ceiling light: the hair tie lengthens its cord, the light blinks")
     r.walk(y=LANE_WALL)
@@ -104,6 +108,7 @@ def first_things(r):
     r.shot("light_sequence")
     r.read("s", "s", "s", "s", "s", "end")  # the last sentence: back to the tea table
     r.close()
+    r.step_done("light", KEYS, Light=2)
 
     r.note("the tea table: the tea set, then the matches")
     go(r, 3.4, -3.45, via=4.6)
@@ -114,6 +119,7 @@ def first_things(r):
     r.read("s", "y", "end")
     r.shot("table_match_taken", delay=-0.1)
     r.close()
+    r.step_done("tea_table", KEYS, Table=1)
 
 
 def items(r):
@@ -128,12 +134,14 @@ def items(r):
     r.open()  # lit from now on: its panel opens on the flame
     r.read("s", "s", "s", "s", "end")
     r.close()
+    r.step_done("candle", KEYS, Candle=1)
 
     r.note("the lamps in the book's order: left, right, left")
     for x in (-1.9, 1.9, -1.9):
         go(r, x, -1.25)
         r.press("Space", 0.3)
     r.shot("lamps")
+    r.step_done("lamps", KEYS)
 
     r.note("the dollhouse: its piano is open; the key inside")
     go(r, -4.5, -4.65, via=-3.2)
@@ -145,6 +153,7 @@ def items(r):
     r.shot("dollhouse_inside")
     r.read("s", "s", "end")
     r.close()
+    r.step_done("dollhouse", KEYS, Dollhouse=2)
 
 
 def the_rest(r):
@@ -160,6 +169,7 @@ def the_rest(r):
     r.shot("closet_drawing")
     r.read("s", "end")
     r.close()
+    r.step_done("wardrobe", KEYS, Closet=1)
 
     r.note("the frog bin: left ear, right ear, and what is inside")
     go(r, -6.2, -4.85, via=-3.2)
@@ -177,6 +187,7 @@ def the_rest(r):
     r.shot("frog_inside")
     r.read("s", "s", "end")
     r.close()
+    r.step_done("frog_bin", KEYS, FrogTrash=1)
 
     r.note("the glass cabinet and its shadow, twice")
     go_wall(r, -2.7)
@@ -186,6 +197,8 @@ def the_rest(r):
     r.read("s", "end")
     r.read("s", "s", "s", "end")
     r.close()
+
+    r.step_done("glass_cabinet", KEYS)
 
     r.note("the mirror, again and again: something new after each visit")
     go_wall(r, 3.75)
@@ -199,6 +212,7 @@ def the_rest(r):
         r.read("end")
         r.close()
         r.walk(y=-0.55)
+    r.step_done("mirror", KEYS)
 
     r.note("the violin and the paper under its strings")
     r.walk(x=6.35)
@@ -208,14 +222,17 @@ def the_rest(r):
     r.shot("violin_paper")
     r.read("s", "end")
     r.close()
+    r.step_done("violin", KEYS)
 
     r.note("the tray, the flowers, the slippers, the shoes: two readings each")
-    for x, y, via in ((5.6, -4.6, 6.4), (2.3, -4.85, 1.6), (0, -3.1, None), (-4.85, AT_WALL, None)):
+    for name, x, y, via in (("tray", 5.6, -4.6, 6.4), ("flowers", 2.3, -4.85, 1.6), ("slippers", 0, -3.1, None),
+                            ("shoes", -4.85, AT_WALL, None)):
         go(r, x, y, via)
         r.open()
         r.read("s", "s", "end")
         r.read("s", "end")
         r.close()
+        r.step_done(name, KEYS)
 
 
 def ending(r):
@@ -277,14 +294,14 @@ def round_trip(r):
     door_yes(r)
     r.wait(3.5)  # the answer, the fade out, the guest room, its fade in
     r.shot("guest_room")
-    r.place(*GUEST_RETURN)
+    r.enter("Episode1").place(*GUEST_RETURN)
     r.note("from the return point into the guest room's door, which asks again")
     r.walk(x=GUEST_DOOR[0])
     r.walk(y=GUEST_DOOR[1])
     r.shot("door_up", delay=0.8)
     door_yes(r)
     r.wait(3.5)  # the answer, the fade out, this room, its fade in
-    r.place(*room.SPAWN)
+    r.enter("Episode2").place(*room.SPAWN)
     r.via = None
     r.shot("arrival_again")
     read_arrival(r)
@@ -302,7 +319,7 @@ def from_title(r):
 
 
 def segment(name, title, play, through_title):
-    r = Walk(title + "\n" + TITLE, start=room.SPAWN)
+    r = Walk(title + "\n" + TITLE, start=room.SPAWN).enter("Episode2")
     if through_title:
         from_title(r)
     play(r)

@@ -13,7 +13,7 @@ import sys
 
 sys.dont_write_bytecode = True  # no caches beside the sources
 
-from rooms.interface import common, event_canvas, game_canvas, menu_canvas, overlay_canvas
+from rooms.interface import TEST_CONTROLS, common, event_canvas, game_canvas, menu_canvas, overlay_canvas
 from rooms.parts import comp, obj, scene_main, solid, sprite_obj, text_value, tiled
 from test_episode.words import ALBUM, CHEST, RADIO
 
@@ -118,10 +118,10 @@ def scene():
         room(),
         event_manager(),
         obj("TestTuto", [comp("TestTutoEvent")]),
-        game_canvas(),
+        game_canvas(controls=TEST_CONTROLS),
         event_canvas(),
         menu_canvas(),
-        overlay_canvas([common().overlay(0)]),
+        overlay_canvas([common().overlay(0)], TEST_CONTROLS),
     ]}
 
 

@@ -4,7 +4,8 @@ ending (tests/fixtures/replays/whole_game.txt), with its screenshot times
 (whole_game.shots) and the moments its saves are looked at (whole_game.saves,
 inside pauses; both "seconds name" lines): the logo, the title with a
 language tapped, the tutorial, the options' text speed, the guest room's
-steps in the order of scripts/make_episode1_walks.py, its door, the arrival
+steps in the order of scripts/make_episode1_walks.py (the drawer opened with
+the ship's key among them), its door, the arrival
 upstairs, the text speed back to normal, every step of
 scripts/make_episode2_walks.py in its order, the bed and the closing text. The steps are theirs; the walk only carries the
 child from where one step leaves her to where the next begins.
@@ -27,18 +28,28 @@ from rooms.interface import LANGUAGE_NAMES  # noqa: E402
 from rooms.parts import CODES  # noqa: E402
 from rooms.replay import Replay  # noqa: E402
 from rooms.texts import TextGroup  # noqa: E402
-from rooms.walk import WALK_SPEED, Walk  # noqa: E402
+from rooms import steps  # noqa: E402
+from rooms.walk import Walk  # noqa: E402
 
 # The tutorial of a new game: the fade (3 s) and the scripted walk (5 s) after
 # the title's start, then the overlay's text 0, printed at the normal speed
 # (0.05 s a letter) until the options make it instant.
 TUTORIAL_SECONDS = 8.6
 LETTER = 0.05
-FRAMES = 60  # a second of a headless run
-# The scripted walk goes down into the room's front wall (the feet stop on
-# it), left and right again, and 1.5 s up at the child's 2 units a second: it
-# leaves her in front of the guest table, in its trigger.
-TUTORIAL_END = (0.0, guest_room.FLOOR_BOTTOM + 1.5 * WALK_SPEED)
+# The tutorial's scripted walk (TestTutoEvent's legs, in seconds) at the
+# child's speed: down into the room's front wall (the feet stop on it), left
+# and right again, and up, into the guest table when it is that far: it
+# leaves her in front of the table, in its trigger.
+TUTORIAL_LEGS = ((1, -1.5), (0, -1.0), (0, 1.0), (1, 1.5))
+
+
+def tutorial_end():
+    at, boxes, speed = list(guest_room.SPAWN), steps.solids("Episode1"), steps.walk_speed()
+    for axis, seconds in TUTORIAL_LEGS:
+        at = steps.walk_until_solid(at, axis, seconds * speed, boxes)
+    return at
+
+
 # The options' text speeds: the guest room's steps are written for "instant"
 # (scripts/make_episode1_walks.py), the upstairs ones for "normal", where a
 # press shows a printing sentence whole.
@@ -50,18 +61,12 @@ class GameWalk(Walk):
     touch controls and take their screenshots a moment after the mark; the
     upstairs steps use the keyboard and take them just before the next input."""
 
+    check_steps = True
+
     def __init__(self, title):
         super().__init__(title)
         self.downstairs = True
         self.saves = []
-
-    def _at(self, event):
-        # Half a frame before the frame the event is given to, whatever the
-        # rounding of the sums before it: the runs in every language (whose
-        # tutorial sentences shift the rest by whole tenths of a second, five
-        # physics steps) then meet the game on the same frames.
-        frame = math.ceil(self.t * FRAMES - 1e-6)
-        self.lines.append("%.4f %s" % ((frame - 0.5) / FRAMES, event))
 
     def shot(self, name, delay=None):
         if any(n == name for _, n in self.shots):
@@ -90,7 +95,8 @@ def new_game(r, language):
         r.press("Space", after=0.1)
     r.wait(1.0)
     text_speed(r, SPEED_INSTANT)
-    r.place(*TUTORIAL_END)
+    r.enter("Episode1").place(*tutorial_end())
+    r.walked()
 
 
 def text_speed(r, button):
@@ -101,21 +107,20 @@ def text_speed(r, button):
 
 
 def guest_room_steps(r):
-    """Every step of the guest room but the drawer (the whole game keeps the
-    ship's key in its pocket; the guest room's own walks open the drawer)."""
+    """Every step of the guest room in its order, the ship's little key
+    opening the stuck drawer among them, each followed by a pause whose saves
+    hold what it did."""
     down.to_lane(r)
     for step in down.STEPS[:-1]:
-        if step is down.step_drawer:
-            continue
-        # Straight after the ship, its spot is still the current one.
-        down.step_lock(r, first_panel=False) if step is down.step_lock else step(r)
+        step(r)
+        down.checked_pause(r, step)
     r.paused("before_the_door")
     down.step_door(r)
 
 
 def upstairs(r):
     r.downstairs = False
-    r.place(*sister_room.SPAWN)
+    r.enter("Episode2").place(*sister_room.SPAWN)
     r.via = None
     r.note("upstairs: the arrival text, still instant: each press moves on")
     r.wait(0.3)
@@ -151,7 +156,7 @@ def main():
     args = ap.parse_args()
     out = pathlib.Path(args.out)
     r = whole_game(args.language)
-    (out / (args.name + ".txt")).write_text(r.text(), encoding="utf-8")
+    (out / (args.name + ".txt")).write_text(r.checks_text() + r.text(), encoding="utf-8")
     (out / (args.name + ".shots")).write_text(r.shots_text(), encoding="utf-8")
     (out / (args.name + ".saves")).write_text("".join("%.3f %s\n" % s for s in r.saves), encoding="utf-8")
 

@@ -99,7 +99,7 @@ def after_the_walk(r):
     lane = walks.LANE
     r.step = "done"
     r.note("the tool box without its shovel, the sheet without its scissors, the paper whole")
-    look(r, "Box", [(r.pos[0], lane), (-7.6, lane), (-7.6, -3.6)], sentences=())
+    look(r, "Box", [(r.pos[0], lane), (walks.room.BOX_AT[0], lane), (walks.room.BOX_AT[0], walks.room.BOX_AT[1] + 0.4)], sentences=())
     look(r, "Cloth", [(-3.3, lane), (-3.3, walks.UP)], spots=[((80, 40), 1, 2)])
     look(r, "Paper", [(-3.3, lane), (-5.4, lane), (-5.4, -2.0)], sentences=range(1, 8))
     r.step = "more"
@@ -134,8 +134,10 @@ def play():
     for step in walks.STEPS[:-1]:
         r.step = step.__name__[5:]
         step(r)
+        r.shot("room", delay=0.1)
         r.pause()
     after_the_walk(r)
+    r.shot("room", delay=0.1)
     r.step = "door"
     walks.step_door(r)
     r.wait(1)

@@ -40,7 +40,7 @@ class Shots:
     """A walk that names its pictures in the order they are taken."""
 
     def __init__(self, title):
-        self.r = Walk(title, start=room.SPAWN)
+        self.r = Walk(title, start=room.SPAWN).enter("Episode2")
         self.n = 0
 
     def shot(self, what, delay=0.0):

@@ -8,7 +8,8 @@ The order of OBJECTS is the progress key of every object: never reorder
 it, never put an object in between; a new object goes at the end."""
 from rooms.interface import (EPISODE_BOX, diary_entry, event_canvas, game_canvas, item_values, menu_canvas,
                              overlay_canvas, overlay_entries, scene_fixed)
-from rooms.parts import comp, obj, room_bounds, sprite_obj, text_value, tiled
+from rooms.hints import room_hints
+from rooms.parts import comp, obj, rect, room_bounds, sprite_obj, text_value, tiled
 from rooms.texts import TextGroup
 
 TEXT_GROUP = "Episode1"
@@ -48,13 +49,21 @@ LOCK_NUMBER = 340
 # Joined 3-5-6-4-7-3 they draw the one-stroke star of the calendar's corner.
 DATES = {3: (50, 31), 4: (98, 45), 5: (114, 73), 6: (34, 59), 7: (66, 73)}
 CALENDAR_HEAD = (80, 13)
+# The locked diary's spot on its cover picture: the cover and the number
+# clasp on its right edge (pixels 100..134 across, 37..65 down).
+DIARY_LOCK = (88, 51)
+FIGURE_RED = "#C8402EFF"  # the line the player draws through the dates, and its rings
 
 ROOM_W, FLOOR_TOP, FLOOR_BOTTOM, WALL_H = 20, 1.0, -6.5, 3.0
 BASE = FLOOR_TOP - 0.3  # where furniture against the back wall stands
 SPAWN = (0, -5.4)
+# The garden-tool box against the left wall, back from the front corner,
+# which stays bare floor under the stick.
+BOX_AT = (-7.6, -2.8)
 RETURN = (0, -0.7)  # in front of the door upstairs, back from episode 2
 
 M = "EventManager/"
+WALL_HUNG = 3  # the sorting order of what hangs on the wall: over the wallpaper (1) and its skirting (2)
 
 
 def pic(x, y):
@@ -73,7 +82,7 @@ class Room:
 
     def event(self, name, pos, sprite, images, spots, fields=None, trigger=((0, -0.4), (1.6, 1.0)), extra=(),
               children=(), layer="BehindPlayer", highlight="props/highlight", highlight_at=(0, 0.6), multi_view=False,
-              sound="open", effect=False, active=True, renderer_enabled=True):
+              sound="open", effect=False, active=True, renderer_enabled=True, order=0):
         """An object to examine: its room sprite, the trigger the child walks
         into, its script with the words of the text group, and a highlight."""
         cls = OBJECT_CLASSES[name]
@@ -92,13 +101,13 @@ class Room:
             "ImgScale": 1,
         }
         f.update(fields or {})
-        sr = comp("SpriteRenderer", sprite=sprite, sortingLayerName=layer, sortingOrder=0)
+        sr = comp("SpriteRenderer", sprite=sprite, sortingLayerName=layer, sortingOrder=order)
         if not renderer_enabled:
             sr["enabled"] = False
         comps = [sr, comp("BoxCollider2D", isTrigger=True, offset=list(trigger[0]), size=list(trigger[1])),
                  comp(cls, **f)] + list(extra)
-        kids = [obj("Highlight", [comp("SpriteRenderer", sprite=highlight, sortingLayerName=layer, sortingOrder=1)],
-                    position=list(highlight_at) + [0], active=False)] + list(children)
+        glow = comp("SpriteRenderer", sprite=highlight, sortingLayerName=layer, sortingOrder=order + 1)
+        kids = [obj("Highlight", [glow], position=list(highlight_at) + [0], active=False)] + list(children)
         o = obj(name, comps, kids, tag="Event", position=list(pos) + [0])
         if not active:
             o["active"] = False
@@ -106,7 +115,8 @@ class Room:
 
     def objects(self):
         P = "props/"
-        cal = [spot(pic(*DATES[k]), k, (14, 12)) for k in range(3, 8)]
+        # Each date's spot sits on the upper right of its circle, so its sparkle leaves the number readable.
+        cal = [spot(pic(DATES[k][0] + 6, DATES[k][1] - 4), k, (18, 16)) for k in range(3, 8)]
         return [
             self.event("Cabinet", (-6.6, BASE), P + "cabinet_closed",
                        [P + x for x in ("ev_cabinet_closed", "ev_cabinet_open", "ev_box_closed", "ev_box_open",
@@ -119,7 +129,7 @@ class Room:
                        children=[obj("Inner", [dict(comp("SpriteRenderer", sprite=P + "cabinet_open",
                                                          sortingLayerName="BehindPlayer", sortingOrder=1),
                                                     enabled=False)])]),
-            self.event("Craw", (-5.0, BASE), P + "craw", [P + "ev_craw"], [spot(pic(80, 50), 0, (40, 60), change=False)],
+            self.event("Craw", (-5.0, BASE), P + "craw", [P + "ev_craw", P + "ev_craw_used", P + "craw_used"], [spot(pic(80, 50), 0, (40, 60), change=False)],
                        {"cabinetEvent": M + "Cabinet#Ep1_CabinetEvent", "NowEventNum": 0},
                        trigger=((0, -0.4), (1.0, 1.0))),
             # Hidden until the cabinet opens; it lies where it fell.
@@ -132,7 +142,7 @@ class Room:
                        [spot(pic(80, 50), 0, (50, 50)), spot(pic(80, 40), 1, (30, 30)), spot(pic(112, 80), 2)],
                        {"MaxClickCount": CLOTH_TAPS, "MyRender": M + "Cloth#SpriteRenderer", "holdTaps": True},
                        effect=True),
-            self.event("Box", (-7.6, -4.0), P + "shovel_box", [P + "ev_shovel_box", P + "ev_shovel_box_empty"],
+            self.event("Box", BOX_AT, P + "shovel_box", [P + "ev_shovel_box", P + "ev_shovel_box_empty"],
                        [spot(pic(80, 50), 0, (60, 40), change=False)],
                        {"shovel": M + "Box/Shovel"},
                        trigger=((0, 0.3), (1.8, 1.4)),
@@ -164,11 +174,14 @@ class Room:
                        [P + x for x in ("ev_diary", "ev_calendar", "ev_diary_open", "ev_diary_page_1",
                                         "ev_diary_page_2", "ev_diary_page_3", "ev_diary_page_4",
                                         "ev_guest_table")],
-                       [spot(pic(60, 60), 0, (50, 40)), spot(pic(60, 60), 1, (50, 40))] + cal +
+                       # The locked cover answers on the clasp as well as the cover; the open diary on its pages.
+                       [spot(pic(*DIARY_LOCK), 0, (100, 56)), spot(pic(60, 60), 1, (50, 40))] + cal +
                        [spot(pic(*CALENDAR_HEAD), 2, (60, 12))],
                        {"DiaryPos": pic(52, 62), "CalenderPos": pic(112, 46), "UpScale": 50,
                         "checkValue": DIARY_CODE, "MyLineRender": "EventCanvas/EventPanel/Picture/Figure#LineRenderer",
                         "linePoints": [pic(*DATES[k]) + [0] for k in range(3, 8)],
+                        "joinMarks": ["EventCanvas/EventPanel/Picture/Figure/Joined%d#LineRenderer" % i
+                                      for i in range(len(DATES))],
                         "paperEvent": M + "Paper#Ep1_PaperEvent", "passwordUI": "OverlayCanvas/PasswordUI"},
                        trigger=((0, -0.3), (2.2, 1.2)), highlight="props/highlight_large", highlight_at=(0, 0.8),
                        children=self.depth("GuestTable", (1.9, 1.2)) + self.solid((1.8, 0.4)) + [
@@ -179,12 +192,14 @@ class Room:
                                                 comp("Ep1_CheckType", key=1)], tag="EventClick")]),
             self.event("Photo", (2.3, 2.4), P + "photos", [P + "ev_photo_left", P + "ev_photo_right"],
                        [spot(pic(70, 45), 0, (40, 40)), spot(pic(120, 20), 1), spot(pic(80, 45), 2, (50, 40))],
-                       trigger=((0, -2.1), (1.4, 1.0)), layer="Background", highlight_at=(0, 0), multi_view=True),
+                       trigger=((0, -2.1), (1.4, 1.0)), layer="Background", highlight_at=(0, 0), multi_view=True,
+                       order=WALL_HUNG),
             self.event("Table", (4.2, BASE), P + "table", [P + "ev_table", P + "ev_death_paper", P + "ev_child_picture"],
                        [spot(pic(80, 40), 0, (60, 20)), spot(pic(104, 52), 1), spot(pic(60, 56), 2)],
                        {"NowEventNum": 0}, highlight_at=(0, 0.6)),
             self.event("Notice", (-8.6, 1.6), P + "notice", [P + "ev_notice"], [spot(pic(80, 50), 0, (60, 40), change=False)],
-                       {"NowEventNum": 0}, trigger=((0, -1.3), (1.4, 1.0)), layer="Background", highlight_at=(0, 0)),
+                       {"NowEventNum": 0}, trigger=((0, -1.3), (1.4, 1.0)), layer="Background", highlight_at=(0, 0),
+                       order=WALL_HUNG),
             self.event("Lock", (0.55, BASE + 1.2), P + "lock", [P + "ev_lock", P + "ev_lock_open"],
                        [spot(pic(80, 55), 0, (50, 50), change=False)],
                        {"door": M + "Door#Ep1_DoorEvent", "passwordUI": "OverlayCanvas/PasswordUI",
@@ -197,7 +212,7 @@ class Room:
             self.event("Blood", (2.6, -4.6), P + "blood", [P + "ev_blood"], [spot(pic(80, 60), 0, (60, 30), change=False)],
                        trigger=((0, 0), (1.4, 0.8)), layer="Background", highlight_at=(0, 0.3)),
             # The top drawer, and the stuck bottom one that the ship's little key opens.
-            self.event("Drawer", (8.4, -2.0), P + "drawer", [P + "ev_drawer", P + "ev_drawer_open"],
+            self.event("Drawer", (8.4, -2.0), P + "drawer", [P + "ev_drawer", P + "ev_drawer_open", P + "drawer_open"],
                        [spot(pic(80, 40), 0, (60, 20)), spot(pic(80, 82), 1, (60, 20))],
                        children=self.depth("Drawer", (1.5, 1.1)) + self.solid((1.4, 0.4))),
         ]
@@ -247,12 +262,17 @@ class Room:
 
     def scene(self):
         fixed = scene_fixed(SPAWN, RETURN, "bgm_ep1", bounds=room_bounds(ROOM_W, FLOOR_BOTTOM, FLOOR_TOP, WALL_H))
+        line = dict(positions=[], width=1, color=FIGURE_RED, useWorldSpace=False, sortingLayerName="Overlay",
+                    sortingOrder=5)
+        # A ring round each date as it joins the figure.
+        rings = [obj("Joined%d" % i, [rect((0, 0), (160, 100)), comp("LineRenderer", loop=True, **line)])
+                 for i in range(len(DATES))]
         canvas = event_canvas(EPISODE_BOX, spot_count=6, shaker=True,
-                              figure=comp("LineRenderer", positions=[], width=1, color="#C8402EFF", loop=False,
-                                          useWorldSpace=False, sortingLayerName="Overlay", sortingOrder=5))
+                              figure=comp("LineRenderer", loop=False, **line), marks=rings)
         return {"objects": fixed + [
             self.room(),
             self.event_manager(),
+            room_hints(TEXT_GROUP, self.words),
             obj("TestTuto", [comp("TestTutoEvent")]),
             game_canvas(item_values(), diary_entry),
             canvas,

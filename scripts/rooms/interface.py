@@ -13,6 +13,7 @@ PAGE_INK = "#3B3350"  # on the diary's paper
 ITEM_SPRITES = ["gloves", "trowel", "bookmark", "vase_piece_1", "vase_piece_2", "vase_piece_3", "vase_piece_4",
                 "vase", "scissors", "craw", "match", "closet_key", "shovel", "box_key", "key"]
 DIARY_ENTRIES = 56
+FIRST_UPSTAIRS_ENTRY = 33  # entries 0 to 32 are found in the guest room, the rest upstairs
 
 # The language buttons name each language in itself, whatever language is on.
 LANGUAGE_NAMES = ("한국어", "English", "日本語", "中文", "Español")
@@ -49,22 +50,49 @@ EPISODE_BOX = NARROW_BOX
 NAME_BOX = (112, 12, 8)
 OVERLAY_BOX = (280, 60, 8)
 EXPLAIN_BOX = (212, 84, 8)
+QUESTION_BOX = (184, 32, 8)  # the menu's questions over its yes and no
 HINT_BOX = (232, 10, 8)  # the line that says why a press did nothing
+# The notebook's hint panel: its words (up to three tiers, a blank line
+# between them) and the box each tier must fit, two lines of it.
+HINTS_TEXT = (256, 84, 8)
+HINT_TIER_BOX = (256, 19, 8)
 
-def act_ui():
+# The panel cursor's speed, world units a second (the walk writers count its steps).
+CURSOR_SPEED = 2.5
+
+# Where the stick and the action button stand: their centres from the
+# screen's bottom-left and bottom-right corners, in canvas units (4 screen
+# pixels each at 1280 x 720). In the rooms they sit in the corners under the
+# thumbs of a phone held sideways: over the black beside the nursery, which is
+# narrower than the view, and over the bare front corners of the guest room's
+# floor, so they never hide what a finger would tap. The test room keeps them
+# further in, where its replays hold them.
+ROOM_CONTROLS = ((24, 30), (-24, 30))
+TEST_CONTROLS = ((40, 40), (-40, 40))
+CANVAS_SCALE = 4  # screen pixels per canvas unit at 1280 x 720
+
+
+def stick_on_screen(controls=ROOM_CONTROLS):
+    """The stick's centre in screen pixels from the bottom left (as replays give touches)."""
+    x, y = controls[0]
+    return x * CANVAS_SCALE, y * CANVAS_SCALE
+
+
+def act_ui(controls=ROOM_CONTROLS):
+    stick_at, act_at = controls
     return obj("ActUI", [stretch(), comp("ActUI", txtButton="GameCanvas/ActUI/ActButton",
                                          myStick="GameCanvas/ActUI/Stick#JoyStick",
                                          myTouchPanel="GameCanvas/ActUI/TouchPanel#MoveTouchPanel")], [
         obj("TouchPanel", [stretch(), image(color=[0, 0, 0, 0]), comp("MoveTouchPanel")]),
         # While a game controller plays, the stick and the magnifier step aside
         # and the pad's A button shows where the magnifier was.
-        obj("Stick", [rect((40, 40), (47, 47), (0, 0)), image("ui/joystick_base"),
+        obj("Stick", [rect(stick_at, (47, 47), (0, 0)), image("ui/joystick_base"),
                       comp("JoyStick", MyCursor="EventCanvas/CursorHolder/Cursor#CursorMove",
                            TestPanel="GameCanvas/ActUI/TouchPanel#MoveTouchPanel"), comp("PadFade")], [
             obj("Knob", [rect((0, 0), (21, 21)), image("ui/joystick_knob", raycast=False),
                          comp("JoyPadKnob", isJoyStick=True)]),
         ]),
-        obj("ActButton", [rect((-40, 40), (32, 32), (1, 0)), image("ui/button_action"),
+        obj("ActButton", [rect(act_at, (32, 32), (1, 0)), image("ui/button_action"),
                           comp("Button", onClick=calls(("GameCanvas/ActUI/ActButton#TextButton", "SetText")),
                                shortcut="Space"),
                           comp("TextButton", MyButton="GameCanvas/ActUI/ActButton#Button"),
@@ -124,12 +152,13 @@ def diary_ui(entry_fields=None):
     """`entry_fields(i)`: the icon's picture and the DiaryChild's text fields of
     entry i; by default an item picture and no text, as the test room has."""
     entries = []
-    # Half the entries on each page of the open book, four to a row, clear of the spine.
-    per_page, cols = DIARY_ENTRIES // 2, 4
+    # The guest room's entries on the left page, the nursery's on the right, five
+    # to a row in one grid centred on each page, clear of the spine.
+    cols, step_x, step_y = 5, 20, 16
     for i in range(DIARY_ENTRIES):
-        page, at = divmod(i, per_page)
-        x = (-87 if page == 0 else 33) + (at % cols) * 18
-        y = 40 - (at // cols) * 16
+        page, at = (0, i) if i < FIRST_UPSTAIRS_ENTRY else (1, i - FIRST_UPSTAIRS_ENTRY)
+        x = (-58 if page == 0 else 58) + (at % cols - (cols - 1) / 2) * step_x
+        y = 40 - (at // cols) * step_y
         path = "GameCanvas/DiaryUI/Page/Entry%d" % i
         icon, texts = ("items/" + ITEM_SPRITES[i % len(ITEM_SPRITES)], {"MyTxt": ""})
         if entry_fields:
@@ -150,6 +179,9 @@ def diary_ui(entry_fields=None):
     return obj("DiaryUI", [stretch(), comp("DiaryUI", NoticeImg="GameCanvas/UpUtill/DiaryButton/Notice#Image")], [
         obj("Page", [rect((0, -8), (240, 150)), image("ui/diary_page")], [
             label_obj("Title", T("diary"), (-60, 60), (100, 12), color=PAGE_INK),
+            # The room's hint (H on a desktop).
+            button("HintButton", "ui/button_blank", (64, 61), (48, 15), [(HINTS + "#HintUI", "Ask")],
+                   children=[label_obj("Label", T("hints"), size=(46, 14))]),
             button("Close", "ui/button_quit", (108, 62), (18, 18), [("GameCanvas/DiaryUI#DiaryUI", "CloseActive")]),
         ] + entries),
         obj("Explain", [stretch(), image(color=[0.05, 0.04, 0.08, 0.6]),
@@ -166,18 +198,54 @@ def diary_ui(entry_fields=None):
                        children=[label_obj("Label", T("close"), size=(44, 18))]),
             ]),
         ]),
+        hints_panel(),
     ])
 
 
-def game_canvas(info_values=None, entry_fields=None):
+HINTS = "GameCanvas/DiaryUI/Hints"
+
+
+def hints_panel():
+    """The room's hint over the notebook's page: the tiers read so far, a
+    button for the next one (the answer asks first), arrows back through the
+    hints read before; the room's words come from its RoomHints."""
+    h = HINTS
+    q = h + "/Panel/Question"
+    return obj("Hints", [stretch(), image(color=[0.05, 0.04, 0.08, 0.6]),
+                         comp("HintUI", MyText=h + "/Panel/Text#Text", MoreButton=h + "/Panel/More",
+                              Question=q, PrevButton=h + "/Panel/Prev", NextButton=h + "/Panel/Next",
+                              NoHints=list(T("hints_none")))], [
+        obj("Panel", [rect((0, -4), (280, 132)), image("ui/panel_explain_large")], [
+            label_obj("Title", T("hints"), (0, 54), (120, 12)),
+            button("Close", "ui/button_quit", (126, 52), (18, 18), [(h + "#HintUI", "Close")]),
+            obj("Text", [rect((0, -1), HINTS_TEXT[:2]),
+                         comp("Text", text="", font="Korean", fontSize=HINTS_TEXT[2], alignment="UpperLeft", wrap=True,
+                              color=INK, raycastTarget=False)]),
+            button("More", "ui/button_wide", (0, -50), (100, 18), [(h + "#HintUI", "More")],
+                   children=[label_obj("Label", T("hints_more"), size=(98, 16))]),
+            button("Prev", "ui/arrow_left", (-122, -50), (16, 16), [(h + "#HintUI", "Prev")], active=False, key="Q"),
+            button("Next", "ui/arrow_right", (122, -50), (16, 16), [(h + "#HintUI", "Next")], active=False, key="E"),
+            obj("Question", [rect((0, -50), (236, 20))], [
+                label_obj("Label", T("hints_show_answer"), (-52, 0), (128, 14)),
+                button("Yes", "ui/button_blank", (44, 0), (44, 16), [(h + "#HintUI", "Yes")],
+                       children=[label_obj("Label", T("yes"), size=(44, 16))], key="Y"),
+                button("No", "ui/button_blank", (94, 0), (44, 16), [(h + "#HintUI", "No")],
+                       children=[label_obj("Label", T("no"), size=(44, 16))], key="N"),
+            ], active=False),
+        ]),
+    ])
+
+
+def game_canvas(info_values=None, entry_fields=None, controls=ROOM_CONTROLS):
     # Above the event panel: the stick and the action button drive the panel too.
     return obj("GameCanvas", [comp("Canvas", sortingOrder=5), comp("RectTransform")],
-               [act_ui(), upper_bar(), item_ui(info_values), diary_ui(entry_fields)])
+               [act_ui(controls), upper_bar(), item_ui(info_values), diary_ui(entry_fields)])
 
 
-def event_panel(box=NARROW_BOX, spot_count=3, shaker=False, figure=None):
+def event_panel(box=NARROW_BOX, spot_count=3, shaker=False, figure=None, marks=()):
     """`shaker`: the panel shakes at a tap (the cloth); `figure`: a component
-    drawn over the picture (the calendar's line), in picture units."""
+    drawn over the picture (the calendar's line), in picture units, with
+    `marks` (objects) drawn with it."""
     p = "EventCanvas/EventPanel"
     spots = []
     for i in range(spot_count):
@@ -193,7 +261,7 @@ def event_panel(box=NARROW_BOX, spot_count=3, shaker=False, figure=None):
                                  shapeScale=[4, 4, 0])]),
         ], active=False))
     if figure:
-        spots = spots + [obj("Figure", [rect((0, 0), (160, 100)), figure], active=False)]
+        spots = spots + [obj("Figure", [rect((0, 0), (160, 100)), figure], list(marks), active=False)]
     return obj("EventPanel", [
         stretch()] + ([comp("UIShaker", ShakeDuration=0.2, ShakeAmount=2)] if shaker else []) + [
         comp("EventPanel", QuestionPanel=p + "/Question", LeftButton=p + "/Left", RightButton=p + "/Right",
@@ -236,19 +304,19 @@ def event_panel(box=NARROW_BOX, spot_count=3, shaker=False, figure=None):
     ], active=False)
 
 
-def event_canvas(box=NARROW_BOX, spot_count=3, shaker=False, figure=None):
+def event_canvas(box=NARROW_BOX, spot_count=3, shaker=False, figure=None, marks=()):
     return obj("EventCanvas", [
         comp("Canvas", sortingOrder=0, worldCamera="Main Camera"), comp("RectTransform"),
         comp("EventUI", MyCursor="EventCanvas/CursorHolder/Cursor#CursorMove", myPanel="EventCanvas/EventPanel#EventPanel",
              _startEvent="EventCanvas/Starter#StartEvent"),
     ], [
         obj("Starter", [comp("StartEvent", _eventPanel="EventCanvas/EventPanel")], active=False),
-        event_panel(box, spot_count, shaker, figure),
+        event_panel(box, spot_count, shaker, figure, marks),
         # Drawn last so the hand stays over the picture; its collider meets the spots.
         obj("CursorHolder", [stretch()], [
             obj("Cursor", [rect((0, 0), (12, 13)), image("ui/cursor", raycast=False),
                            comp("BoxCollider2D", isTrigger=True, offset=[-1, 4], size=[4, 4]),
-                           comp("CursorMove", HandImg="ui/cursor", CursorImg="ui/cursor_tap", MoveSpeed=2.5,
+                           comp("CursorMove", HandImg="ui/cursor", CursorImg="ui/cursor_tap", MoveSpeed=CURSOR_SPEED,
                                 MyStick="GameCanvas/ActUI/Stick#JoyStick", _renderCamera="Main Camera")],
                 tag="Cursor"),
         ], active=False),
@@ -323,8 +391,8 @@ def menu_canvas():
                    children=[label_obj("Label", T("quit"), size=(80, 20))]),
             button("Close", "ui/button_quit", (120, 74), (18, 18), [("MenuCanvas#OpenMenu", "changeActive")]),
             obj("Confirm", [rect((0, 0), (200, 64)), image("ui/panel_confirm"), comp("ChildPanel")], [
-                label_obj("ResetQuestion", T("reset_question"), (0, 12), (184, 32), wrap=True),
-                label_obj("QuitQuestion", T("quit_question"), (0, 12), (184, 32), wrap=True),
+                label_obj("ResetQuestion", T("reset_question"), (0, 12), QUESTION_BOX[:2], wrap=True),
+                label_obj("QuitQuestion", T("quit_question"), (0, 12), QUESTION_BOX[:2], wrap=True),
                 button("Yes", "ui/button_blank", (-30, -18), (44, 16), [(m + "#MenuUI", "ConfirmYes")],
                        children=[label_obj("Label", T("yes"), size=(44, 16))], key="Y"),
                 button("No", "ui/button_blank", (30, -18), (44, 16), [(m + "#MenuUI", "ConfirmNo")],
@@ -334,9 +402,12 @@ def menu_canvas():
     ])
 
 
-def overlay_canvas(overlay_texts):
-    """`overlay_texts`: the overlay's entries, each {language: [sentences]}."""
+def overlay_canvas(overlay_texts, controls=ROOM_CONTROLS):
+    """`overlay_texts`: the overlay's entries, each {language: [sentences]};
+    `controls`: where the room's stick and action button stand (their faint
+    pictures under the tutorial's words stand there too)."""
     o = "OverlayCanvas"
+    stick_at, act_at = controls
     keys = []
     for d in range(10):
         col, row = (d - 1) % 3, (d - 1) // 3
@@ -370,9 +441,17 @@ def overlay_canvas(overlay_texts):
             # button stand where they will appear; the stick's already works the
             # real one beneath it, as the words say.
             obj("TutorialHints", [stretch()], [
-                obj("Stick", [rect((40, 40), (47, 47), (0, 0)), image("ui/joystick_base", color=[1, 1, 1, 0.4]),
-                              comp("StickRelay", Target="GameCanvas/ActUI/Stick#JoyStick")]),
-                obj("ActButton", [rect((-40, 40), (32, 32), (1, 0)),
+                # A finger a little beside the faint stick takes it too, rather
+                # than moving the words on; its knob follows the finger.
+                obj("Stick", [rect(stick_at, (71, 71), (0, 0)), image(color=[0, 0, 0, 0]),
+                              comp("StickRelay", Target="GameCanvas/ActUI/Stick#JoyStick",
+                                   Knob=o + "/OnlyTxtUI/TutorialHints/Stick/Knob")], [
+                    obj("Picture", [rect((0, 0), (47, 47)),
+                                    image("ui/joystick_base", color=[1, 1, 1, 0.4], raycast=False)]),
+                    obj("Knob", [rect((0, 0), (21, 21)),
+                                 image("ui/joystick_knob", color=[1, 1, 1, 0.4], raycast=False)]),
+                ]),
+                obj("ActButton", [rect(act_at, (32, 32), (1, 0)),
                                   image("ui/button_action", color=[1, 1, 1, 0.4], raycast=False)]),
             ], active=False),
             # The arrival upstairs shows nothing but its words.
@@ -384,10 +463,15 @@ def overlay_canvas(overlay_texts):
         # The card the game ends on: its name, thanks, "the end"; a tap goes back to the title.
         obj("EndCard", [stretch(), image(color=[0.03, 0.02, 0.05, 1]),
                         comp("Button", onClick=calls((o + "/EndCard#EndCard", "Tap")), shortcut="Space"),
-                        comp("EndCard")], [
+                        comp("EndCard", HintsLine=o + "/EndCard/Hints#Text", HintsRead=list(T("hints_read_card")),
+                             NoHintsRead=list(T("hints_none_read")))], [
             label_obj("Name", T("game_name"), (0, 30), (240, 24), font=16),
             label_obj("Thanks", T("thanks"), (0, -2), (280, 14)),
             label_obj("TheEnd", T("the_end"), (0, -26), (160, 14), color="#FFE08A"),
+            # How many hints the game took; its words are set as the card shows.
+            obj("Hints", [rect((0, -42), (240, 12)),
+                          comp("Text", text="", font="Korean", fontSize=8, alignment="MiddleCenter",
+                               color="#B8AC98", raycastTarget=False)]),
             obj("TapMark", [rect((0, -56), (9, 6)), image("ui/tap_mark", raycast=False), comp("BlinkMark")]),
         ], active=False),
         obj("PasswordUI", [stretch(), image(color=[0.05, 0.04, 0.08, 0.6], raycast=False),

@@ -48,7 +48,7 @@ def image(sprite=None, color=None, raycast=True):
 
 def label(texts, size=8, align="MiddleCenter", color=INK, wrap=False):
     """A label with its five translations; the language manager switches it."""
-    return [comp("Text", text=texts[0], font=FONTS[0], fontSize=size, alignment=align, wrap=wrap,
+    return [comp("Text", text=texts[0].replace("$", "\n"), font=FONTS[0], fontSize=size, alignment=align, wrap=wrap,
                  color=color, raycastTarget=False),
             comp("TextSet", Texts=list(texts), fonts=FONTS)]
 

@@ -14,30 +14,44 @@ stands, so a walk is written as the places a player goes:
 
 Speeds are the game's: the child's MoveSpeed, and the cursor's MoveSpeed in
 world units, which the camera draws at 16 pixels of the 320 x 180 panel
-canvas each."""
+canvas each; a key held is counted in the game's physics steps
+(rooms/steps.py), so each walk is a whole number of them."""
+from rooms import steps as game
+from rooms.interface import CURSOR_SPEED
 from rooms.replay import Replay
 
-WALK_SPEED = 2.0  # world units per second
-CURSOR_SPEED = 2.5 * 16  # panel pixels per second: the world is drawn at 16 of them per unit
+CURSOR_STEP = CURSOR_SPEED * 16 * float(game.PHYSICS_STEP)  # panel pixels a physics step
 PICTURE_Y = 20  # the panel picture's centre above the panel's centre
 CURSOR_TIP = (-1, 4)  # the cursor's touch area from its centre
 GAP = 0.12  # between two presses: a sentence still prints after it
 
 
 class Walk(Replay):
+    # A walk that checks each step (the whole game's) pauses after it.
+    check_steps = False
+
     def __init__(self, title="", start=(0.0, 0.0), t=0.5):
         super().__init__(t)
         for line in title.strip().splitlines():
             self.note(line)
         self.pos = list(start)
-        self.cursor = [0.0, 0.0]
+        self.cursor = [0.0, 0.0]  # the panel cursor from the panel's centre, canvas pixels
         self.shots = []
 
-    def _hold(self, key, seconds, after):
+    def _hold(self, key, steps, after):
+        """The key held for exactly `steps` physics steps."""
+        down = self._frame()
         self._at("key down " + key)
-        self.t += seconds
+        self._to_frame(self.clock.release_frame(down, steps))
         self._at("key up " + key)
         self.t += after
+
+    def step_done(self, step, keys, **done):
+        """A step upstairs is over: in a walk that checks its steps, a pause
+        whose saves must hold what it did (the progress of the named objects)."""
+        if self.check_steps:
+            self.checked_pause(step, done, episode=1, keys=keys)
+        return self
 
     def press(self, key, after=GAP):
         return self.key(key, after=after)
@@ -57,16 +71,14 @@ class Walk(Replay):
                 continue
             i = 0 if axis == "x" else 1
             d = target - self.pos[i]
-            if abs(d) < 1e-6:
+            n = self.steps_for(d)
+            if not n:
                 continue
             key = ("Right" if d > 0 else "Left") if axis == "x" else ("Up" if d > 0 else "Down")
-            self._hold(key, abs(d) / WALK_SPEED, 0.1)
-            self.pos[i] = target
-        return self
-
-    def place(self, x, y):
-        """The game put the child here (a room's spawn point)."""
-        self.pos = [x, y]
+            n, end = self.leg(i, 1 if d > 0 else -1, n)
+            self._hold(key, n, 0.1)
+            self.pos = end
+            self.walked()
         return self
 
     # ---- the panel
@@ -88,11 +100,12 @@ class Walk(Replay):
         for axis in (first, "x" if first == "y" else "y"):
             i = 0 if axis == "x" else 1
             d = (tx if axis == "x" else ty) - self.cursor[i]
-            if abs(d) < 0.5:
+            n = game.nearest_count(abs(d) / CURSOR_STEP)
+            if not n:
                 continue
             key = ("Right" if d > 0 else "Left") if axis == "x" else ("Up" if d > 0 else "Down")
-            self._hold(key, abs(d) / CURSOR_SPEED, 0.05)
-            self.cursor[i] += d
+            self._hold(key, n, 0.05)
+            self.cursor[i] += (1 if d > 0 else -1) * n * CURSOR_STEP
         self.t += GAP
         return self
 

@@ -187,7 +187,7 @@ M_Data GamePlayer::CheckedOption(M_Data m, size_t slot) {
 }
 
 void GamePlayer::LoadOption() {
-    if (Preferences::Current().fullScreen) engine().SetFullscreen(true);
+    if (Preferences::Current().fullScreen) engine().display().SetFullscreen(true);
     if (!g_kDataMgr().LoadMenuData()) {
         // A first start speaks the system's language when the game has it.
         if (auto lan = SystemLanguage())
@@ -242,6 +242,13 @@ void GamePlayer::StartOver() {
 }
 
 void GamePlayer::PlayTuto() {
+    // A new game begins with the tutorial: the hints of the game before go.
+    Preferences& prefs = Preferences::Current();
+    if (prefs.hintsRead != 0 || !prefs.hintsSeen.empty()) {
+        prefs.hintsRead = 0;
+        prefs.hintsSeen.clear();
+        Preferences::Save();
+    }
     if (TutorialWalk* walk = TutorialWalk::Current())
         walk->StartTutoMove();
     else

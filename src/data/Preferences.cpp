@@ -38,8 +38,29 @@ double Preferences::LetterSeconds() const {
 }
 
 std::string PreferencesToJson(const Preferences& p) {
-    return nlohmann::json{{"textSpeed", static_cast<int>(p.textSpeed)}, {"fullScreen", p.fullScreen}}.dump();
+    nlohmann::json j{{"textSpeed", static_cast<int>(p.textSpeed)}, {"fullScreen", p.fullScreen}};
+    if (p.hintsRead > 0) j["hintsRead"] = p.hintsRead;
+    if (!p.hintsSeen.empty()) j["hintsSeen"] = p.hintsSeen;
+    return j.dump();
 }
+
+namespace {
+// {"Episode1": {"cabinet": 2}}: tiers 0 to 2 of each step read so far.
+bool ReadSeen(const nlohmann::json& value, std::map<std::string, std::map<std::string, int>>& out) {
+    if (!value.is_object()) return false;
+    std::map<std::string, std::map<std::string, int>> seen;
+    for (auto& [room, steps] : value.items()) {
+        if (!steps.is_object()) return false;
+        for (auto& [step, tier] : steps.items()) {
+            if (!tier.is_number_integer() || tier.get<long long>() < 0 || tier.get<long long>() > 2)
+                return false;
+            seen[room][step] = tier.get<int>();
+        }
+    }
+    out = std::move(seen);
+    return true;
+}
+}  // namespace
 
 Preferences PreferencesFromJson(const std::string& text, std::string* error) {
     Preferences p;
@@ -55,6 +76,11 @@ Preferences PreferencesFromJson(const std::string& text, std::string* error) {
             p.textSpeed = static_cast<TextSpeed>(value.get<int>());
         else if (key == "fullScreen" && value.is_boolean())
             p.fullScreen = value.get<bool>();
+        else if (key == "hintsRead" && value.is_number_integer() && value.get<long long>() >= 0 &&
+                 value.get<long long>() <= 100000)
+            p.hintsRead = value.get<int>();
+        else if (key == "hintsSeen" && ReadSeen(value, p.hintsSeen))
+            continue;
         else
             problems += (problems.empty() ? "" : ", ") + ("\"" + key + "\" is unknown or out of range");
     }

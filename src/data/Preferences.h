@@ -3,6 +3,7 @@
 // print and whether the game fills the screen. They belong to the device, not
 // to a game, so they live in their own plain file, "Preferences.json" in the
 // data folder (beside the log, outside "Data"): a reset or the ending keeps them.
+#include <map>
 #include <string>
 
 enum class TextSpeed : int { SLOW = 0, NORMAL = 1, FAST = 2, INSTANT = 3 };
@@ -12,6 +13,11 @@ struct Preferences {
 
     TextSpeed textSpeed = TextSpeed::NORMAL;
     bool fullScreen = false;
+    // Hints of the game being played: how many were read (each tier of a
+    // step once, shown on the end card) and how far each step's were read,
+    // by room and step, so they can be read again. A new game clears them.
+    int hintsRead = 0;
+    std::map<std::string, std::map<std::string, int>> hintsSeen;
 
     // Read on first use; a missing file gives the defaults, a damaged one the
     // defaults and a log line naming it.

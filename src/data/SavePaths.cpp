@@ -141,7 +141,7 @@ void GameFramework::ResetData() {
 std::string GameFramework::pathForDocumentsFile(const std::string& filename) {
     std::string path = BaseFolder();
     auto* engine = engine::Engine::CurrentOrNull();
-    bool ios = engine && engine->platform() == engine::RuntimePlatform::IPhonePlayer;
+    bool ios = engine && engine->display().platform() == engine::RuntimePlatform::IPhonePlayer;
     if (ios) path = path.size() > 5 ? path.substr(0, path.size() - 5) : std::string();
     auto slash = path.rfind('/');
     path = slash == std::string::npos ? std::string() : path.substr(0, slash);

@@ -10,7 +10,10 @@ ENGINE_REGISTER(
 
 namespace {
 constexpr EPISODE kEp = EPISODE::EPISODE_1;
-}
+// Against the wall; dropped on the floor by the cabinet once it has pried it
+// open (the panel's picture and the room's sprite).
+constexpr int kLeaning = 0, kDropped = 1, kDroppedInRoom = 2;
+}  // namespace
 
 void Ep1_CrawEvent::EnterGame(int _num, int _key) {
     NearEvent::EnterGame(_num, _key);
@@ -20,6 +23,7 @@ void Ep1_CrawEvent::EnterGame(int _num, int _key) {
     } else if (_num == 2) {
         isCrawUsed = true;
         NowTextNum = 2;
+        steps::ShowInRoom(*this, kDroppedInRoom);
         if (cabinetEvent) {
             cabinetEvent->ShowOpened();
             cabinetEvent->NowTextNum = 1;
@@ -31,6 +35,7 @@ void Ep1_CrawEvent::EnterGame(int _num, int _key) {
 void Ep1_CrawEvent::OpenEvent() {
     NearEvent::OpenEvent();
     if (detectCabinet) NowTextNum = 1;
+    steps::ShowPicture(*this, NowTextNum == 2 ? kDropped : kLeaning);
     steps::RecordDiary(DiaryType::Ep1_Craw);
 }
 
@@ -45,6 +50,7 @@ bool Ep1_CrawEvent::CanGoToNextSen(int _senNum) {
 void Ep1_CrawEvent::EndText() {
     if (isCrawUsed && NowTextNum == 1) {
         NowTextNum = 2;
+        steps::ShowInRoom(*this, kDroppedInRoom);
         if (cabinetEvent) {
             cabinetEvent->OpenCabinet();
             cabinetEvent->NowTextNum = 1;

@@ -7,13 +7,15 @@ ENGINE_REGISTER(Ep1_DrawerEvent, NearEvent, )
 
 namespace {
 constexpr EPISODE kEp = EPISODE::EPISODE_1;
-constexpr int kShut = 0, kOpenPicture = 1;
+constexpr int kShut = 0, kOpenPicture = 1, kOpenInRoom = 2;
 constexpr int kOpened = 1;
 }  // namespace
 
 void Ep1_DrawerEvent::EnterGame(int _num, int _key) {
     NearEvent::EnterGame(_num, _key);
-    if (_num == kOpened) isOpened = true;
+    if (_num != kOpened) return;
+    isOpened = true;
+    steps::ShowInRoom(*this, kOpenInRoom);
 }
 
 void Ep1_DrawerEvent::OpenEvent() {
@@ -53,6 +55,7 @@ void Ep1_DrawerEvent::OpenDrawer() {
     isOpened = true;
     steps::UseItem(ItemType::KEY);  // it stays in the drawer's lock
     steps::ShowPicture(*this, kOpenPicture);
+    steps::ShowInRoom(*this, kOpenInRoom);
     steps::RecordDiary(DiaryType::Ep1_ForHelen);
     steps::StoreProgress(*this, kEp, kOpened);
 }

@@ -4,10 +4,12 @@
 // drawer has a tiny lock: sentence 2 finds the keyhole, and with the ship's
 // little key sentence 3 asks whether to try it; yes opens the drawer as
 // sentence 4 starts (the key stays in its lock: KEY is used up; progress 1;
-// picture 1, the open drawer). Later readings of text 1 start at the
+// picture 1, the open drawer, and the room draws picture 2, the chest with
+// its bottom drawer pulled out). Later readings of text 1 start at the
 // drawer's contents (sentence 5). Without the key text 1 stops after
 // sentence 2; no leaves it as it was.
-// Scene data: pictures 0 the chest shut, 1 the bottom drawer open; text 1
+// Scene data: pictures 0 the chest shut, 1 the bottom drawer open, 2 the same
+// in the room; text 1
 // with at least 6 sentences. Diary: Ep1_ForHelen (the letter inside).
 #include "events/NearEvent.h"
 

@@ -1,6 +1,7 @@
 #include "episodes/Ep1_GuestTableEvent.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include "episodes/Ep1_PaperEvent.h"
 #include "episodes/EpisodeSteps.h"
@@ -22,6 +23,7 @@ ENGINE_REGISTER(Ep1_GuestTableEvent, NearEvent,
                     .Field("checkValue", &Ep1_GuestTableEvent::checkValue)
                     .Field("MyLineRender", &Ep1_GuestTableEvent::MyLineRender)
                     .Field("linePoints", &Ep1_GuestTableEvent::linePoints)
+                    .Field("joinMarks", &Ep1_GuestTableEvent::joinMarks)
                     .Field("paperEvent", &Ep1_GuestTableEvent::paperEvent))
 
 namespace {
@@ -61,6 +63,14 @@ void Ep1_GuestTableEvent::EnterGame(int _num, int _key) {
     if (PasswordUI* pad = PasswordUI::Instance.Get()) passwordUI = pad->gameObject();
 }
 
+// A finger on a date joins it at once, as the press on its text would: one
+// tap a date draws the figure (the cursor, which passes over dates on its
+// way, joins only on the press).
+void Ep1_GuestTableEvent::SpotTapped(int _key) {
+    if (openKey != kCalendarView || _key < kFirstDate || _key > kLastDate || !CalendarOnShow()) return;
+    DrawLine(_key);
+}
+
 int Ep1_GuestTableEvent::Milestone() const {
     return solveHint && openDiary ? kBoth : openDiary ? kDiaryUnlocked : solveHint ? kStarClosed : 0;
 }
@@ -81,7 +91,30 @@ void Ep1_GuestTableEvent::DrawStar() {
         if (point < linePoints.size()) MyLineRender->SetPosition(count - 1, linePoints[point]);
     }
     beforeKey = 3;
+    MarkJoined();
     SyncFigure();
+}
+
+void Ep1_GuestTableEvent::MarkJoined() {
+    // A ring a little wider than the red circle printed round the day.
+    constexpr int kRingPoints = 10;
+    constexpr float kRingX = 10, kRingY = 9;
+    for (size_t i = 0; i < joinMarks.size(); ++i) {
+        engine::LineRenderer* ring = joinMarks[i].Get();
+        if (!ring) continue;
+        const size_t point =
+            i < enterKey.size() ? static_cast<size_t>(enterKey[i] - kFirstDate) : linePoints.size();
+        if (point >= linePoints.size()) {
+            ring->SetPositionCount(0);
+            continue;
+        }
+        ring->SetPositionCount(kRingPoints);
+        for (int k = 0; k < kRingPoints; ++k) {
+            const float a = 6.2831853f * static_cast<float>(k) / kRingPoints;
+            const engine::Vector3 c = linePoints[point];
+            ring->SetPosition(k, {c.x + kRingX * std::cos(a), c.y + kRingY * std::sin(a), c.z});
+        }
+    }
 }
 
 bool Ep1_GuestTableEvent::CalendarOnShow() const {
@@ -263,6 +296,7 @@ void Ep1_GuestTableEvent::EraseFigure() {
         return;
     }
     enterKey.clear();
+    MarkJoined();
     if (MyLineRender) {
         MyLineRender->gameObject()->SetActive(false);
         MyLineRender->SetPositionCount(0);
@@ -271,6 +305,8 @@ void Ep1_GuestTableEvent::EraseFigure() {
 
 void Ep1_GuestTableEvent::DrawLine(int _key) {
     if (solveHint) return;  // the star is closed: the dates only read their lines now
+    // Pressing on over the date just joined (or tapping it again) keeps the figure.
+    if (!enterKey.empty() && _key == enterKey.back()) return;
     if (!enterKey.empty()) {
         const bool entered = std::find(enterKey.begin(), enterKey.end(), _key) != enterKey.end();
         const bool allowed = !entered && Neighbours(beforeKey, _key);
@@ -294,6 +330,7 @@ void Ep1_GuestTableEvent::lineValue(int _key) {
         if (point >= 0 && static_cast<size_t>(point) < linePoints.size())
             MyLineRender->SetPosition(count - 1, linePoints[static_cast<size_t>(point)]);
     }
+    MarkJoined();
     SyncFigure();
     if (enterKey.size() > kFigureDates) OpenHint();
 }

@@ -5,7 +5,10 @@
 // marked with Ep1_CheckType (key 0 diary, 1 calendar), open a view.
 // - Calendar view (picture 1, spots 0 to 5 from layout entries 2 to 7): each
 //   advance on a date (texts 3 to 7) adds it to the figure drawn by the line
-//   renderer. The dates must be walked along the chain 3-5-6-4-7-3 and closed
+//   renderer, and so does a finger's tap on a date (its text shows at the
+//   same time); each date joined is ringed (joinMarks). Advancing again on
+//   the date just joined changes nothing. The dates must be walked along the
+//   chain 3-5-6-4-7-3 and closed
 //   on the first one (six entries); that solves the hint, after which the
 //   calendar's texts 1 and 2 read in full from their sentence 1. A wrong date
 //   erases an unfinished figure; the closed star stays drawn for good (also
@@ -53,9 +56,13 @@ public:
     int checkMissCount = 0;
     engine::Ref<engine::LineRenderer> MyLineRender;
     std::vector<engine::Vector3> linePoints;
+    // One ring a date, drawn round each date as it joins the figure (the
+    // first joined has ring 0); they show and go with the figure.
+    std::vector<engine::Ref<engine::LineRenderer>> joinMarks;
     engine::Ref<Ep1_PaperEvent> paperEvent;
 
     void EnterGame(int _num, int _key) override;
+    void SpotTapped(int _key) override;
     void UnDetectEvent() override;
     void EscapeText() override;
     void EndText() override;
@@ -83,6 +90,8 @@ private:
     // The figure shows exactly while this table's calendar is on the panel.
     bool CalendarOnShow() const;
     void SyncFigure();
+    // Ring i round the date joined i-th; none past the dates joined so far.
+    void MarkJoined();
     // 1 the star closed, 2 the diary unlocked, 3 both.
     int Milestone() const;
     void StoreMilestone();

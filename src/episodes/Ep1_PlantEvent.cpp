@@ -71,6 +71,7 @@ bool Ep1_PlantEvent::CanGoToNextSen(int _senNum) {
 
 void Ep1_PlantEvent::OpenEvent() {
     NearEvent::OpenEvent();
+    steps::RecordDiary(DiaryType::Ep1_Plant);  // seen, whatever is done to it next
     if (_useShovel) {
         NowTextNum = 2;
         steps::ShowPicture(*this, 4);
@@ -99,6 +100,7 @@ void Ep1_PlantEvent::SelectNo() {
 
 void Ep1_PlantEvent::UseShovel() {
     steps::UseItem(ItemType::SHOVEL);
+    steps::RecordDiary(DiaryType::Ep1_NonDesert);  // the wristband, found as it is dug up
     _useShovel = true;
     NowTextNum = 2;
     steps::ShowPicture(*this, 4);
@@ -108,6 +110,7 @@ void Ep1_PlantEvent::UseShovel() {
 void Ep1_PlantEvent::DisableLeaf() {
     ClearedSprites();
     steps::ShowPicture(*this, 1);
+    steps::RecordDiary(DiaryType::Ep1_NonPlant);  // the dug soil under the leaves
 }
 
 void Ep1_PlantEvent::ClearedSprites() {

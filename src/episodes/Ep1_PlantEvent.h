@@ -8,8 +8,9 @@
 // BrightSprite (sprite renderers: the plant drawn in the room, normal and
 // bright). Pictures: 0 plant, 1 leaves cleared, 2 and 3 the room sprites after
 // clearing (normal, bright), 4 dug up. Texts: 0 plant (question at 2, at least
-// 3 sentences), 1 cleared (question at 2), 2 dug. Diary: Ep1_Plant,
-// Ep1_NonPlant, Ep1_NonDesert.
+// 3 sentences), 1 cleared (question at 2), 2 dug. Diary: Ep1_Plant as it
+// opens, Ep1_NonPlant as the leaves are cleared, Ep1_NonDesert as it is dug
+// (each again when it opens in that state).
 #include "events/NearEvent.h"
 
 namespace engine {

@@ -3,6 +3,7 @@
 #include "episodes/Ep1_PaperEvent.h"
 #include "episodes/EpisodeSteps.h"
 #include "platform/Reflect.h"
+#include "platform/render/SpriteRenderer.h"
 
 ENGINE_REGISTER(Ep1_TrashEvent, NearEvent,
                 .Field("changeImg", &Ep1_TrashEvent::changeImg)
@@ -17,6 +18,7 @@ void Ep1_TrashEvent::EnterGame(int _num, int _key) {
     NearEvent::EnterGame(_num, _key);
     if (_num != 1 && _num != 2) return;
     gainGlove = true;
+    ShowTippedInRoom();
     if (_num == 2) {
         OnceView = true;
         if (paperEvent) paperEvent->OpenRelate(0);
@@ -81,6 +83,13 @@ void Ep1_TrashEvent::GainGlove() {
         steps::ShowPicture(*this, 1);
         steps::DisableSpot(*this, 1);
     }
+    ShowTippedInRoom();
     steps::StoreProgress(*this, kEp, 1);
     steps::RecordDiary(DiaryType::Ep1_OpenTrash);
+}
+
+// Tipped over and sifted through: so the room draws it from then on.
+void Ep1_TrashEvent::ShowTippedInRoom() {
+    if (!changeImg) return;
+    if (auto* room = GetComponent<engine::SpriteRenderer>()) room->sprite = changeImg;
 }

@@ -4,7 +4,8 @@
 // starts (picture 1, spot 1 off, progress 1). Text 0 then starts at sentence
 // 2, and its sentence 4 relates the first clue to the paper (progress 2); from
 // then on it starts at sentence 4. No moves it to its next text.
-// Scene data: changeImg (sprite, no effect), NowEventNum (int, the picture the
+// Scene data: changeImg (sprite: the room's bin once searched, tipped over),
+// NowEventNum (int, the picture the
 // panel opens on; 0 in the room), paperEvent (Ep1_PaperEvent). Pictures: 0
 // closed, 1 searched. Spot 1: the search spot. Texts: 0 the trash (at least 5
 // sentences, the clue at 4), 1 the search (question at 1). Diary: Ep1_Trash,
@@ -31,4 +32,7 @@ public:
     void SelectNo() override;
 
     void GainGlove();
+
+private:
+    void ShowTippedInRoom();
 };

@@ -11,6 +11,7 @@
 #include "events/StartEvent.h"
 #include "framework/CFramework.h"
 #include "platform/GameObject.h"
+#include "platform/render/SpriteRenderer.h"
 #include "ui/DiaryUI.h"
 
 namespace steps {
@@ -75,6 +76,12 @@ ForEventText* TextBox(const NearEvent& e) {
 
 void ShowPicture(const NearEvent& e, int k) {
     if (EventPanel* panel = Panel(e)) panel->ChangeImg(k);
+}
+
+void ShowInRoom(const NearEvent& e, int k) {
+    if (k < 0 || static_cast<size_t>(k) >= e.MyImage.size() || !e.MyImage[static_cast<size_t>(k)]) return;
+    if (auto* room = e.gameObject()->GetComponent<engine::SpriteRenderer>())
+        room->sprite = e.MyImage[static_cast<size_t>(k)];
 }
 
 void EnableSpot(const NearEvent& e, int k) {

@@ -47,6 +47,9 @@ EventPanel* Panel(const NearEvent& e);
 ForEventText* TextBox(const NearEvent& e);
 
 void ShowPicture(const NearEvent& e, int k);
+// The object as the room draws it: its own sprite becomes picture k of its
+// list (room sprites follow the panel's pictures there); nothing without one.
+void ShowInRoom(const NearEvent& e, int k);
 void EnableSpot(const NearEvent& e, int k);
 void DisableSpot(const NearEvent& e, int k);
 void EnableAllSpots(const NearEvent& e);

@@ -54,17 +54,22 @@ engine::AudioSource* Music() {
 }
 }  // namespace
 
-namespace {
-// A tap on the room lands on an object when it falls inside its trigger or its picture.
-bool TapLandsOn(NearEvent& e, engine::Vector2 p) {
+std::vector<engine::Rect> EventManager::TapAreas(const NearEvent& e, bool everyState) {
+    std::vector<engine::Rect> areas;
     for (auto* c : e.gameObject()->GetComponents<engine::Collider2D>())
-        if (c->enabled() && c->OverlapPoint(p)) return true;
-    for (auto* r : e.gameObject()->GetComponentsInChildren<engine::SpriteRenderer>()) {
+        if (everyState || c->enabled()) areas.push_back(c->Bounds());
+    for (auto* r : e.gameObject()->GetComponentsInChildren<engine::SpriteRenderer>(everyState)) {
         if (!r->sprite || (e.EffectImg && r->gameObject() == e.EffectImg.Get())) continue;
-        // Edges count: a tap on the picture's outline lands on it.
-        const engine::Rect b = r->Bounds();
-        if (p.x >= b.x && p.x <= b.x + b.width && p.y >= b.y && p.y <= b.y + b.height) return true;
+        areas.push_back(r->Bounds());
     }
+    return areas;
+}
+
+namespace {
+bool TapLandsOn(NearEvent& e, engine::Vector2 p) {
+    // Edges count: a tap on the picture's outline lands on it.
+    for (const engine::Rect& b : EventManager::TapAreas(e))
+        if (p.x >= b.x && p.x <= b.x + b.width && p.y >= b.y && p.y <= b.y + b.height) return true;
     return false;
 }
 // The reach of an object: where the child's feet select it.

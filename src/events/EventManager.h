@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "base/GameFramework.h"
+#include "platform/Math.h"
 #include "platform/audio/AudioClip.h"
 #include "ui/RoomEvents.h"
 
@@ -32,6 +33,11 @@ public:
     // Taken from the action UI while initialising.
     engine::Ref<JoyStick> Joy_Stick;
     engine::Ref<engine::Camera> _renderCamera;
+
+    // Where a tap on the room lands on `e`: its triggers and its pictures (not
+    // its highlight). `everyState`: also what shows only in some of its states
+    // (hidden parts, switched-off triggers).
+    static std::vector<engine::Rect> TapAreas(const NearEvent& e, bool everyState = false);
 
     // Also makes tapped clickable areas open their events through this manager.
     void Awake() override;

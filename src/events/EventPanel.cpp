@@ -6,7 +6,9 @@
 #include "events/ForEventView.h"
 #include "events/NearEvent.h"
 #include "events/SpotTap.h"
+#include "platform/Engine.h"
 #include "platform/GameObject.h"
+#include "platform/Input.h"
 #include "platform/Log.h"
 #include "platform/Reflect.h"
 #include "platform/anim/Animator.h"
@@ -154,6 +156,18 @@ void EventPanel::GoNext() {
         return;
     }
     if (!ButtonOn && !e->MyTexts.empty() && _Eventtexts) _Eventtexts->GoToNext();
+}
+
+void EventPanel::Update() {
+    if (ButtonOn || nowChanging || IsActive(QuestionPanel)) return;
+    const engine::InputState& in = engine().input();
+    const bool yes = in.GetKeyDown(engine::Key::Y), no = in.GetKeyDown(engine::Key::N);
+    if (yes == no) return;
+    NearEvent* e = NowChargeEvent.Get();
+    ForEventText* box = _Eventtexts.Get();
+    if (!e || e->isTxtStop || !box || !box->NowView || box->NowPrinting) return;
+    GoNext();
+    if (IsActive(QuestionPanel)) StartAnswer(no);
 }
 
 void EventPanel::ChangeImg(bool isLeft) {

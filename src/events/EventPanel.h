@@ -51,6 +51,9 @@ public:
     void EndEvent();
     void ResetColor();
     void GoNext();
+    // Y and N answer the question a sentence asks before its buttons are up:
+    // the key brings the question on, as a press would, and answers it.
+    void Update() override;
     void ChangeImg(bool isLeft);
     void ChangeImg(int _key);
     void EnableCollider(int _key);

@@ -1,13 +1,16 @@
 #include "events/ForEventView.h"
 
 #include "events/EventManager.h"
+#include "events/EventPanel.h"
 #include "events/ForEventText.h"
 #include "events/NearEvent.h"
+#include "movement/CursorMove.h"
 #include "platform/Physics2D.h"
 #include "platform/Reflect.h"
 #include "platform/Registry.h"
 #include "platform/render/ParticleEmitter.h"
 #include "platform/ui/RectTransform.h"
+#include "ui/HintLine.h"
 
 ENGINE_REGISTER(ForEventView, GameFramework,
                 .Field("ChargeText", &ForEventView::ChargeText)
@@ -55,10 +58,32 @@ void ForEventView::SetPosition(engine::Vector2 _vec, float Scale) {
 
 void ForEventView::OnTriggerEnter2D(engine::Collider2D* other) {
     if (!other || !other->gameObject() || !other->gameObject()->CompareTag("Cursor")) return;
+    // The hand where the picture put it prints nothing: the picture opens
+    // without a text. When the picture chose no spot of its own for the
+    // action button, the one under the hand is it.
+    if (auto* hand = other->GetComponent<CursorMove>(); hand && !hand->Steered()) {
+        ForEventView* current = MyText ? MyText->nowEvent.Get() : nullptr;
+        if (MyText && (!current || !current->gameObject()->activeInHierarchy()) && !MyText->NowView &&
+            !QuestionWaits())
+            MyText->nowEvent = this;
+        return;
+    }
     Touch();
 }
 
+// While a yes/no question waits, the spots keep still: another text would
+// take the question's place and the answer would land on the wrong one.
+bool ForEventView::QuestionWaits() const {
+    EventPanel* panel = MyText ? MyText->Upper.Get() : nullptr;
+    return panel && panel->ButtonOn;
+}
+
 void ForEventView::Tapped() {
+    if (QuestionWaits()) {
+        HintLine::Tell(HintLine::Why::ANSWER_FIRST);
+        return;
+    }
+    const bool changeSpot = isChange;  // a change spot lays the picture's spots out anew as it is touched
     if (MyText && MyText->nowEvent == this) {
         // The current spot is the one the action button works on: a finger on
         // it moves its text on, or, with its text closed (the first spot of a
@@ -69,13 +94,17 @@ void ForEventView::Tapped() {
             // The re-touch guard is for the cursor resting on the spot, not for a finger.
             ViewChargeText();
         }
-        return;
+    } else {
+        Touch();
     }
-    Touch();
+    // The object hears that a finger chose this spot (the cursor passing over it does not tell).
+    if (!changeSpot && MyText && MyText->nowEvent == this) {
+        if (NearEvent* e = MyText->NowChargeEvent()) e->SpotTapped(isChageByNum ? ChargeKey : e->NowTextNum);
+    }
 }
 
 void ForEventView::Touch() {
-    if (cantTouch || !MyText) return;
+    if (cantTouch || !MyText || QuestionWaits()) return;
     if (MyText->nowEvent == this) {
         // Touching the current spot again never reprints it; the action button does.
         cantTouch = true;

@@ -43,6 +43,7 @@ public:
 private:
     void SetColliderSize(engine::Vector2 size);
     void Touch();
+    bool QuestionWaits() const;
 
     bool isChange = false;
     bool cantTouch = false;

@@ -142,6 +142,8 @@ void NearEvent::PauseTxt() {
 void NearEvent::UnPauseTxt() {
     isTxtStop = false;
 }
+void NearEvent::SpotTapped(int /*_key*/) {}
+
 void NearEvent::StartTxt() {}
 void NearEvent::NonTxtAction() {}
 void NearEvent::SelectYes() {

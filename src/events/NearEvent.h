@@ -76,6 +76,9 @@ public:
     virtual void PauseTxt();
     virtual void UnPauseTxt();
     virtual void StartTxt();
+    // A finger has tapped the touch spot of text `_key` on the open panel (its
+    // text has started as the cursor's touch would start it); nothing by default.
+    virtual void SpotTapped(int _key);
     virtual void NonTxtAction();
     virtual void SelectYes();
     virtual void SelectNo();

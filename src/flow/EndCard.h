@@ -6,12 +6,24 @@
 // start: every object kept across scenes is dropped, the managers start
 // afresh, and the start scene opens, which reads the (reset) saves again.
 // The text overlay shows the card; a full-screen button on it binds "Tap".
+#include <string>
+#include <vector>
+
 #include "base/GameFramework.h"
+
+namespace engine {
+class Text;
+}
 
 class EndCard : public GameFramework {
 public:
     // How long the card stands before a tap takes the player on.
     static constexpr double kStandSeconds = 1.5;
+
+    // The line that says how many hints the game took: `HintsRead` with
+    // "{n}" for the number, `NoHintsRead` for none, by language number.
+    engine::Ref<engine::Text> HintsLine;
+    std::vector<std::string> HintsRead, NoHintsRead;
 
     void OnEnable() override;
     void Update() override;

@@ -52,6 +52,7 @@ void CursorMove::TakeBounds() {
 
 void CursorMove::OnEnable() {
     ShowHand(true);
+    steered_ = false;
 }
 
 void CursorMove::ShowHand(bool shown) {
@@ -61,6 +62,7 @@ void CursorMove::ShowHand(bool shown) {
 
 void CursorMove::MoveTest(engine::Vector2 direction) {
     ShowHand(true);
+    steered_ = true;
     if (!isMoving) {
         isMoving = true;
         TakeBounds();
@@ -77,6 +79,7 @@ void CursorMove::MoveTest(engine::Vector2 direction) {
 
 void CursorMove::StartMove(DIRECTION Direct) {
     ShowHand(true);
+    steered_ = true;
     isMoving = true;
     TakeBounds();
     MyDirect = Direct;

@@ -38,7 +38,11 @@ public:
     void StartMove(DIRECTION Direct);
     void StopMove() { isMoving = false; }
     void ChangeImg(int _num);
+    // Steered by the stick, the keys or a direction button since the panel
+    // showed it: where it rests when the picture opens, it has touched nothing.
+    bool Steered() const { return steered_; }
 
 private:
+    bool steered_ = false;
     void TakeBounds();
 };

@@ -163,6 +163,12 @@ void MovePlayer::FaceViewedObject() {
 }
 
 void MovePlayer::StopMove(bool /*whileMoving*/) {
+    // Where a walk by the stick, the keys or the tutorial ends (a tapped walk
+    // says so itself): a replay's walks can be followed step by step.
+    if (isMoving && !walkingPath_ && !walkingFloor()) {
+        const engine::Vector3 at = transform().position();
+        engine::Log::Write("walk stopped at (" + Decimal(at.x) + ", " + Decimal(at.y) + ")");
+    }
     if (_audio) _audio->Stop();
     isMusicPlay = false;
     isMoving = false;

@@ -1,6 +1,7 @@
 #include "platform/Component.h"
 
 #include "platform/Engine.h"
+#include "platform/EngineInternal.h"
 #include "platform/Log.h"
 #include "platform/Registry.h"
 #include "platform/RoutineScheduler.h"
@@ -10,7 +11,7 @@ namespace engine {
 void Component::SetEnabled(bool value) {
     if (enabled_ == value) return;
     enabled_ = value;
-    if (owner_ && !owner_->dormant_) engine().NotifyComponentEnabled(this, value);
+    if (owner_ && !owner_->dormant_) EngineInternal(engine()).NotifyComponentEnabled(this, value);
 }
 
 const TypeInfo* Component::Type() const {

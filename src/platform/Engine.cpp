@@ -30,6 +30,7 @@ Engine::Engine(EngineConfig config)
       routines_(std::make_unique<RoutineScheduler>([this] { return time_; }, [this] { return frameCount_; })),
       physics2D_(std::make_unique<Physics2D>(*this)),
       physics3D_(std::make_unique<Physics3D>(*this)),
+      display_(config_.platform, config_.screenWidth, config_.screenHeight),
       rng_(static_cast<std::mt19937::result_type>(config_.seed)) {
     lists_.resize(6);  // one per callback
     persistent_.name = "DontDestroyOnLoad";
@@ -258,7 +259,7 @@ void Engine::NotifyComponentEnabled(Component* c, bool enabled) {
 // Frame ------------------------------------------------------------------------------------
 
 void Engine::Frame(double dt) {
-    if (paused_ || shutDown_) return;
+    if (app_.paused || app_.shutDown) return;
     ++frameCount_;
     dt_ = static_cast<float>(dt);
     time_ += dt;
@@ -390,34 +391,36 @@ void Engine::DestroyPending() {
 
 // Scenes --------------------------------------------------------------------------------
 
-namespace {
-std::vector<std::string> ReadBuildList(const std::filesystem::path& assets, std::string* error) {
-    auto file = assets / "settings" / "build.json";
+// The build list is read once, on the first question about it; a missing or
+// broken list is kept as its error and answers with no scenes.
+const Engine::BuildList& Engine::Builds() const {
+    if (buildList_) return *buildList_;
+    auto& list = buildList_.emplace();
+    auto file = config_.assetsDir / "settings" / "build.json";
     auto text = Files::ReadAllText(file);
     if (!text) {
-        if (error) *error = file.string() + ": missing";
-        return {};
+        list.error = file.string() + ": missing";
+        return list;
     }
     try {
         auto j = nlohmann::json::parse(*text);
-        std::vector<std::string> names;
-        for (auto& s : j.at("scenes")) names.push_back(s.get<std::string>());
-        return names;
+        for (auto& s : j.at("scenes"))
+            list.files.push_back(config_.assetsDir / "scenes" / (s.get<std::string>() + ".json"));
     } catch (const std::exception& e) {
-        if (error) *error = file.string() + ": " + e.what();
-        return {};
+        list.files.clear();
+        list.error = file.string() + ": " + e.what();
     }
+    return list;
 }
-}  // namespace
 
 int Engine::SceneCount() const {
-    return static_cast<int>(ReadBuildList(config_.assetsDir, nullptr).size());
+    return static_cast<int>(Builds().files.size());
 }
 
 std::optional<std::filesystem::path> Engine::ScenePath(int buildIndex) const {
-    auto names = ReadBuildList(config_.assetsDir, nullptr);
-    if (buildIndex < 0 || buildIndex >= static_cast<int>(names.size())) return std::nullopt;
-    return config_.assetsDir / "scenes" / (names[static_cast<size_t>(buildIndex)] + ".json");
+    auto& files = Builds().files;
+    if (buildIndex < 0 || buildIndex >= static_cast<int>(files.size())) return std::nullopt;
+    return files[static_cast<size_t>(buildIndex)];
 }
 
 void Engine::LoadScene(int buildIndex) {
@@ -444,20 +447,19 @@ void Engine::DoLoad(int buildIndex) {
 }
 
 bool Engine::LoadSceneNow(int buildIndex, std::string* error) {
-    std::string listError;
-    auto names = ReadBuildList(config_.assetsDir, &listError);
-    if (names.empty()) {
-        if (error) *error = "cannot load scene " + std::to_string(buildIndex) + ": " + listError;
+    auto& list = Builds();
+    if (list.files.empty()) {
+        if (error) *error = "cannot load scene " + std::to_string(buildIndex) + ": " + list.error;
         return false;
     }
-    if (buildIndex < 0 || buildIndex >= static_cast<int>(names.size())) {
+    auto file = ScenePath(buildIndex);
+    if (!file) {
         if (error)
             *error = "no scene number " + std::to_string(buildIndex) + " in the build list (" +
-                     std::to_string(names.size()) + " scenes)";
+                     std::to_string(list.files.size()) + " scenes)";
         return false;
     }
-    auto file = config_.assetsDir / "scenes" / (names[static_cast<size_t>(buildIndex)] + ".json");
-    return LoadSceneFile(file, buildIndex, error);
+    return LoadSceneFile(*file, buildIndex, error);
 }
 
 void Engine::AdoptStaged(std::vector<std::unique_ptr<GameObject>> roots, Scene& into, GameObject* parent) {
@@ -539,20 +541,20 @@ void Engine::UnloadUnusedAssets() {
 // Application ----------------------------------------------------------------------------
 
 void Engine::Quit(int exitCode) {
-    quitRequested_ = true;
-    exitCode_ = exitCode;
+    app_.quitRequested = true;
+    app_.exitCode = exitCode;
 }
 
 void Engine::SetApplicationPaused(bool paused) {
-    if (paused == paused_) return;
-    paused_ = paused;
+    if (paused == app_.paused) return;
+    app_.paused = paused;
     RunCallbacks(kCallsPause, [paused](Component* c) { c->OnApplicationPause(paused); });
 }
 
 void Engine::Shutdown() {
-    if (shutDown_) return;
+    if (app_.shutDown) return;
     RunCallbacks(kCallsQuit, [](Component* c) { c->OnApplicationQuit(); });
-    shutDown_ = true;
+    app_.shutDown = true;
     for (auto* scene : {active_.get(), &persistent_}) {
         for (auto& r : scene->roots) {
             if (r->activeInHierarchy()) NotifyDisable(r.get());
@@ -563,12 +565,7 @@ void Engine::Shutdown() {
     }
 }
 
-void Engine::SetScreenSize(int w, int h) {
-    config_.screenWidth = w;
-    config_.screenHeight = h;
-}
-
-void Engine::Vibrate() {
+void Display::Vibrate() {
     Log::Write("vibrate");
 }
 

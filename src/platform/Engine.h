@@ -17,6 +17,7 @@
 #include <vector>
 
 #include "platform/Component.h"
+#include "platform/Display.h"
 #include "platform/GameObject.h"
 #include "platform/Input.h"
 #include "platform/Routine.h"
@@ -31,7 +32,7 @@ struct EngineConfig {
     std::filesystem::path assetsDir;  // scenes, resources, settings
     std::filesystem::path dataDir;    // the writable data folder
     RuntimePlatform platform = RuntimePlatform::LinuxPlayer;
-    int screenWidth = 1280;
+    int screenWidth = 1280;  // until the backend reports its own (Display)
     int screenHeight = 720;
     std::uint64_t seed = 0;
     double fixedDeltaTime = 0.02;  // physics step
@@ -109,7 +110,7 @@ public:
     std::vector<GameObject*> Roots() const;
 
     // Scenes -------------------------------------------------------------
-    // Numbers come from assets/settings/build.json. LoadScene takes effect at
+    // Numbers come from assets/settings/build.json, read once. LoadScene takes effect at
     // the start of the next frame; LoadSceneNow at once (start-up, tests).
     void LoadScene(int buildIndex);
     std::shared_ptr<AsyncOperation> LoadSceneAsync(int buildIndex);
@@ -152,32 +153,17 @@ public:
 
     // The application ------------------------------------------------------
     void Quit(int exitCode = 0);
-    bool quitRequested() const { return quitRequested_; }
-    int exitCode() const { return exitCode_; }
+    bool quitRequested() const { return app_.quitRequested; }
+    int exitCode() const { return app_.exitCode; }
     // Delivers pause (true) or resume (false) to the scripts. While paused no frames run.
     void SetApplicationPaused(bool paused);
-    bool applicationPaused() const { return paused_; }
+    bool applicationPaused() const { return app_.paused; }
     // Delivers the quit callbacks, then destroys every object with its callbacks.
     void Shutdown();
 
-    RuntimePlatform platform() const { return config_.platform; }
-    bool IsMobilePlatform() const {
-        return config_.platform == RuntimePlatform::Android ||
-               config_.platform == RuntimePlatform::IPhonePlayer;
-    }
-    int screenWidth() const { return config_.screenWidth; }
-    int screenHeight() const { return config_.screenHeight; }
-    void SetScreenSize(int w, int h);
-    // Full screen as the game wants it: the window follows at the backend's
-    // next event pump; `fullscreen()` is the last state asked for or reported.
-    void SetFullscreen(bool on) {
-        fullscreen_ = on;
-        fullscreenRequest_ = on;
-    }
-    std::optional<bool> TakeFullscreenRequest() { return std::exchange(fullscreenRequest_, std::nullopt); }
-    void NoteFullscreen(bool on) { fullscreen_ = on; }
-    bool fullscreen() const { return fullscreen_; }
-    void Vibrate();
+    // The platform, the screen's size and full screen, the vibration.
+    Display& display() { return display_; }
+    const Display& display() const { return display_; }
     std::mt19937& random() { return rng_; }
     int RandomRange(int minInclusive, int maxExclusive);
     float RandomRange(float minInclusive, float maxInclusive);
@@ -196,7 +182,10 @@ public:
             .items;
     }
 
-    // Internal: used by objects and components -------------------------------
+private:
+    friend class EngineInternal;  // the calls of objects, components and the scene loader
+
+    // Reached through EngineInternal.h ---------------------------------------
     // Whether `a` comes before `b` in hierarchy order (persistent objects
     // first, then the open scene's, depth first); both must be in those scenes.
     bool Precedes(const GameObject* a, const GameObject* b) const;
@@ -214,9 +203,12 @@ public:
     void NotifyComponentAdded(Component* c);
     void NotifyComponentEnabled(Component* c, bool enabled);
     Scene& SceneFor(GameObject* parent);
-    Scene& persistentScene() { return persistent_; }
 
-private:
+    struct BuildList {
+        std::vector<std::filesystem::path> files;  // scene N's file
+        std::string error;                         // why there are none
+    };
+    const BuildList& Builds() const;
     void DoLoad(int buildIndex);
     // Calls `fn` on the active, enabled components of one callback list, as
     // they stood when the phase began.
@@ -233,6 +225,7 @@ private:
     void AdoptStaged(std::vector<std::unique_ptr<GameObject>> roots, Scene& into, GameObject* parent);
 
     EngineConfig config_;
+    mutable std::optional<BuildList> buildList_;
     Engine* previousCurrent_ = nullptr;
     Scene persistent_;
     std::vector<Ref<GameObject>> singleKept_;
@@ -259,12 +252,14 @@ private:
     double fixedAccumulator_ = 0;
     std::uint64_t frameCount_ = 0;
     bool inFixedStep_ = false;
-    bool quitRequested_ = false;
-    int exitCode_ = 0;
-    bool paused_ = false;
-    bool shutDown_ = false;
-    bool fullscreen_ = false;
-    std::optional<bool> fullscreenRequest_;
+    // The application's life: a quit asked for, pause, the final shutdown.
+    struct AppLife {
+        bool quitRequested = false;
+        int exitCode = 0;
+        bool paused = false;
+        bool shutDown = false;
+    } app_;
+    Display display_;
     std::mt19937 rng_;
     // One list per callback (bit i of CallbackBits is list i), then one per
     // type asked for through ComponentsOf.

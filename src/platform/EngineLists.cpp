@@ -13,9 +13,8 @@ namespace engine {
 namespace {
 constexpr size_t kCallbackLists = 6;  // one per bit of CallbackBits
 
-int RootRank(const Engine& engine, const Scene* s) {
-    if (s == &const_cast<Engine&>(engine).persistentScene()) return 0;
-    return 1;
+int RootRank(const Scene& persistent, const Scene* s) {
+    return s == &persistent ? 0 : 1;
 }
 
 template <class Fn>
@@ -49,7 +48,7 @@ bool Engine::Precedes(const GameObject* a, const GameObject* b) const {
         assert(false && "Precedes: a child its parent does not hold");
         return false;
     }
-    int rx = RootRank(*this, x->scene_), ry = RootRank(*this, y->scene_);
+    int rx = RootRank(persistent_, x->scene_), ry = RootRank(persistent_, y->scene_);
     if (rx != ry) return rx < ry;
     for (auto& r : (rx == 0 ? persistent_ : *active_).roots) {
         if (r.get() == x) return true;

@@ -5,6 +5,7 @@
 
 #include "platform/Component.h"
 #include "platform/Engine.h"
+#include "platform/EngineInternal.h"
 
 namespace engine {
 
@@ -84,7 +85,7 @@ void GameObject::RefreshActive() {
     bool now = activeSelf_ && !pendingDestroy_ && (!parent_ || parent_->activeInHierarchy_);
     if (now == activeInHierarchy_) return;
     activeInHierarchy_ = now;
-    if (listed_) engine_->NoteActivity(this);
+    if (listed_) EngineInternal(*engine_).NoteActivity(this);
     for (auto& ch : children_) ch->RefreshActive();
 }
 
@@ -101,18 +102,18 @@ void GameObject::CheckActiveCache() const {
 void GameObject::SetActive(bool value) {
     if (activeSelf_ == value) return;
     bool wasActive = activeInHierarchy();
-    if (!value && wasActive && !dormant_) engine_->NotifyDisable(this);
+    if (!value && wasActive && !dormant_) EngineInternal(*engine_).NotifyDisable(this);
     activeSelf_ = value;
     RefreshActive();
-    if (value && activeInHierarchy() && !dormant_) engine_->NotifyAwakeAndEnable(this);
+    if (value && activeInHierarchy() && !dormant_) EngineInternal(*engine_).NotifyAwakeAndEnable(this);
 }
 
 Component* GameObject::AttachComponent(std::unique_ptr<Component> c) {
     Component* raw = c.get();
     raw->owner_ = this;
     components_.push_back(std::move(c));
-    if (listed_) engine_->ListComponent(raw);
-    if (!dormant_) engine_->NotifyComponentAdded(raw);
+    if (listed_) EngineInternal(*engine_).ListComponent(raw);
+    if (!dormant_) EngineInternal(*engine_).NotifyComponentAdded(raw);
     return raw;
 }
 
@@ -137,12 +138,12 @@ void GameObject::SetParent(GameObject* newParent, bool worldPositionStays) {
     bool wasActive = activeInHierarchy();
     // The lists follow the hierarchy's order: the subtree leaves them before
     // the move and joins them again at its new place.
-    if (listed_) engine_->UnlistSubtree(this);
+    if (listed_) EngineInternal(*engine_).UnlistSubtree(this);
     std::unique_ptr<GameObject> owned;
     if (parent_) {
         owned = parent_->DetachChild(this);
     } else {
-        auto& roots = scene_ ? scene_->roots : engine_->SceneFor(nullptr).roots;
+        auto& roots = scene_ ? scene_->roots : EngineInternal(*engine_).SceneFor(nullptr).roots;
         for (auto it = roots.begin(); it != roots.end(); ++it)
             if (it->get() == this) {
                 owned = std::move(*it);
@@ -152,7 +153,7 @@ void GameObject::SetParent(GameObject* newParent, bool worldPositionStays) {
     }
     assert(owned && "SetParent: object not owned by its scene or parent");
     if (!owned) {
-        if (engine_->IsListedScene(scene_)) engine_->ListSubtree(this);
+        if (EngineInternal(*engine_).IsListedScene(scene_)) EngineInternal(*engine_).ListSubtree(this);
         return;
     }
     if (newParent) {
@@ -160,7 +161,7 @@ void GameObject::SetParent(GameObject* newParent, bool worldPositionStays) {
         newParent->children_.push_back(std::move(owned));
         scene_ = newParent->scene_;
     } else {
-        Scene& s = engine_->SceneFor(nullptr);
+        Scene& s = EngineInternal(*engine_).SceneFor(nullptr);
         scene_ = &s;
         s.roots.push_back(std::move(owned));
     }
@@ -173,15 +174,16 @@ void GameObject::SetParent(GameObject* newParent, bool worldPositionStays) {
     };
     fix(this);
     RefreshActive();
-    if (newParent ? newParent->listed_ : engine_->IsListedScene(scene_)) engine_->ListSubtree(this);
+    if (newParent ? newParent->listed_ : EngineInternal(*engine_).IsListedScene(scene_))
+        EngineInternal(*engine_).ListSubtree(this);
     if (worldPositionStays) transform.SetPosition(worldPos);
     bool nowActive = activeInHierarchy();
     if (!dormant_) {
         if (wasActive && !nowActive) {
             // Deactivated by the move: deliver disabled as if SetActive(false) had run.
-            engine_->NotifyDisable(this);
+            EngineInternal(*engine_).NotifyDisable(this);
         } else if (!wasActive && nowActive) {
-            engine_->NotifyAwakeAndEnable(this);
+            EngineInternal(*engine_).NotifyAwakeAndEnable(this);
         }
     }
 }

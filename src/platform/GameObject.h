@@ -136,20 +136,9 @@ public:
         return nullptr;
     }
 
-    // For the scene loader: builds objects without running callbacks.
-    void InternalSetDormant(bool d) { dormant_ = d; }
-    void InternalSetActiveSelf(bool a) {
-        activeSelf_ = a;
-        RefreshActive();
-    }
-    void InternalAdoptChild(std::unique_ptr<GameObject> child) {
-        child->parent_ = this;
-        children_.push_back(std::move(child));
-        children_.back()->RefreshActive();
-    }
-
 private:
     friend class Engine;
+    friend class EngineInternal;
     friend class Scene;
     friend class Component;
 

@@ -24,10 +24,10 @@
 #include <vector>
 
 #include "platform/Component.h"
+#include "platform/LoadContext.h"
 #include "platform/Math.h"
 #include "platform/Ref.h"
 #include "platform/Registry.h"
-#include "platform/SceneLoader.h"
 #include "platform/render/Sprite.h"
 
 namespace engine {

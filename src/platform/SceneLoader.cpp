@@ -6,6 +6,7 @@
 
 #include "platform/Component.h"
 #include "platform/Engine.h"
+#include "platform/EngineInternal.h"
 #include "platform/Files.h"
 #include "platform/Reflect.h"
 #include "platform/Registry.h"
@@ -119,7 +120,7 @@ std::unique_ptr<GameObject> BuildObject(Engine& engine, const json& j, const std
             ctx.Fail("unknown object key \"" + key + "\"");
 
     auto obj = std::make_unique<GameObject>(engine, name);
-    obj->InternalSetDormant(true);
+    EngineInternal::SetDormant(*obj, true);
     if (j.contains("tag")) {
         auto s = ctx.Field("tag");
         ReadField(j["tag"], obj->tag, ctx);
@@ -133,7 +134,7 @@ std::unique_ptr<GameObject> BuildObject(Engine& engine, const json& j, const std
         auto s = ctx.Field("active");
         bool active = true;
         ReadField(j["active"], active, ctx);
-        obj->InternalSetActiveSelf(active);
+        EngineInternal::SetActiveSelf(*obj, active);
     }
     if (j.contains("position")) {
         auto s = ctx.Field("position");
@@ -187,7 +188,7 @@ std::unique_ptr<GameObject> BuildObject(Engine& engine, const json& j, const std
         for (auto& kj : kids) {
             auto child = BuildObject(engine, kj, path, ctx);
             ctx.SetObject(path);
-            obj->InternalAdoptChild(std::move(child));
+            EngineInternal::AdoptChild(*obj, std::move(child));
         }
     }
     return obj;

@@ -1,5 +1,8 @@
 #include "text/TextSet.h"
 
+#include <algorithm>
+#include <string>
+
 #include "platform/Log.h"
 #include "platform/Reflect.h"
 #include "platform/ui/Text.h"
@@ -36,7 +39,10 @@ void TextSet::ChangeLanguage(LanguageType _e) {
         engine::Log::Warning(gameObject()->Path() + ": TextSet has no text for language " + EnumName(_e));
         return;
     }
-    if (MyText) MyText->text = Texts[i];
+    if (!MyText) return;
+    std::string text = Texts[i];
+    std::replace(text.begin(), text.end(), '$', '\n');  // a line break, as in every text of the game
+    MyText->text = std::move(text);
 }
 
 void TextSet::ChangeFont(int _key) {

@@ -28,7 +28,7 @@ engine::CameraNoise* CameraShaker::Noise() const {
 }
 
 void CameraShaker::StartShake(float duration, float magnitude) {
-    engine().Vibrate();
+    engine().display().Vibrate();
     StartRoutine(NoiseShake(duration), "NoiseShake");
     StartRoutine(OffsetShake(duration, magnitude), "OffsetShake");
 }

@@ -10,6 +10,7 @@
 #include "platform/ui/Image.h"
 #include "platform/ui/Text.h"
 #include "text/TextMgr.h"
+#include "ui/HintView.h"
 #include "ui/UIShaker.h"
 
 ENGINE_REGISTER(DiaryChild, GameFramework,
@@ -106,6 +107,10 @@ void DiaryUI::LoadObject(int _e) {
     if (entry->MyImg) entry->MyImg->color = engine::Color::White();
 }
 
+void DiaryUI::Open() {
+    if (!gameObject()->activeSelf()) ChangeActive();
+}
+
 void DiaryUI::KnowObject(DiaryType _type) {
     int index = static_cast<int>(_type);
     DiaryChild* entry = Entry(index);
@@ -124,11 +129,15 @@ void DiaryUI::KnowObject(DiaryType _type) {
 }
 
 void DiaryUI::ChangeActive() {
+    // What stands over the page (the room's hint) goes with the notebook.
+    if (gameObject()->activeSelf())
+        if (HintView* hints = HintView::Current()) hints->Close();
     gameObject()->SetActive(!gameObject()->activeSelf());
     if (gameObject()->activeSelf() && NoticeImg) NoticeImg->gameObject()->SetActive(false);
 }
 
 void DiaryUI::CloseActive() {
+    if (HintView* hints = HintView::Current()) hints->Close();
     gameObject()->SetActive(false);
 }
 

@@ -47,6 +47,7 @@ public:
     void KnowObject(DiaryType _type);
     void ChangeActive();
     void CloseActive();
+    void Open();
 
     engine::Color setColorForTests() const { return setColor; }
     bool loadEnd() const { return LoadEnd; }

@@ -18,6 +18,7 @@
 #include "text/TextMgr.h"
 #include "ui/ChangeSound.h"
 #include "ui/DiaryUI.h"
+#include "ui/HintView.h"
 #include "ui/ItemUI.h"
 #include "ui/NumberPad.h"
 #include "ui/RoomEvents.h"
@@ -148,7 +149,7 @@ void MenuUI::ChangeTextSpeed(int _speed) {
 void MenuUI::ChangeFullScreen(int _on) {
     Preferences::Current().fullScreen = _on != 0;
     Preferences::Save();
-    engine().SetFullscreen(_on != 0);
+    engine().display().SetFullscreen(_on != 0);
     MarkChoices();
 }
 
@@ -199,7 +200,11 @@ void OpenMenu::Update() {
         Back();
         return;
     }
-    if (!engine().IsMobilePlatform() && in.GetKeyDown(engine::Key::P)) {
+    if (!engine().display().IsMobilePlatform() && in.GetKeyDown(engine::Key::H)) {
+        AskHint();
+        return;
+    }
+    if (!engine().display().IsMobilePlatform() && in.GetKeyDown(engine::Key::P)) {
         // The menu toggles, but never opens under the pad or a full-screen text.
         if (MenuOpen() || !Covered()) changeActive();
     }
@@ -215,6 +220,25 @@ bool OpenMenu::Covered() {
     return overlay && overlay->Showing();
 }
 
+void OpenMenu::AskHint() {
+    HintView* hints = HintView::Current();
+    if (!hints) return;
+    if (hints->Showing()) {
+        hints->Ask();
+        return;
+    }
+    // The hint is read in the notebook: not over the menu, the pad, a
+    // full-screen text or an object's picture.
+    if (MenuOpen() || Covered()) return;
+    if (RoomEvents* events = RoomEvents::Current(); !events || events->PanelOpen()) return;
+    DiaryUI* diary = DiaryUI::Instance.Get();
+    if (!diary) return;
+    if (ExplainUI* page = ExplainUI::Instance.Get(); page && page->gameObject()->activeInHierarchy())
+        page->QuitExplain();
+    diary->Open();
+    hints->Ask();
+}
+
 void OpenMenu::Back() {
     // The topmost thing closes first: the pad, the menu (its questions
     // first), the diary's page and the windows of the upper bar, the
@@ -225,6 +249,10 @@ void OpenMenu::Back() {
     }
     if (MenuOpen()) {
         changeActive();
+        return;
+    }
+    if (HintView* hints = HintView::Current(); hints && hints->Showing()) {
+        hints->Back();
         return;
     }
     if (ExplainUI* page = ExplainUI::Instance.Get(); page && page->gameObject()->activeInHierarchy()) {

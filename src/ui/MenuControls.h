@@ -76,6 +76,9 @@ public:
     void Update() override;
     void changeActive();
     void Back();
+    // The desktop's hint key (H): opens the notebook on the room's hint, or
+    // asks again while a hint shows.
+    void AskHint();
 
 private:
     bool MenuOpen() const;

@@ -2,7 +2,8 @@
 # The layer check on small trees: an include against the order is refused
 # with the file, the line and both layers; a file in no layer, a layer without
 # its folder, a line naming anything but a folder and a test folder that
-# mirrors no layer are refused.
+# mirrors no layer are refused, and so are the engine's private headers and
+# SDL's included where they may not be.
 # Usage: bash check_layers.sh <darkrooms> <source-dir>
 set -euo pipefail
 src=$2
@@ -51,6 +52,25 @@ root=$(tree tools "$order" 'low/A.h=')
 mkdir -p "$root/tools/art"
 echo '#include "low/A.h"' >"$root/tools/art/main.cpp"
 expect 1 "tools/art/main.cpp:1: includes low/A.h: the asset tools link the engine alone" "$root"
+
+# The engine's private headers and SDL's: refused from the game's layers and
+# from the engine outside its SDL folder; main.cpp and the engine may use them.
+while IFS='|' read -r name want text entry; do
+    expect "$want" "$text" "$(tree "private_$name" "$order" 'low/A.h=' 'high/H.h=' 'platform/sdl/Back.h=' \
+        'platform/SceneLoader.h=' 'platform/RoutineScheduler.h=' 'platform/EngineInternal.h=' 'platform/Engine.h=' \
+        "$entry")"
+done <<'CASES'
+sdl|1|src/low/B.cpp:1: includes platform/sdl/Back.h, one of the engine's private headers|low/B.cpp=#include "platform/sdl/Back.h"\n
+loader|1|src/low/B.cpp:2: includes platform/SceneLoader.h, one of the engine's private|low/B.cpp=#include "platform/Engine.h"\n#include "platform/SceneLoader.h"\n
+routines|1|src/high/B.h:1: includes platform/RoutineScheduler.h, one of the engine's private|high/B.h=#include "platform/RoutineScheduler.h"\n
+internal|1|src/low/B.cpp:1: includes platform/EngineInternal.h|low/B.cpp=#include "platform/EngineInternal.h"\n
+public|0|keep the order|low/B.cpp=#include "platform/Engine.h"\n
+main|0|keep the order|main.cpp=#include "platform/sdl/Back.h"\n#include "platform/SceneLoader.h"\n
+engine|0|keep the order|platform/Scenes.cpp=#include "platform/SceneLoader.h"\n#include "platform/EngineInternal.h"\n
+sdlgame|1|src/high/B.cpp:1: includes <SDL.h>: SDL is reached only from src/platform/sdl/|high/B.cpp=#include <SDL.h>\n
+sdlengine|1|src/platform/Locale.cpp:1: includes <SDL_image.h>: SDL is reached only|platform/Locale.cpp=#include <SDL_image.h>\n
+sdlbackend|0|keep the order|platform/sdl/Back.cpp=#include <SDL.h>\n#include <SDL_mixer.h>\n
+CASES
 
 # And the game's own tree keeps its order.
 expect 0 "keep the order" "$src"

@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
-# The test room, headless: the stick dragged right for a second (and, in a
-# second run, the Right key held for a second) walks the child right, then a
+# The test room, headless: the stick dragged right for half a second (and, in
+# a second run, the Right key held for half a second) walks the child right, then a
 # tap on the floor walks it node by node to the tapped node.
 # Usage: bash movement_testroom.sh <darkrooms> <source-dir>
 set -euo pipefail
@@ -22,13 +22,13 @@ cat >"$tmp/stick.txt" <<'REPLAY'
 0.50 touch 0 down 160 160
 0.55 touch 0 move 200 160
 0.60 touch 0 move 260 160
-1.60 touch 0 up
+1.10 touch 0 up
 2.00 touch 0 down 512 424
 2.05 touch 0 up
 REPLAY
 cat >"$tmp/keys.txt" <<'REPLAY'
 0.55 key down Right
-1.55 key up Right
+1.05 key up Right
 2.00 touch 0 down 512 424
 2.05 touch 0 up
 REPLAY
@@ -54,7 +54,8 @@ read -r -a nodes <<<"${path#*: }"
 first=${nodes[0]}
 col=$(cut -d_ -f2 <<<"$first")
 row=$(cut -d_ -f3 <<<"$first")
-# A second at two units a second moves four columns (half a unit each) right.
+# Half a second at the child's four units a second moves four columns (half a
+# unit each) right.
 [[ $row -eq 5 && $col -ge 18 && $col -le 20 ]] || fail "the stick did not walk the child right: path starts at $first"
 prev_c=$col; prev_r=$row
 for n in "${nodes[@]:1}"; do

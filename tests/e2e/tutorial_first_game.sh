@@ -34,4 +34,14 @@ run start_to_room.txt --screenshot "1.1:$tmp/bright_start.png" --screenshot "3:$
 [[ $(matches "$tmp/bright_end.png" "${stick[@]}") -gt 1000 ]] || fail "the stick is hidden on the second start"
 [[ $(matches "$tmp/bright_end.png" "${words[@]}") -lt 200 ]] || fail "the tutorial words show on the second start"
 [[ $(plain TutoData.json) == "$tuto" ]] || fail "the second start changed the tutorial flag"
-echo "ok: tutorial on the first game, bright fade on the next"
+# 3. Another first game: a finger on the stick's faint picture under the words
+# drags it right; the picture's knob goes with the finger and comes back.
+rm -rf "$data"
+run tutorial_stick_drag.txt --screenshot "9.7:$tmp/still.png" --screenshot "10.6:$tmp/dragged.png" \
+    --screenshot "11.8:$tmp/let_go.png"
+right=(204 524 72 72)  # beside the stick's centre (160, 560), toward the finger
+[[ $(bright "$tmp/dragged.png" "${right[@]}") -gt $(($(bright "$tmp/still.png" "${right[@]}") + 40)) ]] ||
+    fail "the stick's knob does not follow the finger under the tutorial's words"
+[[ $(bright "$tmp/let_go.png" "${right[@]}") -lt $(($(bright "$tmp/still.png" "${right[@]}") + 20)) ]] ||
+    fail "the stick's knob stays out after the finger let go"
+echo "ok: tutorial on the first game, bright fade on the next, the stick's knob under the words"

@@ -32,6 +32,7 @@
 #include "platform/ui/Image.h"
 #include "platform/ui/InputField.h"
 #include "platform/ui/Text.h"
+#include "support/SteerHand.h"
 #include "ui/ActUI.h"
 
 namespace ep1 {
@@ -249,6 +250,7 @@ protected:
     bool BoxShows() { return box->NowView; }
     // The cursor touches spot i: its text starts printing.
     void Touch(int i) {
+        SteerHand(cursor);
         SpotView(i)->OnTriggerEnter2D(cursor);
         Frames(1);
         Settle();

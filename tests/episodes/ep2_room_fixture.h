@@ -30,6 +30,7 @@
 #include "platform/Physics2D.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Text.h"
+#include "support/SteerHand.h"
 #include "ui/ActUI.h"
 
 namespace ep2 {
@@ -158,6 +159,7 @@ struct Ep2Room {
             ADD_FAILURE() << "spot " << spot << " is not there to touch";
             return;
         }
+        SteerHand(cursor);
         Spot(spot)->OnTriggerEnter2D(cursor);
     }
     // Prints spot k's text: the action button does it for the current spot

@@ -104,9 +104,11 @@ TEST_F(GuestTableRoom, TheDateFigure) {
         size_t entered;  // 0: erased
         bool closed;
     };
-    for (const Case& c : {Case{{3, 5, 6, 4, 7, 3}, 6, true}, Case{{7, 4, 6, 5, 3, 7}, 6, true},
-                          Case{{3, 5, 6, 4, 7}, 5, false}, Case{{3, 4}, 0, false}, Case{{3, 3}, 0, false},
-                          Case{{3, 5, 3}, 0, false}, Case{{3, 5, 6, 4, 7, 5}, 0, false}}) {
+    // Pressing on again over the date just joined keeps the figure (a player reading on must not lose it).
+    for (const Case& c :
+         {Case{{3, 5, 6, 4, 7, 3}, 6, true}, Case{{7, 4, 6, 5, 3, 7}, 6, true},
+          Case{{3, 5, 6, 4, 7}, 5, false}, Case{{3, 4}, 0, false}, Case{{3, 3}, 1, false},
+          Case{{3, 3, 5, 5, 6}, 3, false}, Case{{3, 5, 3}, 0, false}, Case{{3, 5, 6, 4, 7, 5}, 0, false}}) {
         SCOPED_TRACE(testing::PrintToString(c.dates));
         ResetFigure();
         OpenCalendar();

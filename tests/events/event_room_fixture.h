@@ -32,6 +32,7 @@
 #include "platform/ui/Image.h"
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/Text.h"
+#include "support/SteerHand.h"
 #include "ui/ActUI.h"
 
 namespace event_room {
@@ -141,7 +142,10 @@ protected:
     void Press() { Obj("UI/ActUI/Action")->GetComponent<TextButton>()->SetText(); }
     void Quit() { Obj("UI/ActUI/Quit")->GetComponent<QuitButton>()->ExitEvent(); }
     void Click(const std::string& path) { Obj(path)->GetComponent<engine::Button>()->Press(); }
-    void Touch(int spot) { Spot(spot)->OnTriggerEnter2D(cursor); }
+    void Touch(int spot) {
+        SteerHand(cursor);
+        Spot(spot)->OnTriggerEnter2D(cursor);
+    }
     bool PanelOpen() { return Active("EventUI/Panel"); }
     // Prints every sentence of the shown text whole.
     void Complete() {

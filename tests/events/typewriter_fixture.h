@@ -18,6 +18,7 @@
 #include "platform/render/ParticleEmitter.h"
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/Text.h"
+#include "support/SteerHand.h"
 #include "text/TextMgr.h"
 
 namespace typewriter_test {
@@ -111,6 +112,7 @@ protected:
         box->SettingTxt();
     }
     void Touch(ForEventView* spot, engine::Collider2D* by = nullptr) {
+        SteerHand(by ? by : cursor);
         spot->OnTriggerEnter2D(by ? by : cursor);
     }
     void Run(double seconds) {

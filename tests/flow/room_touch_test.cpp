@@ -138,6 +138,22 @@ TEST_P(RoomTouch, EverySpotAnswersATapOnWhatItDraws) {
     EXPECT_GT(tapped, 10) << "the room's objects showed too few spots to tap";
 }
 
+// A picture opens silent: its text waits for a spot to be touched (or the
+// action button), whatever spot lies under the hand where it starts.
+TEST_P(RoomTouch, APictureOpensWithItsTextUnprinted) {
+    int opened = 0;
+    for (auto& ref : mgr->nearEvents) {
+        NearEvent* e = ref.Get();
+        if (!e || e->nonText || !e->gameObject()->activeInHierarchy() || !Open(e)) continue;
+        env.Frames(20);
+        ++opened;
+        EXPECT_FALSE(box->NowView) << e->gameObject()->Path() << " opened with its text printing";
+        mgr->ExitEvent();
+        env.Frames(2);
+    }
+    EXPECT_GT(opened, 5);
+}
+
 TEST_P(RoomTouch, ATapOnTheTextBoxMovesTheTextOn) {
     int moved = 0;
     for (auto& ref : mgr->nearEvents) {

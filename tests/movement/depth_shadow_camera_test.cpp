@@ -161,7 +161,7 @@ TEST(OrthographicOverride, LensIsThePixelPerfectSizeWhateverTheScreen) {
         e.Frame(1.0 / 60);
         EXPECT_FLOAT_EQ(rig->lensOrthographicSize, 5.625f) << c.w << " x " << c.h;
         EXPECT_FLOAT_EQ(low->lensOrthographicSize, 3.f);  // not the live one
-        e.SetScreenSize(c.resizedW, c.resizedH);
+        e.display().SetScreenSize(c.resizedW, c.resizedH);
         e.Frame(1.0 / 60);
         EXPECT_FLOAT_EQ(rig->lensOrthographicSize, 5.625f)
             << "resized to " << c.resizedW << " x " << c.resizedH;

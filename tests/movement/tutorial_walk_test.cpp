@@ -28,7 +28,6 @@ using nlohmann::json;
                                                           &typeid(engine::Button), &typeid(engine::Animator)};
 
 constexpr double kFrame = 1.0 / 60;
-constexpr float kStep = 2.f / 60;  // one frame's walk at MoveSpeed 2
 
 json Rect() {
     return {{"type", "RectTransform"}};
@@ -70,9 +69,11 @@ protected:
         overlay = OnlyTxtUI::Instance.Get();
         joystick = env.engine->FindByPath("Screen/Joystick");
         ASSERT_TRUE(character && tutorial && overlay && joystick && BlindAnimation::Instance);
-        ASSERT_FLOAT_EQ(character->MoveSpeed, 2.f);
+        ASSERT_GT(character->MoveSpeed, 0.f) << "the character template walks";
+        kStep = character->MoveSpeed / 60;
     }
     engine::Vector2 Pos() const { return character->transform().position().xy(); }
+    float kStep = 0;  // one frame's walk at the template's speed
 };
 
 TEST_F(TutorialWalk, CreatedFacingDownAndStill) {
@@ -87,9 +88,8 @@ TEST_F(TutorialWalk, WalksDownLeftRightUpAndEndsNearTheStartFacingUp) {
     struct Leg {
         engine::Vector2 dir;
         double seconds;
-        float distance;  // at MoveSpeed 2
     };
-    const Leg legs[] = {{{0, -1}, 1.5, 3}, {{-1, 0}, 1.0, 2}, {{1, 0}, 1.0, 2}, {{0, 1}, 1.5, 3}};
+    const Leg legs[] = {{{0, -1}, 1.5}, {{-1, 0}, 1.0}, {{1, 0}, 1.0}, {{0, 1}, 1.5}};
 
     const engine::Vector2 start = Pos();
     const double t0 = env.engine->time();
@@ -133,7 +133,7 @@ TEST_F(TutorialWalk, WalksDownLeftRightUpAndEndsNearTheStartFacingUp) {
     ASSERT_EQ(travelled.size(), 4u);
     for (size_t k = 0; k < 4; ++k) {
         const float d = std::abs(travelled[k].x) + std::abs(travelled[k].y);
-        EXPECT_NEAR(d, legs[k].distance, 3 * kStep) << "leg " << k;
+        EXPECT_NEAR(d, character->MoveSpeed * legs[k].seconds, 3 * kStep) << "leg " << k;
     }
     EXPECT_LT(engine::Vector2::Distance(Pos(), start), 4 * kStep) << "back near where it started";
     EXPECT_EQ(character->MyDirect, DIRECTION::BACKWARD);

@@ -108,7 +108,7 @@ TEST_F(GameAnimation, CharacterWalksAndStandsWithItsSprites) {
 
     anim->SetBool("isMoving", true);
     anim->Play("Left");
-    Frames(16);  // 16/60 s at 8 frames a second: the third frame
+    Frames(11);  // 11/60 s at 12 frames a second: the third frame
     EXPECT_EQ(renderer->sprite.name(), "characters/player_left_2");
     anim->SetBool("isMoving", false);
     anim->Stop();
@@ -128,7 +128,7 @@ TEST_F(GameAnimation, ScriptsMayDriveAnAnimatorBeforeItsObjectWasEverActive) {
     EXPECT_TRUE(anim->GetBool("isMoving"));
     EXPECT_TRUE(anim->Play("Right"));
     player->SetActive(true);
-    Frames(16);
+    Frames(11);
     EXPECT_EQ(anim->currentState(), "Right");
     EXPECT_EQ(player->GetComponent<SpriteRenderer>()->sprite.name(), "characters/player_right_2");
 }

@@ -61,7 +61,7 @@ TEST(CameraPoints, ConvertBetweenScreenViewportAndWorld) {
     };
     for (const Case& c : cases) {
         Engine e(render_test::ProjectConfig());
-        e.SetScreenSize(c.screenW, c.screenH);
+        e.display().SetScreenSize(c.screenW, c.screenH);
         Camera* cam = MakeMainCamera(e, c.camera, c.size);
         ExpectNear(cam->ScreenToWorldPoint(c.screen), c.world, std::string(c.what) + ": screen to world");
         ExpectNear(cam->ViewportToWorldPoint(c.viewport), c.world,
@@ -74,7 +74,7 @@ TEST(CameraPoints, ConvertBetweenScreenViewportAndWorld) {
 
 TEST(CameraPoints, ViewSizeFollowsTheScreenAspect) {
     Engine e(render_test::ProjectConfig());
-    e.SetScreenSize(1280, 720);
+    e.display().SetScreenSize(1280, 720);
     Camera* cam = MakeMainCamera(e, {0, 0, -10});
     EXPECT_FLOAT_EQ(cam->viewSize().x, 20);
     EXPECT_FLOAT_EQ(cam->viewSize().y, 11.25f);
@@ -137,7 +137,7 @@ TEST(PixelPerfect, AppliesItsSizeWhenNoRigDrivesTheCamera) {
 class FollowRig : public ::testing::Test {
 protected:
     void SetUp() override {
-        e.SetScreenSize(1280, 720);
+        e.display().SetScreenSize(1280, 720);
         cam = MakeMainCamera(e, {0, 0, -10});
         target = e.CreateObject("Player");
         rig = e.CreateObject("VCam")->AddComponent<FollowCamera>();
@@ -199,7 +199,7 @@ TEST_F(FollowRig, DampingClosesTheDistanceGraduallyAtAnyFrameRate) {
     EXPECT_LT(x60, 7.0f);
 
     Engine e2(render_test::ProjectConfig());
-    e2.SetScreenSize(1280, 720);
+    e2.display().SetScreenSize(1280, 720);
     Camera* cam2 = MakeMainCamera(e2, {0, 0, -10});
     auto* t2 = e2.CreateObject("Player");
     auto* rig2 = e2.CreateObject("VCam")->AddComponent<FollowCamera>();

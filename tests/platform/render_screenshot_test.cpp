@@ -151,8 +151,8 @@ TEST_F(HeadlessFrame, ALetterboxedOutputHasBlackBarsAndScreenSizeOfTheGameArea) 
     AddSprite("red", {0, 0, 0});
     auto shot = Shot("letterbox.png");
     ASSERT_TRUE(shot);
-    EXPECT_EQ(engine.screenWidth(), 960);
-    EXPECT_EQ(engine.screenHeight(), 540);
+    EXPECT_EQ(engine.display().screenWidth(), 960);
+    EXPECT_EQ(engine.display().screenHeight(), 540);
     EXPECT_EQ(At(shot.get(), 10, 300), kBlack);
     EXPECT_EQ(At(shot.get(), 500, 15), kBlack);
     EXPECT_EQ(At(shot.get(), 25, 300), kBackground);

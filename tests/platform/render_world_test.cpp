@@ -18,7 +18,7 @@ namespace {
 class World : public ::testing::Test {
 protected:
     void SetUp() override {
-        e.SetScreenSize(1280, 720);
+        e.display().SetScreenSize(1280, 720);
         auto* cam = e.CreateObject("Main Camera");
         cam->tag = "MainCamera";
         cam->transform.localPosition = {0, 0, -10};

@@ -77,7 +77,7 @@ TEST_F(UIDraw, TextSizeGrowsWithTheCanvasScale) {
     EXPECT_EQ(ops[0].style.alignment, TextAnchor::LowerRight);
     EXPECT_FALSE(ops[0].style.wrap);
     EXPECT_EQ(ops[0].style.color, (Color{0, 1, 0, 1}));
-    e.SetScreenSize(1920, 1080);
+    e.display().SetScreenSize(1920, 1080);
     Drawn();
     EXPECT_EQ(ops[0].style.size, 24);
 }

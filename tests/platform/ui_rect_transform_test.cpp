@@ -117,7 +117,7 @@ TEST_F(RectLayout, CanvasScaleIsTheWholeFactorThatFitsTheReference) {
     auto* canvas = MakeCanvas("Canvas")->GetComponent<Canvas>();
     auto* full = MakeRect(canvas->gameObject(), "Full", {0, 0}, {1, 1}, {0, 0}, {0, 0});
     for (const auto& c : cases) {
-        e.SetScreenSize(c.w, c.h);
+        e.display().SetScreenSize(c.w, c.h);
         canvas->scaleFactor = c.explicitFactor;
         std::string label = std::to_string(c.w) + "x" + std::to_string(c.h);
         EXPECT_FLOAT_EQ(canvas->ScaleFactor(), c.want) << label;
@@ -229,7 +229,7 @@ TEST_F(TransformMirror, ScreenResizeRelaysStretchedRects) {
     auto* canvas = MakeCanvas("Canvas");
     auto* bar = MakeRect(canvas, "Bar", {0, 1}, {1, 1}, {0, 0}, {0, 10}, {0.5f, 1});
     ExpectRect(bar->ScreenRect(), {0, 680, 1280, 40}, "720p");
-    e.SetScreenSize(1920, 1080);
+    e.display().SetScreenSize(1920, 1080);
     ExpectRect(bar->ScreenRect(), {0, 1020, 1920, 60}, "1080p");
 }
 

@@ -80,7 +80,7 @@ TEST_F(InterfacePicture, SameBlendedInTheTargetAsOnTheScreen) {
     // comparison below would compare one path with itself).
     LayoutOnly layout;
     engine::OverlayRecorder recorder(layout);
-    env.engine->SetScreenSize(1280, 720);
+    env.engine->display().SetScreenSize(1280, 720);
     engine::DrawOverlayPasses(*env.engine, recorder);
     size_t texts = 0;
     for (const auto& c : recorder) texts += c.kind == engine::OverlayCommand::Kind::Text;

@@ -24,7 +24,8 @@ expect "progress" "$(progress | cut -d' ' -f1-17)" \
     "0=3 1=2 2=1 3=2 4=2 5=2 6=2 7=3 8=2 9=3 10=0 11=0 12=0 13=1 14=1 15=0 16=1"
 # Scissors, box key and shovel were used up, and the ship's key in the drawer.
 expect "items" "$(items)" ""
-expect "diary" "$(diary)" "0 1 8 9 10 12 15 16 18 19 20 21 22 23 24 25 27 28 29 30 31 32"
+# The diary holds the plant as it was seen, cleared and dug (the wristband) on the way.
+expect "diary" "$(diary)" "0 1 2 3 4 8 9 10 12 15 16 18 19 20 21 22 23 24 25 27 28 29 30 31 32"
 # The door's yes asked for scene 3. The place stays 0 until the upstairs room
 # has greeted the player (then it is 2).
 if grep -q 'scenes/Episode2.json: cannot open' "$tmp/log.txt"; then

@@ -3,7 +3,7 @@
 # folder $tmp (kept with KEEP=1) with the save folder $data and the log $log;
 # play SEGMENT [ARGS...] (a headless run of tests/fixtures/replays/SEGMENT.txt
 # with the screenshots of SEGMENT.shots in $tmp/SEGMENT/, which must end
-# with 0 and a clean log); fail, expect; the save readers progress, item and
+# with 0 and a clean log, every walk ending where its "# walked" line says); fail, expect; the save readers progress, item and
 # known; near and mean (pixels of a screenshot region); and start_from, which
 # seals the saves of a player who has done the given upstairs steps.
 game=$1
@@ -14,6 +14,8 @@ data=$tmp/data
 log=$tmp/log.txt
 # shellcheck source=../e2e/savefiles.bash
 source "$src/tests/e2e/savefiles.bash"
+# shellcheck source=walked.bash
+source "$src/tests/walkthrough/walked.bash"
 probe=$(dirname "$game")/tool_shotprobe
 [[ -x $probe ]] || { echo "FAIL: no $probe (build the tool_shotprobe target)"; exit 1; }
 replays=$src/tests/fixtures/replays
@@ -35,6 +37,8 @@ play() {
         --log "$log" "${args[@]}" "$@" >"$tmp/out.txt" 2>&1 || status=$?
     [[ $status -eq 0 ]] || { cat "$tmp/out.txt"; fail "$name: darkrooms exited with $status"; }
     if grep -q '^error' "$log"; then fail "$name: errors in the log"; fi
+    # Every walk ended where the writer says it does.
+    walked_as_written "$replays/$name.txt" "$log" >/dev/null || fail "$name: $(walked_as_written "$replays/$name.txt" "$log")"
 }
 # "key:progress " of every episode-2 record with progress, in key order.
 progress() {

@@ -3,7 +3,8 @@
 # texts printed at the "instant" speed, only the screenshots' frames drawn,
 # walk REPLAY [ARGS...] (a headless run from the logo, screenshots taken at
 # the replay's "# screenshot T NAME" lines into $shots/NAME.png, errors in
-# the log fail it except a missing episode-2 scene; every "# check T STEP
+# the log fail it except a missing episode-2 scene; every walk must end where
+# its "# walked X Y" line says; every "# check T STEP
 # key=progress ..." line, the saves of the pause after a step, must hold
 # what that step did), and the progress,
 # items and diary entries read from the saves.
@@ -16,6 +17,8 @@ shots=$tmp/shots
 mkdir -p "$shots"
 # shellcheck source=../e2e/savefiles.bash
 source "$src/tests/e2e/savefiles.bash"
+# shellcheck source=walked.bash
+source "$src/tests/walkthrough/walked.bash"
 probe=$(dirname "$game")/tool_shotprobe
 [[ -x $probe ]] || { echo "FAIL: no $probe (build the tool_shotprobe target)"; exit 1; }
 replays=$src/tests/fixtures/replays
@@ -40,7 +43,9 @@ walk() {
     if grep '^error' "$tmp/log.txt" | grep -v 'scenes/Episode2.json: cannot open' | grep -q .; then
         fail "errors in the log"
     fi
-    # Every step did what it says, or the walk drifted there.
+    # Every walk ended where its writer says, and every step did what it
+    # says, or the walk drifted there.
+    walked_as_written "$replay" "$tmp/log.txt" >/dev/null || fail "$(walked_as_written "$replay" "$tmp/log.txt")"
     local keep=$data
     while read -r _ _ t name want; do
         data=$tmp/steps/$name

@@ -3,7 +3,8 @@
 # whole_game.txt, written by scripts/make_whole_game_walk.py), on a data
 # folder that does not exist yet: the logo, the title's language tapped, the
 # tutorial, the text speed set to instant in the options, every step of the
-# guest room, its door, the arrival upstairs, every step there, the bed and
+# guest room (the ship's little key opening the stuck drawer among them; each
+# step's saves at the pause after it hold what it did), its door, the arrival upstairs, every step there, the bed and
 # the closing text and the end card. The saves are read as two pauses wrote
 # them (before the door, before the bed); at the end the closing text was on
 # screen, no save was left at the card, a tap there went back to the title,
@@ -26,17 +27,22 @@ args=()
 while read -r t name; do args+=(--copy-data "$t:$tmp/saves/$name"); done <"$replays/whole_game.saves"
 card_at=$(sed -n 's/^\([0-9.]*\) end_card$/\1/p' "$replays/whole_game.shots")
 args+=(--copy-data "$card_at:$tmp/saves/at_the_card")
+mapfile -t -O "${#args[@]}" args < <(check_copies "$replays/whole_game.txt" "$tmp/steps")
 play whole_game "${args[@]}"
 s=$tmp/whole_game
 ended=$data
+# Every step did what it says, or the walk drifted there.
+steps_did_what_they_say "$replays/whole_game.txt" "$tmp/steps" >/dev/null ||
+    fail "$(steps_did_what_they_say "$replays/whole_game.txt" "$tmp/steps")"
 
-# Before the door: the guest room done, its door open, nothing upstairs yet.
-guest_room="0=3 1=2 2=1 3=2 4=2 5=2 6=2 7=3 8=2 9=3 10=0 11=0 12=0 13=1 14=1 15=0 16=0"
+# Before the door: the guest room done, the stuck drawer opened with the
+# ship's key, its door open, nothing upstairs yet.
+guest_room="0=3 1=2 2=1 3=2 4=2 5=2 6=2 7=3 8=2 9=3 10=0 11=0 12=0 13=1 14=1 15=0 16=1"
 data=$tmp/saves/before_the_door
 expect "the guest room before the door" "$(downstairs)" "$guest_room"
 expect "upstairs before the door" "$(progress)" ""
-expect "the items before the door" "$(owned)" "14"
-downstairs_diary="0 1 8 9 10 12 15 16 18 19 20 21 22 23 24 25 27 28 29 30"
+expect "the items before the door" "$(owned)" ""
+downstairs_diary="0 1 2 3 4 8 9 10 12 15 16 18 19 20 21 22 23 24 25 27 28 29 30 31"
 expect "the diary before the door" "$(known)" "$downstairs_diary "
 expect "the tutorial" "$(plain TutoData.json)" '{"Items":[{"MyKey":1,"isClear":true}]}'
 grep -q '"textSpeed":3' "$data/Preferences.json" || fail "the text speed instant chosen in the options is not kept"
@@ -46,7 +52,7 @@ grep -q '"textSpeed":3' "$data/Preferences.json" || fail "the text speed instant
 data=$tmp/saves/before_the_bed
 expect "the guest room before the bed" "$(downstairs)" "$guest_room"
 expect "upstairs before the bed" "$(progress)" "$AFTER_REST_PROGRESS"
-expect "the items before the bed" "$(owned)" "14"
+expect "the items before the bed" "$(owned)" ""
 expect "the matches, used" "$(item 10)" false
 expect "the wardrobe key, used" "$(item 11)" false
 expect "the diary before the bed" "$(known)" "$downstairs_diary 32 $AFTER_REST_DIARY"

@@ -9,7 +9,7 @@ bool NullBackend::Init(Engine& engine, const BackendOptions& options, std::strin
         if (error) *error = "the null backend was told to fail";
         return false;
     }
-    engine.SetScreenSize(options.windowWidth, options.windowHeight);
+    engine.display().SetScreenSize(options.windowWidth, options.windowHeight);
     return true;
 }
 

@@ -1,9 +1,5 @@
 #include "platform/app/Paths.h"
 
-#include <SDL.h>
-
-#include <memory>
-
 namespace engine::app {
 
 namespace {
@@ -22,15 +18,6 @@ std::filesystem::path DefaultAssetsDir() {
             if (HasBuildList(candidate)) return candidate.lexically_normal();
     }
     return DR_SOURCE_ASSETS;
-}
-
-std::optional<std::filesystem::path> DefaultDataDir(std::string* error) {
-    std::unique_ptr<char, decltype(&SDL_free)> path(SDL_GetPrefPath("darkrooms", "DarkRooms"), SDL_free);
-    if (!path) {
-        if (error) *error = std::string("no application data folder: ") + SDL_GetError();
-        return std::nullopt;
-    }
-    return std::filesystem::path(path.get());
 }
 
 }  // namespace engine::app

@@ -36,7 +36,8 @@ class UndrawnPainter final : public Painter {
 public:
     explicit UndrawnPainter(const Engine& engine) : engine_(engine) {}
     Vector2 OutputSize() const override {
-        return {static_cast<float>(engine_.screenWidth()), static_cast<float>(engine_.screenHeight())};
+        return {static_cast<float>(engine_.display().screenWidth()),
+                static_cast<float>(engine_.display().screenHeight())};
     }
     void FillRect(Rect, Color) override {}
     void DrawSprite(const Sprite&, Rect, Color, bool, bool) override {}

@@ -29,8 +29,9 @@ Camera* Camera::Rendering() {
 
 float Camera::aspect() const {
     const Engine& e = engine();
-    return e.screenHeight() > 0 ? static_cast<float>(e.screenWidth()) / static_cast<float>(e.screenHeight())
-                                : 1.f;
+    return e.display().screenHeight() > 0 ? static_cast<float>(e.display().screenWidth()) /
+                                                static_cast<float>(e.display().screenHeight())
+                                          : 1.f;
 }
 
 Vector2 Camera::viewSize() const {
@@ -52,7 +53,8 @@ Vector3 Camera::WorldToViewportPoint(Vector3 w) const {
 
 Vector3 Camera::ScreenToWorldPoint(Vector3 s) const {
     const Engine& e = engine();
-    float w = static_cast<float>(e.screenWidth()), h = static_cast<float>(e.screenHeight());
+    float w = static_cast<float>(e.display().screenWidth()),
+          h = static_cast<float>(e.display().screenHeight());
     if (w <= 0 || h <= 0) return transform().position();
     return ViewportToWorldPoint({s.x / w, s.y / h, s.z});
 }
@@ -60,7 +62,8 @@ Vector3 Camera::ScreenToWorldPoint(Vector3 s) const {
 Vector3 Camera::WorldToScreenPoint(Vector3 world) const {
     const Engine& e = engine();
     Vector3 v = WorldToViewportPoint(world);
-    return {v.x * static_cast<float>(e.screenWidth()), v.y * static_cast<float>(e.screenHeight()), v.z};
+    return {v.x * static_cast<float>(e.display().screenWidth()),
+            v.y * static_cast<float>(e.display().screenHeight()), v.z};
 }
 
 ENGINE_REGISTER(

@@ -1,77 +1,14 @@
 #include "platform/render/Sprite.h"
 
-#include <SDL_image.h>
-
-#include <cerrno>
-#include <cstdint>
-#include <cstring>
 #include <fstream>
 #include <map>
 #include <nlohmann/json.hpp>
 #include <sstream>
 
 #include "platform/Engine.h"
-#include "platform/Log.h"
+#include "platform/sdl/PictureFile.h"
 
 namespace engine {
-
-class SpritePicture {
-public:
-    explicit SpritePicture(std::string file) : file_(std::move(file)) {}
-    ~SpritePicture() {
-        if (pixels_) SDL_FreeSurface(pixels_);
-    }
-    SpritePicture(const SpritePicture&) = delete;
-    SpritePicture& operator=(const SpritePicture&) = delete;
-
-    // Reads the picture's size from its header: a PNG opens with its
-    // signature and then the IHDR chunk, whose first two fields are the width
-    // and the height (big-endian).
-    bool ReadSize(int* width, int* height, std::string* why) const {
-        std::ifstream in(file_, std::ios::binary);
-        if (!in) {
-            *why = std::strerror(errno);
-            return false;
-        }
-        unsigned char head[24] = {};
-        in.read(reinterpret_cast<char*>(head), sizeof head);
-        SDL_RWops* view = SDL_RWFromConstMem(head, static_cast<int>(in.gcount()));
-        bool ok = in.gcount() == sizeof head && view && IMG_isPNG(view) != 0 &&
-                  std::memcmp(head + 12, "IHDR", 4) == 0;
-        if (view) SDL_RWclose(view);
-        auto be32 = [&](int at) {
-            return std::uint32_t{head[at]} << 24 | std::uint32_t{head[at + 1]} << 16 |
-                   std::uint32_t{head[at + 2]} << 8 | std::uint32_t{head[at + 3]};
-        };
-        const std::uint32_t w = be32(16), h = be32(20);
-        if (!ok || w == 0 || h == 0 || w > 1u << 20 || h > 1u << 20) {
-            *why = "not a PNG picture";
-            return false;
-        }
-        *width = static_cast<int>(w);
-        *height = static_cast<int>(h);
-        return true;
-    }
-
-    SDL_Surface* Pixels() {
-        if (pixels_ || failed_) return pixels_;
-        pixels_ = IMG_Load(file_.c_str());
-        if (!pixels_) {
-            failed_ = true;
-            Log::Error("cannot read " + file_ + ": " + IMG_GetError());
-        }
-        return pixels_;
-    }
-
-private:
-    std::string file_;
-    SDL_Surface* pixels_ = nullptr;
-    bool failed_ = false;
-};
-
-void* SpritePixels(const SpriteData& sprite) {
-    return sprite.picture ? sprite.picture->Pixels() : nullptr;
-}
 
 namespace {
 // Empty until a folder is set: the sprites then come from the running engine's assets.
@@ -89,15 +26,18 @@ std::map<std::string, std::shared_ptr<const SpriteData>>& Cache() {
     static std::map<std::string, std::shared_ptr<const SpriteData>> c;
     return c;
 }
-// The pictures by file, with their sizes and their sidecar JSON, read once
-// for all the frames of a sheet.
+// The pictures by file, with their sidecar JSON, read once for all the
+// frames of a sheet.
 struct PictureEntry {
-    std::shared_ptr<SpritePicture> picture;
-    int width = 0, height = 0;
+    std::shared_ptr<PictureFile> picture;
     bool hasSidecar = false;
     nlohmann::json sidecar;
     std::string sidecarError;  // the sidecar is there but does not read as JSON
 };
+std::map<std::string, PictureEntry>& Pictures() {
+    static std::map<std::string, PictureEntry> p;
+    return p;
+}
 
 // The sidecar beside a picture, when there is one.
 void ReadSidecar(const std::string& meta, PictureEntry& entry) {
@@ -112,10 +52,6 @@ void ReadSidecar(const std::string& meta, PictureEntry& entry) {
         entry.sidecarError = meta + ": not valid JSON: " + e.what();
     }
 }
-std::map<std::string, PictureEntry>& Pictures() {
-    static std::map<std::string, PictureEntry> p;
-    return p;
-}
 
 bool ReadRect(const nlohmann::json& j, Rect& r) {
     if (!j.is_array() || j.size() != 4) return false;
@@ -125,6 +61,10 @@ bool ReadRect(const nlohmann::json& j, Rect& r) {
     return true;
 }
 }  // namespace
+
+void* SpritePixels(const SpriteData& sprite) {
+    return sprite.picture ? PicturePixels(*sprite.picture) : nullptr;
+}
 
 const std::string& Sprite::name() const {
     static const std::string empty;
@@ -185,20 +125,19 @@ Sprite LoadSprite(std::string_view nameView, std::string* error) {
     data->file = png;
     auto& entry = Pictures()[png];
     if (!entry.picture) {
-        auto picture = std::make_shared<SpritePicture>(png);
         std::string why;
-        if (!picture->ReadSize(&entry.width, &entry.height, &why)) {
+        entry.picture = OpenPicture(png, &why);
+        if (!entry.picture) {
             Pictures().erase(png);
             return fail("sprite \"" + name + "\": cannot read " + png + ": " + why);
         }
-        entry.picture = std::move(picture);
         ReadSidecar(meta, entry);
     }
     data->picture = entry.picture;
-    data->pictureWidth = entry.width;
-    data->pictureHeight = entry.height;
-    const float pw = static_cast<float>(entry.width), ph = static_cast<float>(entry.height);
-    data->rect = {0, 0, pw, ph};
+    auto [w, h] = PictureSize(*entry.picture);
+    data->pictureWidth = w;
+    data->pictureHeight = h;
+    data->rect = {0, 0, static_cast<float>(w), static_cast<float>(h)};
     if (entry.hasSidecar) {
         if (!entry.sidecarError.empty()) return fail(entry.sidecarError);
         const nlohmann::json& j = entry.sidecar;
@@ -224,8 +163,8 @@ Sprite LoadSprite(std::string_view nameView, std::string* error) {
         return fail("sprite \"" + name + "\": " + meta + " is missing, so there is no frame \"" + frame +
                     "\"");
     }
-    if (data->rect.x < 0 || data->rect.y < 0 || data->rect.x + data->rect.width > pw ||
-        data->rect.y + data->rect.height > ph)
+    if (data->rect.x < 0 || data->rect.y < 0 || data->rect.x + data->rect.width > static_cast<float>(w) ||
+        data->rect.y + data->rect.height > static_cast<float>(h))
         return fail(meta + ": the rect of \"" + name + "\" lies outside the picture");
     Cache()[name] = data;
     return Sprite(std::move(data));

@@ -18,8 +18,8 @@
 
 namespace engine {
 
-// The picture file behind a sprite, shared by a sheet's frames (Sprite.cpp).
-class SpritePicture;
+// The picture file behind a sprite, shared by a sheet's frames (sdl/PictureFile.h).
+class PictureFile;
 
 struct SpriteData {
     std::string name;
@@ -27,7 +27,7 @@ struct SpriteData {
     Rect rect{};                // pixels within the PNG, origin top-left
     Vector2 pivot{0.5f, 0.5f};  // 0..1 of the rect, from its bottom-left
     float pixelsPerUnit = 16;
-    std::shared_ptr<SpritePicture> picture;   // the PNG, shared by a sheet's frames
+    std::shared_ptr<PictureFile> picture;     // the PNG, shared by a sheet's frames
     int pictureWidth = 0, pictureHeight = 0;  // the whole PNG's size in pixels
 };
 

@@ -145,7 +145,7 @@ public:
                     if (window_) {
                         bool full = SDL_GetWindowFlags(window_) & SDL_WINDOW_FULLSCREEN_DESKTOP;
                         SDL_SetWindowFullscreen(window_, full ? 0 : SDL_WINDOW_FULLSCREEN_DESKTOP);
-                        engine.NoteFullscreen(!full);
+                        engine.display().NoteFullscreen(!full);
                     }
                     break;
                 case SdlInput::Request::Relayout:
@@ -160,7 +160,7 @@ public:
                     break;
             }
         }
-        if (auto want = engine.TakeFullscreenRequest(); want && window_) {
+        if (auto want = engine.display().TakeFullscreenRequest(); want && window_) {
             SDL_SetWindowFullscreen(window_, *want ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0);
             UpdateArea(engine);
         }
@@ -348,7 +348,7 @@ private:
         outputW_ = w;
         outputH_ = h;
         area_ = ComputeGameArea(w, h, static_cast<int>(reference_.x), static_cast<int>(reference_.y));
-        engine.SetScreenSize(area_.width, area_.height);
+        engine.display().SetScreenSize(area_.width, area_.height);
     }
 
     void DrawFrame(Engine& engine, SDL_Texture* target) {

@@ -28,7 +28,7 @@ void Button::OnDisable() {
 }
 
 void Button::Update() {
-    if (shortcut == Key::None || engine().IsMobilePlatform()) return;
+    if (shortcut == Key::None || engine().display().IsMobilePlatform()) return;
     if (engine().input().GetKeyDown(shortcut)) Press();
 }
 

@@ -15,7 +15,8 @@ Canvas::~Canvas() = default;
 float Canvas::ScaleFactor() const {
     if (scaleFactor > 0) return scaleFactor;
     if (!gameObject() || referenceResolution.x <= 0 || referenceResolution.y <= 0) return 1;
-    float w = static_cast<float>(engine().screenWidth()), h = static_cast<float>(engine().screenHeight());
+    float w = static_cast<float>(engine().display().screenWidth()),
+          h = static_cast<float>(engine().display().screenHeight());
     float fit = std::floor(std::min(w / referenceResolution.x, h / referenceResolution.y));
     return std::max(1.f, fit);
 }
@@ -27,7 +28,8 @@ Camera* Canvas::camera() const {
 }
 
 UIFrame Canvas::Frame() {
-    float w = static_cast<float>(engine().screenWidth()), h = static_cast<float>(engine().screenHeight());
+    float w = static_cast<float>(engine().display().screenWidth()),
+          h = static_cast<float>(engine().display().screenHeight());
     float s = ScaleFactor();
     UIFrame f{Rect{0, 0, w, h}, {s, s}, {w / 2, h / 2}};
     if (Camera* cam = camera(); cam && h > 0) {

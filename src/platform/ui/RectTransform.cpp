@@ -28,7 +28,9 @@ Vector2 SizeOf(const Rect& r) {
 }
 
 UIFrame ScreenFrame(const Engine& e) {
-    return {Rect{0, 0, static_cast<float>(e.screenWidth()), static_cast<float>(e.screenHeight())}, {1, 1}};
+    return {Rect{0, 0, static_cast<float>(e.display().screenWidth()),
+                 static_cast<float>(e.display().screenHeight())},
+            {1, 1}};
 }
 
 }  // namespace

@@ -1,6 +1,6 @@
-#include "platform/Locale.h"
-
 #include <SDL.h>
+
+#include "platform/Locale.h"
 
 namespace engine {
 

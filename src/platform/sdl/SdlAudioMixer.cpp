@@ -1,5 +1,3 @@
-#include "platform/audio/AudioMixer.h"
-
 #include <SDL.h>
 #include <SDL_mixer.h>
 
@@ -7,6 +5,7 @@
 
 #include "platform/Log.h"
 #include "platform/audio/AudioClip.h"
+#include "platform/audio/AudioMixer.h"
 
 namespace engine {
 

@@ -1,0 +1,171 @@
+// Both rooms over the floor the child can walk: wherever she stands, and so
+// wherever the camera follows her, no object lies under an on-screen control
+// (a tap on it would take the control instead).
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <queue>
+#include <set>
+#include <sstream>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "data/GamePlayer.h"
+#include "data/GameTestEnv.h"
+#include "data/PlayerCharacter.h"
+#include "events/EventManager.h"
+#include "events/NearEvent.h"
+#include "events/OnlyTxtUI.h"
+#include "framework/CFramework.h"
+#include "platform/Engine.h"
+#include "platform/GameObject.h"
+#include "platform/Physics2D.h"
+#include "platform/render/Camera.h"
+#include "platform/render/FollowCamera.h"
+#include "platform/ui/RectTransform.h"
+
+namespace {
+
+constexpr float kCell = 0.25f;
+
+struct RoomCase {
+    const char* name;
+    int scene;
+};
+
+bool Overlap(const engine::Rect& a, const engine::Rect& b) {
+    return a.x < b.x + b.width && b.x < a.x + a.width && a.y < b.y + b.height && b.y < a.y + a.height;
+}
+
+std::string Show(const engine::Rect& r) {
+    std::ostringstream s;
+    s << "(" << r.x << ", " << r.y << ") to (" << r.x + r.width << ", " << r.y + r.height << ")";
+    return s.str();
+}
+
+class RoomReach : public ::testing::TestWithParam<RoomCase> {
+protected:
+    void SetUp() override {
+        ASSERT_TRUE(env.engine->LoadSceneNow(0));
+        env.Frames(2);
+        player = GameFramework::g_kFramework().GetMainPlayer();
+        ASSERT_NE(player, nullptr);
+        player->tuToClear = true;  // the room, not the tutorial walk
+        ASSERT_TRUE(env.engine->LoadSceneNow(GetParam().scene));
+        env.Frames(90);
+        for (int i = 0; i < 200 && OnlyTxtUI::Instance && OnlyTxtUI::Instance->nowView(); ++i) {
+            OnlyTxtUI::Instance->GoToNext();
+            env.Frames(2);
+        }
+        mgr = EventManager::Instance.Get();
+        ASSERT_NE(mgr, nullptr);
+        ASSERT_TRUE(player->InPlayer);
+        child = player->InPlayer->gameObject();
+        feet = child->GetComponent<engine::BoxCollider2D>();
+        ASSERT_NE(feet, nullptr);
+    }
+
+    // Where the child can stand: every cell her feet fit in that she can walk
+    // to from where the room put her.
+    std::vector<engine::Vector2> Floor() const {
+        const engine::Vector2 start = child->transform.position().xy();
+        const engine::Rect foot = feet->Bounds();
+        const auto solids = env.engine->physics2D().SolidsIn(
+            {foot.x - 40, foot.y - 40, foot.width + 80, foot.height + 80}, child);
+        auto fits = [&](int x, int y) {
+            engine::Rect r = foot;
+            r.x += static_cast<float>(x) * kCell;
+            r.y += static_cast<float>(y) * kCell;
+            return !engine::Physics2D::OverlapsAny(r, solids);
+        };
+        std::set<std::pair<int, int>> seen{{0, 0}};
+        std::queue<std::pair<int, int>> open;
+        open.push({0, 0});
+        std::vector<engine::Vector2> out;
+        while (!open.empty()) {
+            auto [x, y] = open.front();
+            open.pop();
+            out.push_back({start.x + static_cast<float>(x) * kCell, start.y + static_cast<float>(y) * kCell});
+            const int dx[4] = {1, -1, 0, 0}, dy[4] = {0, 0, 1, -1};
+            for (int d = 0; d < 4; ++d) {
+                std::pair<int, int> n{x + dx[d], y + dy[d]};
+                if (std::abs(n.first) > 160 || std::abs(n.second) > 160 || seen.count(n) ||
+                    !fits(n.first, n.second))
+                    continue;
+                seen.insert(n);
+                open.push(n);
+            }
+        }
+        return out;
+    }
+
+    // Every object the room has, shown now or later.
+    std::vector<NearEvent*> Objects() const {
+        return mgr->gameObject()->GetComponentsInChildren<NearEvent>(true);
+    }
+
+    GameTestEnv env;
+    GamePlayer* player = nullptr;
+    EventManager* mgr = nullptr;
+    engine::GameObject* child = nullptr;
+    engine::BoxCollider2D* feet = nullptr;
+};
+
+TEST_P(RoomReach, NoObjectLiesUnderAControl) {
+    engine::FollowCamera* rig = engine::FollowCamera::Active();
+    engine::Camera* cam = engine::Camera::Main();
+    ASSERT_TRUE(rig && cam);
+    rig->damping = 0;  // the camera where it settles for each place she stands
+    const char* controls[] = {"GameCanvas/ActUI/Stick", "GameCanvas/ActUI/ActButton",
+                              "GameCanvas/UpUtill/ItemButton", "GameCanvas/UpUtill/DiaryButton",
+                              "GameCanvas/UpUtill/MenuButton"};
+    std::vector<std::pair<std::string, engine::Rect>> screen;
+    for (const char* path : controls) {
+        engine::GameObject* o = env.engine->Find(path);
+        ASSERT_NE(o, nullptr) << path;
+        auto* r = o->GetComponent<engine::RectTransform>();
+        ASSERT_NE(r, nullptr) << path;
+        screen.emplace_back(path, r->ScreenRect());
+    }
+    // What a tap may land on: each object's triggers and pictures in any of its
+    // states, and the marks that open a part of an object.
+    std::vector<std::pair<std::string, engine::Rect>> taps;
+    for (NearEvent* e : Objects()) {
+        for (const engine::Rect& r : EventManager::TapAreas(*e, true))
+            taps.emplace_back(e->gameObject()->Path(), r);
+        for (auto* c : e->gameObject()->GetComponentsInChildren<engine::BoxCollider2D>(true))
+            if (c->gameObject()->CompareTag("EventClick"))
+                taps.emplace_back(c->gameObject()->Path(), c->Bounds());
+    }
+    ASSERT_GT(taps.size(), 10u);
+
+    const std::vector<engine::Vector2> floor = Floor();
+    ASSERT_GT(floor.size(), 100u) << "the child has hardly any floor to walk";
+    std::set<std::pair<long, long>> views;
+    std::set<std::string> reported;
+    for (engine::Vector2 at : floor) {
+        child->transform.SetPosition({at.x, at.y, 0});
+        rig->Step(0, cam);
+        const engine::Vector3 view = cam->transform().position();
+        if (!views.insert({std::lround(view.x * 100), std::lround(view.y * 100)}).second) continue;
+        for (const auto& [control, s] : screen) {
+            const engine::Vector3 a = cam->ScreenToWorldPoint({s.x, s.y, 0});
+            const engine::Vector3 b = cam->ScreenToWorldPoint({s.x + s.width, s.y + s.height, 0});
+            const engine::Rect world{a.x, a.y, b.x - a.x, b.y - a.y};
+            for (const auto& [what, area] : taps) {
+                if (!Overlap(world, area) || !reported.insert(control + what).second) continue;
+                ADD_FAILURE() << what << " " << Show(area) << " lies under " << control << " " << Show(world)
+                              << " with the child at (" << at.x << ", " << at.y << ")";
+            }
+        }
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Rooms, RoomReach,
+                         ::testing::Values(RoomCase{"GuestRoom", 2}, RoomCase{"Nursery", 3}),
+                         [](const ::testing::TestParamInfo<RoomCase>& info) {
+                             return std::string(info.param.name);
+                         });
+
+}  // namespace
