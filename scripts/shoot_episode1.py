@@ -39,11 +39,11 @@ class Shots(Replay):
     def __init__(self):
         super().__init__()
         self.n = 0
-        self.step = "start"
+        self.stage = "start"
 
     def shot(self, name, delay=0.3):
         self.n += 1
-        return super().shot("%03d_%s_%s" % (self.n, self.step, name), delay)
+        return super().shot("%03d_%s_%s" % (self.n, self.stage, name), delay)
 
     def open_panel(self, cursor=(640, 360), after=1.0):
         super().open_panel(cursor, after)
@@ -97,12 +97,12 @@ def after_the_walk(r):
     """What is left: things opened again once done, and the things the walk
     never opens."""
     lane = walks.LANE
-    r.step = "done"
+    r.stage = "done"
     r.note("the tool box without its shovel, the sheet without its scissors, the paper whole")
     look(r, "Box", [(r.pos[0], lane), (walks.room.BOX_AT[0], lane), (walks.room.BOX_AT[0], walks.room.BOX_AT[1] + 0.4)], sentences=())
     look(r, "Cloth", [(-3.3, lane), (-3.3, walks.UP)], spots=[((80, 40), 1, 2)])
     look(r, "Paper", [(-3.3, lane), (-5.4, lane), (-5.4, -2.0)], sentences=range(1, 8))
-    r.step = "more"
+    r.stage = "more"
     r.note("the side table: its frame and its paper; the photos; the marks; the stain; the drawers")
     look(r, "Table", [(-5.4, lane), (4.2, lane), (4.2, walks.UP)],
          spots=[((80, 40), 0, 2), ((104, 52), 1, 3), ((60, 56), 2, 4)])
@@ -117,11 +117,12 @@ def after_the_walk(r):
     look(r, "Notice", [(2.3, lane), (-8.6, lane), (-8.6, walks.UP)], sentences=(1, 2))
     look(r, "Blood", [(-8.6, lane), (2.6, lane), (2.6, -4.3)], spots=[((80, 60), 0, 2)])
     look(r, "Drawer", [(2.6, -5.6), (8.4, -5.6), (8.4, -3.1)], spots=[((80, 40), 0, 2), ((80, 70), 1, 2)])
-    r.step = "diary"
+    r.stage = "diary"
     r.note("the diary: every entry of the guest room")
     r.ui("GameCanvas/UpUtill/DiaryButton")
     r.shot("diary")
-    for i in range(33):
+    # The entries the walk has found by now (an entry not found opens no explanation).
+    for i in (0, 1, 2, 3, 4, 8, 9, 10, 12, 15, 16, 18, 19, 20, 21, 22, 23, 24, 25, 27, 28, 29, 30, 31):
         r.ui("GameCanvas/DiaryUI/Page/Entry%d" % i)
         r.shot("entry_%02d" % i)
         r.ui("GameCanvas/DiaryUI/Explain/Panel/Close")
@@ -132,13 +133,13 @@ def play():
     r = Shots()
     walks.start(r)
     for step in walks.STEPS[:-1]:
-        r.step = step.__name__[5:]
+        r.stage = step.__name__[5:]
         step(r)
         r.shot("room", delay=0.1)
         r.pause()
     after_the_walk(r)
     r.shot("room", delay=0.1)
-    r.step = "door"
+    r.stage = "door"
     walks.step_door(r)
     r.wait(1)
     r.quit()

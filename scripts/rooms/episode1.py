@@ -9,7 +9,7 @@ it, never put an object in between; a new object goes at the end."""
 from rooms.interface import (EPISODE_BOX, diary_entry, event_canvas, game_canvas, item_values, menu_canvas,
                              overlay_canvas, overlay_entries, scene_fixed)
 from rooms.hints import room_hints
-from rooms.parts import comp, obj, rect, room_bounds, sprite_obj, text_value, tiled
+from rooms.parts import comp, obj, reach_round, rect, room_bounds, sprite_obj, text_value, tiled
 from rooms.texts import TextGroup
 
 TEXT_GROUP = "Episode1"
@@ -101,10 +101,15 @@ class Room:
             "ImgScale": 1,
         }
         f.update(fields or {})
+        offset, size = list(trigger[0]), list(trigger[1])
+        for kid in children:
+            if kid.get("name") == "Solid":
+                foot = kid["components"][0]["fields"]
+                offset, size = reach_round(offset, size, foot["offset"], foot["size"])
         sr = comp("SpriteRenderer", sprite=sprite, sortingLayerName=layer, sortingOrder=order)
         if not renderer_enabled:
             sr["enabled"] = False
-        comps = [sr, comp("BoxCollider2D", isTrigger=True, offset=list(trigger[0]), size=list(trigger[1])),
+        comps = [sr, comp("BoxCollider2D", isTrigger=True, offset=offset, size=size),
                  comp(cls, **f)] + list(extra)
         glow = comp("SpriteRenderer", sprite=highlight, sortingLayerName=layer, sortingOrder=order + 1)
         kids = [obj("Highlight", [glow], position=list(highlight_at) + [0], active=False)] + list(children)
@@ -165,7 +170,7 @@ class Room:
                        {"changeImg": P + "trash_searched", "NowEventNum": 0, "paperEvent": M + "Paper#Ep1_PaperEvent"},
                        trigger=((0, 0.3), (1.6, 1.4)), children=self.depth("Trash", (0.9, 0.7)) + self.solid((0.8, 0.3))),
             self.event("Ship", (5.9, BASE), P + "ship", [P + "ev_ship", P + "ev_ship_inside", P + "ev_ship_key"],
-                       [spot(pic(80, 62), 0, (60, 20)), spot(pic(92, 40), 1)],
+                       [spot(pic(80, 62), 0, (60, 20)), spot(pic(39, 61), 1)],  # the hull; the hatch on the deck
                        {"RelateEvent": M + "Flower#Ep1_FlowerEvent"}, highlight_at=(0, 0.9)),
             self.event("Flower", (7.4, BASE), P + "flower", [P + "ev_flower"],
                        [spot(pic(80, 40), 0, (40, 50), change=False), spot(pic(104, 66), 1)],

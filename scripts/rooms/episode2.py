@@ -9,7 +9,7 @@ so the key each one's progress is saved under: never reorder it, only add at
 the end (and raise `_ep2EventCount` in Start.json).
 """
 from rooms.interface import NARROW_BOX
-from rooms.parts import comp, obj, sprite_obj, tiled
+from rooms.parts import comp, obj, reach_round, sprite_obj, tiled
 
 TEXT_GROUP = "Episode2"
 # The panel's text box: between the stick and the action button, which stay
@@ -231,7 +231,10 @@ def near_event(name, cls, words):
         "ImgScale": 1,
     }
     fields.update(class_fields(name))
-    components = [_renderer(sprite, order=FLOOR_ORDER if name in SOLIDS else 0), comp("BoxCollider2D", isTrigger=True, offset=list(offset), size=list(size)),
+    offset, size = list(offset), list(size)
+    if name in SOLIDS:
+        offset, size = reach_round(offset, size, *SOLIDS[name])
+    components = [_renderer(sprite, order=FLOOR_ORDER if name in SOLIDS else 0), comp("BoxCollider2D", isTrigger=True, offset=offset, size=size),
                   comp(cls, **fields)]
     if name == "Door":
         components.append(comp("TestMoveScene", ChangeNum=DOOR_SCENE))

@@ -192,3 +192,20 @@ def scene_main(doc, scene, default_out):
     for path in args.show:
         shown(tree, path)
     pathlib.Path(args.out).write_text(dumps(tree), encoding="utf-8")
+
+
+# How far round a thing's solid foot its reach goes: the child's feet stop
+# beside the solid within a floor cell (a quarter unit), on whichever side.
+BESIDE = 0.3
+
+
+def reach_round(offset, size, solid_offset, solid_size, margin=BESIDE):
+    """A trigger (offset, size) grown to take in the solid foot (offset, size)
+    with `margin` all round it, so the thing answers the child standing
+    against it on any side she can reach, not only in front."""
+    lo_x = min(offset[0] - size[0] / 2, solid_offset[0] - solid_size[0] / 2 - margin)
+    hi_x = max(offset[0] + size[0] / 2, solid_offset[0] + solid_size[0] / 2 + margin)
+    lo_y = min(offset[1] - size[1] / 2, solid_offset[1] - solid_size[1] / 2 - margin)
+    hi_y = max(offset[1] + size[1] / 2, solid_offset[1] + solid_size[1] / 2 + margin)
+    r = lambda v: round(v, 4)  # noqa: E731
+    return [r((lo_x + hi_x) / 2), r((lo_y + hi_y) / 2)], [r(hi_x - lo_x), r(hi_y - lo_y)]

@@ -74,24 +74,20 @@ const std::string* CDataMgr::KeyFor(const std::string& file) {
 
 // Saving ---------------------------------------------------------------------------
 
-void CDataMgr::WriteText(const std::string& file, const std::string& path, const std::string& plain) {
+// Seals one file's plain text with its key; nullopt (logged) when it cannot.
+std::optional<CDataMgr::PendingFile> CDataMgr::Seal(const std::string& file, std::string path,
+                                                    const std::string& plain) {
     const std::string* key = KeyFor(file);
     if (!key) {
         engine::Log::Error(file + " was not saved: no key text");
-        return;
+        return std::nullopt;
     }
     std::string sealed = GF::Encrypt(plain, *key);
     if (sealed.empty()) {
         engine::Log::Error(file + " was not saved: the cipher failed");
-        return;
+        return std::nullopt;
     }
-    if (batch_) {
-        batch_->push_back({file, path, std::move(sealed)});
-        return;
-    }
-    std::string error;
-    if (!engine::Files::WriteDurably(path, sealed, &error))
-        engine::Log::Error(file + " was not saved (" + error + "); the earlier file is kept");
+    return PendingFile{file, std::move(path), std::move(sealed)};
 }
 
 // The six are replaced as a set (data/SaveSet.h): a kill or a failure at any
@@ -105,101 +101,130 @@ void CDataMgr::WriteSet(const std::vector<PendingFile>& files) {
         engine::Log::Error(failed + " was not saved (" + error + "); the earlier save files are all kept");
 }
 
-template <class T>
-void CDataMgr::WriteList(const std::string& file, const std::string& path, const std::vector<T>& list) {
-    WriteText(file, path, ToJson(list));
-}
-
-void CDataMgr::SaveJsonData() {
-    engine::Log::Write("저장");
-    std::string path = GF::ReturnPath(GF::SAVE_JSON_NAME);
+// What each of the six holds, gathered into its record list from the player's
+// progress or the options; nullopt with the reason when there is nothing to
+// gather from (the list is emptied all the same).
+std::optional<std::string> CDataMgr::ItemsText(std::string& why) {
     auto& list = M_Item_Data.MyItems();
     list.clear();
     ItemManager* items = mk_Player ? mk_Player->ItemMgr.Get() : nullptr;
     if (!items) {
-        engine::Log::Error(GF::SAVE_JSON_NAME + " was not saved: the player has no item manager");
-        return;
+        why = "the player has no item manager";
+        return std::nullopt;
     }
     for (size_t i = 0; i < items->MyItems.size(); ++i)
         list.push_back({static_cast<ItemType>(i), static_cast<bool>(items->MyItems[i])});
-    WriteList(GF::SAVE_JSON_NAME, path, list);
+    return ToJson(list);
 }
 
-void CDataMgr::SaveDiaryData() {
-    engine::Log::Write("저장");
-    std::string path = GF::ReturnPath(GF::SAVE_DIARY_NAME);
+std::optional<std::string> CDataMgr::DiaryText(std::string& why) {
     auto& list = M_Diary_Data.MyDiarys();
     list.clear();
     if (!mk_Player) {
-        engine::Log::Error(GF::SAVE_DIARY_NAME + " was not saved: no player progress");
-        return;
+        why = "no player progress";
+        return std::nullopt;
     }
     for (size_t i = 0; i < mk_Player->MyDiarys.size(); ++i)
         list.push_back({static_cast<DiaryType>(i), static_cast<bool>(mk_Player->MyDiarys[i])});
-    WriteList(GF::SAVE_DIARY_NAME, path, list);
+    return ToJson(list);
 }
 
-void CDataMgr::SaveEventData() {
-    engine::Log::Write("저장");
-    std::string path = GF::ReturnPath(GF::SAVE_EVENT_NAME);
+std::optional<std::string> CDataMgr::EventText(std::string& why) {
     auto& list = M_Event_Data.MyEvents();
     list.clear();
     if (!mk_Player) {
-        engine::Log::Error(GF::SAVE_EVENT_NAME + " was not saved: no player progress");
-        return;
+        why = "no player progress";
+        return std::nullopt;
     }
     for (const E_Data& e : mk_Player->eventDatas) list.push_back(e);
-    WriteList(GF::SAVE_EVENT_NAME, path, list);
+    return ToJson(list);
 }
 
-void CDataMgr::SaveTutoData() {
-    engine::Log::Write("저장");
-    std::string path = GF::ReturnPath(GF::SAVE_TUTO_NAME);
+std::optional<std::string> CDataMgr::TutoText(std::string& why) {
     auto& list = M_Tuto_Data.MyTutos();
     list.clear();
     if (!mk_Player) {
-        engine::Log::Error(GF::SAVE_TUTO_NAME + " was not saved: no player progress");
-        return;
+        why = "no player progress";
+        return std::nullopt;
     }
     list.push_back({1, mk_Player->tuToClear});
-    WriteList(GF::SAVE_TUTO_NAME, path, list);
+    return ToJson(list);
 }
 
-void CDataMgr::SaveMenuData() {
-    engine::Log::Write("저장");
-    std::string path = GF::ReturnPath(GF::SAVE_MENU_NAME);
+std::optional<std::string> CDataMgr::MenuText(std::string& why) {
     auto& options = GF::g_kOptionMgr();
     options.SaveOptionData();
     auto& list = M_Menu_Data.MyMenus();
     list.clear();
     if (options.MyOptions.size() < 4) {
-        engine::Log::Error(GF::SAVE_MENU_NAME + " was not saved: the options hold fewer than four slots");
-        return;
+        why = "the options hold fewer than four slots";
+        return std::nullopt;
     }
     for (size_t i = 0; i < 4; ++i) list.push_back(options.MyOptions[i]);
-    WriteList(GF::SAVE_MENU_NAME, path, list);
+    return ToJson(list);
 }
 
-void CDataMgr::SavePlaceData() {
-    std::string path = GF::ReturnPath(GF::SAVE_PLACE_NAME);
+std::optional<std::string> CDataMgr::PlaceText(std::string& why) {
     if (!mk_Player) {
-        engine::Log::Error(GF::SAVE_PLACE_NAME + " was not saved: no player progress");
-        return;
+        why = "no player progress";
+        return std::nullopt;
     }
     Now_P_Data = mk_Player->mk_placeData;
-    WriteText(GF::SAVE_PLACE_NAME, path, SaveJson::PlaceToText(Now_P_Data));
+    return SaveJson::PlaceToText(Now_P_Data);
+}
+
+// The six in the order pause and quit write them. The list files say "저장"
+// as they begin; the place, a bare number, does not.
+const CDataMgr::SaveFile CDataMgr::kSaveFiles[] = {
+    {&GF::SAVE_JSON_NAME, true, &CDataMgr::ItemsText},  {&GF::SAVE_DIARY_NAME, true, &CDataMgr::DiaryText},
+    {&GF::SAVE_EVENT_NAME, true, &CDataMgr::EventText}, {&GF::SAVE_TUTO_NAME, true, &CDataMgr::TutoText},
+    {&GF::SAVE_MENU_NAME, true, &CDataMgr::MenuText},   {&GF::SAVE_PLACE_NAME, false, &CDataMgr::PlaceText},
+};
+
+std::optional<CDataMgr::PendingFile> CDataMgr::Prepare(const SaveFile& f) {
+    if (f.saysSave) engine::Log::Write("저장");
+    std::string path = GF::ReturnPath(*f.name);
+    std::string why;
+    std::optional<std::string> plain = (this->*f.gather)(why);
+    if (!plain) {
+        engine::Log::Error(*f.name + " was not saved: " + why);
+        return std::nullopt;
+    }
+    return Seal(*f.name, std::move(path), *plain);
+}
+
+// One file alone replaces only itself.
+void CDataMgr::SaveOne(const SaveFile& f) {
+    auto pending = Prepare(f);
+    if (!pending) return;
+    std::string error;
+    if (!engine::Files::WriteDurably(pending->path, pending->sealed, &error))
+        engine::Log::Error(pending->file + " was not saved (" + error + "); the earlier file is kept");
+}
+
+void CDataMgr::SaveJsonData() {
+    SaveOne(kSaveFiles[0]);
+}
+void CDataMgr::SaveDiaryData() {
+    SaveOne(kSaveFiles[1]);
+}
+void CDataMgr::SaveEventData() {
+    SaveOne(kSaveFiles[2]);
+}
+void CDataMgr::SaveTutoData() {
+    SaveOne(kSaveFiles[3]);
+}
+void CDataMgr::SaveMenuData() {
+    SaveOne(kSaveFiles[4]);
+}
+void CDataMgr::SavePlaceData() {
+    SaveOne(kSaveFiles[5]);
 }
 
 void CDataMgr::SaveAll() {
     std::vector<PendingFile> files;
-    batch_ = &files;
-    SaveJsonData();
-    SaveDiaryData();
-    SaveEventData();
-    SaveTutoData();
-    SaveMenuData();
-    SavePlaceData();
-    batch_ = nullptr;
+    for (const SaveFile& f : kSaveFiles)
+        if (auto pending = Prepare(f)) files.push_back(std::move(*pending));
     WriteSet(files);
 }
 

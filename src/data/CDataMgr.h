@@ -85,14 +85,28 @@ public:
 private:
     template <class T>
     bool LoadList(const std::string& file, std::vector<T>& holder);
-    template <class T>
-    void WriteList(const std::string& file, const std::string& path, const std::vector<T>& list);
-    void WriteText(const std::string& file, const std::string& path, const std::string& plain);
+    // A save file sealed and ready to be written.
     struct PendingFile {
         std::string file, path, sealed;
     };
+    // One of the six: its name, whether its save says so in the log, and
+    // where its text comes from.
+    struct SaveFile {
+        const std::string* name;
+        bool saysSave;
+        std::optional<std::string> (CDataMgr::*gather)(std::string& why);
+    };
+    static const SaveFile kSaveFiles[6];
+    std::optional<std::string> ItemsText(std::string& why);
+    std::optional<std::string> DiaryText(std::string& why);
+    std::optional<std::string> EventText(std::string& why);
+    std::optional<std::string> TutoText(std::string& why);
+    std::optional<std::string> MenuText(std::string& why);
+    std::optional<std::string> PlaceText(std::string& why);
+    std::optional<PendingFile> Prepare(const SaveFile& f);
+    std::optional<PendingFile> Seal(const std::string& file, std::string path, const std::string& plain);
+    void SaveOne(const SaveFile& f);
     void WriteSet(const std::vector<PendingFile>& files);
-    std::vector<PendingFile>* batch_ = nullptr;  // set while SaveAll gathers the six
     std::optional<std::string> ReadPlain(const std::string& file, const std::string& path);
     void SetAside(const std::string& path, const std::string& fault);
     bool PresentFile(const std::string& path);

@@ -107,6 +107,18 @@ void GamePlayer::LoadDiary() {
     for (size_t i = 0; i < stored.size() && i < MyDiarys.size(); ++i) MyDiarys[i] = stored[i].isOpen;
 }
 
+bool GamePlayer::KnowDiary(DiaryType _type) {
+    auto i = static_cast<size_t>(_type);
+    if (i >= MyDiarys.size()) return false;
+    MyDiarys[i] = true;
+    return true;
+}
+
+bool GamePlayer::KnowsDiary(DiaryType _type) const {
+    auto i = static_cast<size_t>(_type);
+    return i < MyDiarys.size() && MyDiarys[i];
+}
+
 bool GamePlayer::LoadTuto() {
     if (!g_kDataMgr().LoadTutoData()) return false;
     tuToClear = g_kDataMgr().M_Tuto_Data.MyTutos().front().isClear;

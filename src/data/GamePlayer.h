@@ -35,8 +35,16 @@ public:
 
     void InitializeItem();
     void LoadItem();
+    // The diary's known entries live here. The data manager's M_Diary_Data is
+    // their save-file copy (filled at each save and load, by the data manager
+    // alone) and each page's DiaryChild::isOpen their picture (set from here
+    // when the diary restores itself, and with KnowDiary when an entry is
+    // found): KnowDiary is the one write of a found entry.
     void InitializeDiary();
     void LoadDiary();
+    // Marks a diary entry known; false when the diary has no such entry.
+    bool KnowDiary(DiaryType _type);
+    bool KnowsDiary(DiaryType _type) const;
     // Whether the file gave a value.
     bool LoadTuto();
     void InitializeEp1();

@@ -50,6 +50,7 @@ void Ep1_CabinetEvent::StartTxt() {
     NearEvent::StartTxt();
     if (NowTextNum == kBear) {
         steps::DisableAllSpots(*this);
+        steps::EnableSpot(*this, kBear);  // its sparkle on the bear's tummy, where the text leads
         if (isBearOpened) {
             steps::ShowPicture(*this, 5);
             steps::SetSentence(*this, 4);
@@ -59,6 +60,7 @@ void Ep1_CabinetEvent::StartTxt() {
         }
     } else if (NowTextNum == kBox) {
         steps::DisableAllSpots(*this);
+        steps::EnableSpot(*this, kBox);  // its sparkle on the box's lock
         if (isBoxOpened) {
             steps::ShowPicture(*this, 3);
             steps::SetSentence(*this, 2);

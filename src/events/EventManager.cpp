@@ -69,7 +69,7 @@ namespace {
 bool TapLandsOn(NearEvent& e, engine::Vector2 p) {
     // Edges count: a tap on the picture's outline lands on it.
     for (const engine::Rect& b : EventManager::TapAreas(e))
-        if (p.x >= b.x && p.x <= b.x + b.width && p.y >= b.y && p.y <= b.y + b.height) return true;
+        if (b.ContainsClosed(p)) return true;
     return false;
 }
 // The reach of an object: where the child's feet select it.
@@ -239,21 +239,33 @@ void EventManager::ForButtonSetText() {
 }
 
 void EventManager::SetText() {
-    // An object the child has walked away from is not opened or switched.
-    NearEvent* e = Selected();
-    if (!e) return;
-    if (e->nonText) {
-        e->NonTxtAction();
-        return;
-    }
-    if (engine::AudioSource* music = Music()) music->Pause();
-    ViewText->ViewEvent();
+    Press(std::nullopt);
 }
 
 void EventManager::SetText(int _key) {
-    if (!ViewText || !ViewText->isNowReady) return;
+    Press(_key);
+}
+
+// A tap, a door's contact or the action button past its own checks. A keyed
+// tap (a clickable area's key holder) asks only that the starter is ready;
+// the others that the child still stands at the object, whose no-panel
+// action runs instead when it has one.
+void EventManager::Press(std::optional<int> key) {
+    if (key) {
+        if (!ViewText || !ViewText->isNowReady) return;
+    } else {
+        NearEvent* e = Selected();
+        if (!e) return;
+        if (e->nonText) {
+            e->NonTxtAction();
+            return;
+        }
+    }
     if (engine::AudioSource* music = Music()) music->Pause();
-    ViewText->ViewEvent(_key);
+    if (key)
+        ViewText->ViewEvent(*key);
+    else
+        ViewText->ViewEvent();
 }
 
 bool EventManager::AnswerPending() const {
@@ -313,10 +325,14 @@ bool EventManager::TapRoom(engine::Vector2 p) {
         auto reach = Reach(*e);
         if (!reach) continue;
         const engine::Vector2 middle{reach->x + reach->width / 2, reach->y + reach->height / 2};
-        if (mover->WalkInto(*reach, middle))
+        if (mover->WalkInto(*reach, middle)) {
             tappedWalk_ = e;
-        else if (Selected() == e)
+        } else if (Selected() == e) {
             SetText();  // she stands at it already
+        } else if (StandsAt(*e)) {
+            Select(e);  // at it already, beside a neighbour that held the selection
+            SetText();
+        }
         return true;
     }
     mover->WalkTo(p);
@@ -333,5 +349,16 @@ void EventManager::Update() {
         SetText();
     } else if (!mover || !mover->walkingFloor()) {
         tappedWalk_ = nullptr;  // the walk ended short of it
+        // Or in its reach beside a neighbour that took the selection (the
+        // ship beside the vase): the tapped one is the one meant.
+        if (StandsAt(*target) && !PanelOpen()) {
+            Select(target);
+            SetText();
+        }
     }
+}
+
+bool EventManager::StandsAt(const NearEvent& e) const {
+    return std::any_of(standingAt_.begin(), standingAt_.end(),
+                       [&](const engine::Ref<NearEvent>& r) { return r.Get() == &e; });
 }

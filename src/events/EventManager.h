@@ -4,6 +4,7 @@
 // player stands at, turns the action button into opening the panel or
 // advancing its text, closes the panel on the quit button, and plays the
 // objects' sounds.
+#include <optional>
 #include <vector>
 
 #include "base/GameFramework.h"
@@ -87,6 +88,7 @@ public:
     void Update() override;
 
 private:
+    void Press(std::optional<int> key);
     // The starter's panel is answering a question: closing waits for it.
     bool AnswerPending() const;
     engine::AudioSource* Audio() const;
@@ -97,6 +99,8 @@ private:
     engine::Ref<NearEvent> NowEvent_;
     // The objects whose trigger the child stands in, the latest entered last.
     std::vector<engine::Ref<NearEvent>> standingAt_;
+    // The child stands in the object's trigger (selected or not).
+    bool StandsAt(const NearEvent& e) const;
     // The object a tapped walk is heading for, to open when she reaches it.
     engine::Ref<NearEvent> tappedWalk_;
 };

@@ -49,29 +49,30 @@ void StartEvent::StartViewEvent(NearEvent* _event) {
 }
 
 void StartEvent::ViewEvent() {
-    if (!isNowReady) return;
-    if (PanelOpen()) {
-        ForEventText* box = Inner ? Inner->_Eventtexts.Get() : nullptr;
-        if (!box) return;
-        if (box->NowView)
-            Inner->GoNext();
-        else if (ForEventView* spot = box->nowEvent.Get())
-            spot->ViewChargeText();
-        else
-            HintLine::Tell(HintLine::Why::TOUCH_A_SPOT);  // no text to show yet: a spot chooses it
-        return;
-    }
-    Open(nullptr);
+    View(nullptr);
 }
 
 void StartEvent::ViewEvent(int _key) {
+    View(&_key);
+}
+
+// On an open panel a press advances a text on show; without a key it also
+// shows the current spot's text again, or says that a spot chooses the text.
+void StartEvent::View(const int* key) {
     if (!isNowReady) return;
-    if (PanelOpen()) {
-        ForEventText* box = Inner ? Inner->_Eventtexts.Get() : nullptr;
-        if (box && box->NowView) Inner->GoNext();
+    if (!PanelOpen()) {
+        Open(key);
         return;
     }
-    Open(&_key);
+    ForEventText* box = Inner ? Inner->_Eventtexts.Get() : nullptr;
+    if (box && box->NowView)
+        Inner->GoNext();
+    else if (key || !box)
+        return;
+    else if (ForEventView* spot = box->nowEvent.Get())
+        spot->ViewChargeText();
+    else
+        HintLine::Tell(HintLine::Why::TOUCH_A_SPOT);  // no text to show yet: a spot chooses it
 }
 
 void StartEvent::Open(const int* key) {

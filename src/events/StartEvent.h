@@ -30,6 +30,7 @@ public:
     bool PanelOpen() const;
 
 private:
+    void View(const int* key);
     // Opening with a key skips the window toggles and hands the key to the object.
     void Open(const int* key);
     void Close(bool tellObject);

@@ -150,14 +150,7 @@ std::vector<GameObject*> Engine::Roots() const {
 }
 
 GameObject* Engine::FindByPath(std::string_view path) const {
-    auto slash = path.find('/');
-    std::string_view head = path.substr(0, slash);
-    for (auto* r : Roots()) {
-        if (r->name != head) continue;
-        if (slash == std::string_view::npos) return r;
-        if (auto* f = r->FindChild(path.substr(slash + 1))) return f;
-    }
-    return nullptr;
+    return engine::FindByPath(Roots(), path);
 }
 
 GameObject* Engine::Find(std::string_view nameOrPath) const {

@@ -199,6 +199,17 @@ GameObject* GameObject::FindChild(std::string_view path) const {
     return nullptr;
 }
 
+GameObject* FindByPath(const std::vector<GameObject*>& roots, std::string_view path) {
+    auto slash = path.find('/');
+    std::string_view head = path.substr(0, slash);
+    for (auto* r : roots) {
+        if (r->name != head) continue;
+        if (slash == std::string_view::npos) return r;
+        if (auto* found = r->FindChild(path.substr(slash + 1))) return found;
+    }
+    return nullptr;
+}
+
 std::string GameObject::Path() const {
     return parent_ ? parent_->Path() + "/" + name : name;
 }

@@ -171,6 +171,9 @@ private:
     bool dormant_ = false;
 };
 
+// The object at an "A/B/C" path whose first name is one of `roots`.
+GameObject* FindByPath(const std::vector<GameObject*>& roots, std::string_view path);
+
 #ifdef NDEBUG
 inline void GameObject::CheckActiveCache() const {}
 #endif

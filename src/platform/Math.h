@@ -81,8 +81,13 @@ struct Color {
 
 struct Rect {
     float x = 0, y = 0, width = 0, height = 0;
+    // Half open: the right and top edges belong to the rectangle beside it.
     constexpr bool Contains(Vector2 p) const {
         return p.x >= x && p.x < x + width && p.y >= y && p.y < y + height;
+    }
+    // Closed: every edge belongs to it (a point on the outline is inside).
+    constexpr bool ContainsClosed(Vector2 p) const {
+        return p.x >= x && p.x <= x + width && p.y >= y && p.y <= y + height;
     }
     constexpr bool operator==(const Rect&) const = default;
 };

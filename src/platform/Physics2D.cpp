@@ -27,9 +27,7 @@ std::uint64_t g_nextSerial = 1;
 
 // Slab test against an axis-aligned box; start inside counts as 0.
 float RayBox(Rect r, Vector2 o, Vector2 d, float maxDist) {
-    if (r.Contains(o) || (o.x == r.x + r.width && o.y >= r.y && o.y <= r.y + r.height) ||
-        (o.y == r.y + r.height && o.x >= r.x && o.x <= r.x + r.width))
-        return 0;
+    if (r.ContainsClosed(o)) return 0;
     float tmin = 0, tmax = maxDist;
     const float lo[2] = {r.x, r.y}, hi[2] = {r.x + r.width, r.y + r.height};
     const float os[2] = {o.x, o.y}, ds[2] = {d.x, d.y};
@@ -84,8 +82,7 @@ Rect BoxCollider2D::Bounds() const {
 }
 
 bool BoxCollider2D::OverlapPoint(Vector2 p) const {
-    Rect b = Bounds();
-    return p.x >= b.x && p.x <= b.x + b.width && p.y >= b.y && p.y <= b.y + b.height;
+    return Bounds().ContainsClosed(p);
 }
 
 float BoxCollider2D::RayDistance(Vector2 origin, Vector2 dir, float maxDistance) const {

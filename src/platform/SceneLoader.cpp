@@ -54,21 +54,6 @@ void LoadContext::ReadFields(const TypeInfo& type, void* object, const json& fie
     }
 }
 
-namespace {
-
-GameObject* FindFromRoots(const std::vector<GameObject*>& roots, const std::string& path) {
-    auto slash = path.find('/');
-    std::string head = path.substr(0, slash);
-    for (auto* r : roots) {
-        if (r->name != head) continue;
-        if (slash == std::string::npos) return r;
-        if (auto* found = r->FindChild(std::string_view(path).substr(slash + 1))) return found;
-    }
-    return nullptr;
-}
-
-}  // namespace
-
 void LoadContext::ResolveReferences(const std::vector<GameObject*>& roots) {
     for (auto& d : deferred_) {
         std::string objPath = d.path;
@@ -77,7 +62,7 @@ void LoadContext::ResolveReferences(const std::vector<GameObject*>& roots) {
             objPath = d.path.substr(0, hash);
             typeName = d.path.substr(hash + 1);
         }
-        GameObject* obj = FindFromRoots(roots, objPath);
+        GameObject* obj = FindByPath(roots, objPath);
         if (!obj) throw LoadError(d.where + ": no object at \"" + objPath + "\"");
         if (!d.component) {
             if (!typeName.empty())

@@ -91,7 +91,7 @@ DiaryChild* DiaryUI::Entry(int index) const {
 void DiaryUI::EnterGame() {
     if (GamePlayer* player = g_kFramework().GetMainPlayer()) {
         for (size_t i = 0; i < player->MyDiarys.size(); ++i)
-            if (player->MyDiarys[i]) LoadObject(static_cast<int>(i));
+            if (player->KnowsDiary(static_cast<DiaryType>(i))) LoadObject(static_cast<int>(i));
     }
     LoadEnd = true;
 }
@@ -122,9 +122,7 @@ void DiaryUI::KnowObject(DiaryType _type) {
     entry->isOpen = true;
     LiftVeil(*entry, setColor);
     entry->OpenItem();
-    if (GamePlayer* player = g_kFramework().GetMainPlayer();
-        player && static_cast<size_t>(index) < player->MyDiarys.size())
-        player->MyDiarys[static_cast<size_t>(index)] = true;
+    if (GamePlayer* player = g_kFramework().GetMainPlayer()) player->KnowDiary(_type);
     if (LoadEnd && NoticeImg) NoticeImg->gameObject()->SetActive(true);
 }
 

@@ -5,7 +5,10 @@
 # stuck bottom drawer: each started from the logo and the title, the room's
 # picture of the crowbar (leaning on the wall, then dropped on the floor), the
 # bin (upright and heaped, then lying on its side) and the chest of drawers
-# (shut, then its bottom drawer pulled out with the marbles and the letter).
+# (shut, then its bottom drawer pulled out with the marbles and the letter),
+# and the letter fallen from the cabinet lying folded (no writing showing).
+# And the model ship's hatch spot lies on the hatch its picture draws on the
+# deck, not on a sail.
 # Usage: bash room_pictures.sh <darkrooms> <source-dir>
 set -euo pipefail
 game=$1
@@ -71,5 +74,27 @@ the-crowbar-standing-against-the-wall 280 140 80 80 $RED 30 + 0
 the-crowbar-lying-on-the-floor 324 228 32 18 $RED 30 0 +
 the-marbles-and-the-letter-in-the-pulled-out-drawer 1130 380 92 30 #ece4d2 30 0 +
 the-bin-standing-upright 1022 466 36 24 #a89888 20 + 0
+the-folded-letter's-writing-showing-on-the-floor 262 405 66 50 #5a5270 24 0 0
 EOF
+# The ship's spot 1 (its hatch) in the scene, then the colour under it in the ship's picture.
+point=$(python3 - "$src/assets/scenes/Episode1.json" <<'PY'
+import json, sys
+scene = json.load(open(sys.argv[1], encoding="utf-8"))
+def find(o):
+    for c in o.get("components", []):
+        if c["type"] == "Ep1_ShipEvent":
+            return c["fields"]["eventPos"][1]["pos"]
+    for k in o.get("children", []):
+        f = find(k)
+        if f:
+            return f
+for o in scene["objects"]:
+    pos = find(o)
+    if pos:
+        print(round(pos[0] + 80), round(50 - pos[1]))  # as pixels of the 160x100 picture
+PY
+)
+read -r px py <<<"$point"
+sails=$(matches "$src/assets/generated/sprites/props/ev_ship.png" $((px - 2)) $((py - 2)) 5 5 '#ECE4D2' 40)
+[[ -n $px && $sails -eq 0 ]] || fail "the ship's hatch spot at ($point) lies on a sail"
 echo "ok: the room draws the crowbar, the bin and the chest of drawers as their texts leave them"

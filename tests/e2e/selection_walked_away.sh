@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
 # Upstairs with the keys, as a player would: the child walks to the right
-# lamp (it glows), then away to a bare stretch of floor between the bed and
+# lamp (it glows), then away to a bare stretch of floor between the lamp and
 # the tea table, and presses the action button (Space) there. The lamp of the
 # order puzzle must stay dark: the press belongs to no object once the child
 # has walked away, and it answers with a line saying there is nothing close
@@ -33,7 +33,8 @@ walks.arrive(r)
 lamp_x, lamp_y = room.LAYOUT["RightLamp"][1]
 walks.go(r, lamp_x, lamp_y - 0.35)
 r.wait(0.5)
-r.walk(y=walks.LANE_MID)
+# Bare floor: below the lamp's reach, above the tea table's (it answers from behind too).
+r.walk(y=-2.0)
 r.walk(x=lamp_x + 1.5)
 r.wait(0.5)
 before = r.t

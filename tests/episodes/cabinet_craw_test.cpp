@@ -135,7 +135,7 @@ TEST_F(CabinetRoom, TheBearNeedsTheScissorsAndGivesTheBoxKey) {
     ASSERT_TRUE(Asking());
     EXPECT_EQ(Shown(), "t3s2");
     EXPECT_EQ(Picture(), 4);
-    EXPECT_TRUE(SpotsOn().empty());
+    EXPECT_EQ(SpotsOn(), (std::vector<int>{3})) << "the bear's own spot sparkles on its picture";
     Answer(true);
     EXPECT_EQ(Shown(), "t3s3");
     EXPECT_EQ(Picture(), 5) << "the seam cut as the sentence says so";

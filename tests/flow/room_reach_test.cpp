@@ -17,6 +17,7 @@
 #include "events/EventManager.h"
 #include "events/NearEvent.h"
 #include "events/OnlyTxtUI.h"
+#include "events/StartEvent.h"
 #include "framework/CFramework.h"
 #include "platform/Engine.h"
 #include "platform/GameObject.h"
@@ -160,6 +161,75 @@ TEST_P(RoomReach, NoObjectLiesUnderAControl) {
             }
         }
     }
+}
+
+// Wherever the child stands against a thing on the floor, on any side she can
+// reach, she stands in its reach: it is the one selected and it opens. (The
+// tea table, the vase and the slippers on the rug used to answer from the
+// front only, and players walked round them looking for the side that does.)
+TEST_P(RoomReach, EveryThingOnTheFloorOpensFromEverySideSheCanStandAt) {
+    const std::vector<engine::Vector2> floor = Floor();
+    const engine::Vector2 start = child->transform.position().xy();
+    const engine::Rect foot = feet->Bounds();
+    auto feetAt = [&](engine::Vector2 at) {
+        return engine::Rect{foot.x + at.x - start.x, foot.y + at.y - start.y, foot.width, foot.height};
+    };
+    auto triggers = [](const NearEvent& e) {
+        std::vector<engine::Rect> out;
+        for (auto* c : e.gameObject()->GetComponents<engine::BoxCollider2D>())
+            if (c->isTrigger && c->enabled()) out.push_back(c->Bounds());
+        return out;
+    };
+    int checked = 0;
+    for (NearEvent* e : Objects()) {
+        if (!e->gameObject()->activeInHierarchy()) continue;
+        engine::GameObject* solid = nullptr;
+        for (const auto& c : e->gameObject()->children())
+            if (c->name == "Solid") solid = c.get();
+        auto* body = solid ? solid->GetComponent<engine::BoxCollider2D>() : nullptr;
+        if (!body) continue;
+        engine::Rect near = body->Bounds();
+        near = {near.x - kCell, near.y - kCell, near.width + 2 * kCell, near.height + 2 * kCell};
+        const std::vector<engine::Rect> reach = triggers(*e);
+        std::set<std::string> sides;
+        for (engine::Vector2 at : floor) {
+            const engine::Rect f = feetAt(at);
+            if (!Overlap(f, near)) continue;
+            // Beside a face of it, not at a corner.
+            const engine::Rect& s0 = body->Bounds();
+            const bool acrossX = f.x < s0.x + s0.width && s0.x < f.x + f.width;
+            const bool acrossY = f.y < s0.y + s0.height && s0.y < f.y + f.height;
+            if (!acrossX && !acrossY) continue;
+            ++checked;
+            bool inReach = false;
+            for (const engine::Rect& r : reach) inReach = inReach || Overlap(f, r);
+            const engine::Rect& b = s0;
+            const char* side = f.y >= b.y + b.height   ? "behind"
+                               : f.y + f.height <= b.y ? "in front of"
+                               : f.x + f.width <= b.x  ? "left of"
+                                                       : "right of";
+            if (!inReach) {
+                if (sides.insert(side).second)
+                    ADD_FAILURE() << e->gameObject()->Path() << " does not answer the child standing " << side
+                                  << " it, at (" << at.x << ", " << at.y << "): its reach is "
+                                  << (reach.empty() ? std::string("none") : Show(reach[0]));
+                continue;
+            }
+            // Standing there for real: the object is selected and opens.
+            child->transform.SetPosition({at.x, at.y, 0});
+            env.Frames(3);
+            if (mgr->Selected() != e) continue;  // another thing's reach overlaps here: that one answers
+            mgr->SetText();
+            env.Frames(2);
+            const bool opened = e->nonText || (mgr->ViewText && mgr->ViewText->PanelOpen());
+            if (!opened && sides.insert(std::string("closed ") + side).second)
+                ADD_FAILURE() << e->gameObject()->Path() << " is selected but does not open from " << side
+                              << " it, at (" << at.x << ", " << at.y << ")";
+            if (mgr->ViewText && mgr->ViewText->PanelOpen()) mgr->ExitEvent();
+            env.Frames(1);
+        }
+    }
+    EXPECT_GT(checked, 20) << "too few floor cells beside the room's things";
 }
 
 INSTANTIATE_TEST_SUITE_P(Rooms, RoomReach,
