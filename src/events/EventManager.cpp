@@ -13,7 +13,6 @@
 #include "framework/CFramework.h"
 #include "framework/PublicMainScript.h"
 #include "movement/MovePlayer.h"
-#include "movement/MoveTouchPanel.h"
 #include "movement/NodeAStar.h"
 #include "platform/GameObject.h"
 #include "platform/Log.h"
@@ -45,6 +44,8 @@ namespace {
 // The lower layers reach this script through its interface.
 [[maybe_unused]] const bool kFoundRoomEvents =
     RoomEvents::Find([]() -> RoomEvents* { return EventManager::Instance.Get(); });
+[[maybe_unused]] const bool kFoundRoomTaps =
+    RoomTaps::Find([]() -> RoomTaps* { return EventManager::Instance.Get(); });
 }  // namespace
 
 namespace {
@@ -100,25 +101,17 @@ MovePlayer* Walker() {
 
 void EventManager::Awake() {
     Instance = this;
-    MoveTouchPanel::SetText = [](std::optional<int> key) {
-        EventManager* events = Instance.Get();
-        if (!events) {
-            engine::Log::Warning("a clickable area was tapped but the scene has no event manager");
-            return;
-        }
-        if (key)
-            events->SetText(*key);
-        else
-            events->SetText();
-    };
-    MoveTouchPanel::TapWorld = [](engine::Vector2 p) {
-        EventManager* events = Instance.Get();
-        NearEvent* chosen = SelectionMark::Selected();
-        if (!events) return false;
-        if (!chosen || !TapLandsOn(*chosen, p)) return events->TapRoom(p);
-        events->SetText();
-        return true;
-    };
+}
+
+void EventManager::TapArea(std::optional<int> key) {
+    Press(key);
+}
+
+bool EventManager::TapWorld(engine::Vector2 p) {
+    NearEvent* chosen = SelectionMark::Selected();
+    if (!chosen || !TapLandsOn(*chosen, p)) return TapRoom(p);
+    SetText();
+    return true;
 }
 
 void EventManager::Initalize() {
@@ -325,10 +318,14 @@ bool EventManager::TapRoom(engine::Vector2 p) {
         auto reach = Reach(*e);
         if (!reach) continue;
         const engine::Vector2 middle{reach->x + reach->width / 2, reach->y + reach->height / 2};
-        if (mover->WalkInto(*reach, middle))
+        if (mover->WalkInto(*reach, middle)) {
             tappedWalk_ = e;
-        else if (Selected() == e)
+        } else if (Selected() == e) {
             SetText();  // she stands at it already
+        } else if (StandsAt(*e)) {
+            Select(e);  // at it already, beside a neighbour that held the selection
+            SetText();
+        }
         return true;
     }
     mover->WalkTo(p);
@@ -345,5 +342,16 @@ void EventManager::Update() {
         SetText();
     } else if (!mover || !mover->walkingFloor()) {
         tappedWalk_ = nullptr;  // the walk ended short of it
+        // Or in its reach beside a neighbour that took the selection (the
+        // ship beside the vase): the tapped one is the one meant.
+        if (StandsAt(*target) && !PanelOpen()) {
+            Select(target);
+            SetText();
+        }
     }
+}
+
+bool EventManager::StandsAt(const NearEvent& e) const {
+    return std::any_of(standingAt_.begin(), standingAt_.end(),
+                       [&](const engine::Ref<NearEvent>& r) { return r.Get() == &e; });
 }

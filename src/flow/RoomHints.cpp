@@ -65,9 +65,11 @@ void RoomHints::Awake() {
     facts_ = std::make_unique<RoomFacts>();
 }
 
-void RoomHints::Start() {
-    // Read with the room, so a fault in the file shows in the log at once.
-    Book();
+void RoomHints::Update() {
+    // Read as soon as the room has gathered its objects (the names the file
+    // must use), so a fault in the file shows in the log at once.
+    if (tried_) return;
+    if (EventManager* mgr = EventManager::Instance.Get(); mgr && !mgr->nearEvents.empty()) Book();
 }
 
 const HintBook* RoomHints::Book() {

@@ -29,7 +29,7 @@ public:
     std::vector<std::string> Finished;
 
     void Awake() override;
-    void Start() override;
+    void Update() override;
 
     // The chain, read on first use; nothing (the fault logged once) when the
     // file is missing or malformed.

@@ -1,0 +1,98 @@
+#!/usr/bin/env python3
+"""Writes tests/fixtures/replays/hints_episode1.txt: the notebook's hint in the
+guest room, asked by touch and by the desktop's keys, on top of the room's
+walk (scripts/make_episode1_walks.py: its start and its tool box step). The
+hint button shows the nudge; "Another hint" the direction; asked again,
+"Show the answer?", answered no by a tap and by the back key, then yes with
+Y; the back key closes the hint, then the notebook; H opens it again on the
+hint with what was read; after the shovel is taken the next hint, and the
+arrows back to the one before. "# screenshot T NAME" lines name the pictures
+tests/walkthrough/hints.sh looks at.
+
+    python3 scripts/make_hint_walks.py [--out DIR]
+"""
+import argparse
+import pathlib
+import sys
+
+sys.dont_write_bytecode = True
+sys.path.insert(0, str(pathlib.Path(__file__).resolve().parent))
+
+import make_episode1_walks as down  # noqa: E402
+from rooms.replay import Replay  # noqa: E402
+
+PANEL = "GameCanvas/DiaryUI/Hints/Panel/"
+
+
+def hints():
+    r = Replay()
+    down.start(r)
+    r.note("the notebook by touch, and its hint button: the nudge")
+    r.ui("GameCanvas/UpUtill/DiaryButton", after=0.5)
+    r.ui("GameCanvas/DiaryUI/Page/HintButton", after=0.5)
+    r.shot("nudge", delay=0)
+    r.wait(0.2)
+    r.note("another hint: the direction under it")
+    r.ui(PANEL + "More", after=0.5)
+    r.shot("direction", delay=0)
+    r.wait(0.2)
+    r.note("once more: the question first; no keeps the answer hidden")
+    r.ui(PANEL + "More", after=0.5)
+    r.shot("question", delay=0)
+    r.wait(0.2)
+    r.ui(PANEL + "Question/No", after=0.5)
+    r.shot("said_no", delay=0)
+    r.wait(0.2)
+    r.ui(PANEL + "More", after=0.5)
+    r.note("the back key answers the question no, then closes the hint, then the notebook")
+    r.key("Escape", after=0.5)
+    r.shot("back_no", delay=0)
+    r.wait(0.2)
+    r.key("Escape", after=0.5)
+    r.shot("page", delay=0)
+    r.wait(0.2)
+    r.key("Escape", after=0.5)
+    r.shot("room", delay=0)
+    r.wait(0.2)
+    r.note("H opens the notebook on the hint as it was read; H again asks, Y shows the answer")
+    r.key("H", after=0.5)
+    r.shot("again", delay=0)
+    r.wait(0.2)
+    r.key("H", after=0.5)
+    r.key("Y", after=0.5)
+    r.shot("answer", delay=0)
+    r.wait(0.2)
+    r.key("Escape", after=0.3)
+    r.key("Escape", after=0.5)
+    down.step_shovel(r)
+    r.pause()
+    r.note("the shovel taken: the next hint; Q goes back to the tool box's, read again whole, E forward")
+    r.key("H", after=0.5)
+    r.shot("next_hint", delay=0)
+    r.wait(0.2)
+    r.key("Q", after=0.5)
+    r.shot("read_again", delay=0)
+    r.wait(0.2)
+    r.key("E", after=0.5)
+    r.shot("forward", delay=0)
+    r.wait(0.2)
+    r.key("Escape", after=0.3)
+    r.key("Escape", after=0.5)
+    r.wait(0.5)
+    r.quit()
+    return r
+
+
+def main():
+    root = pathlib.Path(__file__).resolve().parent.parent
+    ap = argparse.ArgumentParser(description=__doc__.splitlines()[0])
+    ap.add_argument("--out", default=str(root / "tests/fixtures/replays"))
+    args = ap.parse_args()
+    r = hints()
+    head = ["# The notebook's hint asked in the guest room, written by scripts/make_hint_walks.py."]
+    head += ["# screenshot %.2f %s" % s for s in r.shots]
+    (pathlib.Path(args.out) / "hints_episode1.txt").write_text("\n".join(head) + "\n" + r.text(), encoding="utf-8")
+
+
+if __name__ == "__main__":
+    main()
