@@ -13,7 +13,6 @@
 #include "framework/CFramework.h"
 #include "framework/PublicMainScript.h"
 #include "movement/MovePlayer.h"
-#include "movement/MoveTouchPanel.h"
 #include "movement/NodeAStar.h"
 #include "platform/GameObject.h"
 #include "platform/Log.h"
@@ -45,6 +44,8 @@ namespace {
 // The lower layers reach this script through its interface.
 [[maybe_unused]] const bool kFoundRoomEvents =
     RoomEvents::Find([]() -> RoomEvents* { return EventManager::Instance.Get(); });
+[[maybe_unused]] const bool kFoundRoomTaps =
+    RoomTaps::Find([]() -> RoomTaps* { return EventManager::Instance.Get(); });
 }  // namespace
 
 namespace {
@@ -101,25 +102,17 @@ MovePlayer* Walker() {
 
 void EventManager::Awake() {
     Instance = this;
-    MoveTouchPanel::SetText = [](std::optional<int> key) {
-        EventManager* events = Instance.Get();
-        if (!events) {
-            engine::Log::Warning("a clickable area was tapped but the scene has no event manager");
-            return;
-        }
-        if (key)
-            events->SetText(*key);
-        else
-            events->SetText();
-    };
-    MoveTouchPanel::TapWorld = [](engine::Vector2 p) {
-        EventManager* events = Instance.Get();
-        NearEvent* chosen = SelectionMark::Selected();
-        if (!events) return false;
-        if (!chosen || !TapLandsOn(*chosen, p)) return events->TapRoom(p);
-        events->SetText();
-        return true;
-    };
+}
+
+void EventManager::TapArea(std::optional<int> key) {
+    Press(key);
+}
+
+bool EventManager::TapWorld(engine::Vector2 p) {
+    NearEvent* chosen = SelectionMark::Selected();
+    if (!chosen || !TapLandsOn(*chosen, p)) return TapRoom(p);
+    SetText();
+    return true;
 }
 
 void EventManager::Initalize() {
