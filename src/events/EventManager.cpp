@@ -61,7 +61,8 @@ std::vector<engine::Rect> EventManager::TapAreas(const NearEvent& e, bool everyS
     for (auto* c : e.gameObject()->GetComponents<engine::Collider2D>())
         if (everyState || c->enabled()) areas.push_back(c->Bounds());
     for (auto* r : e.gameObject()->GetComponentsInChildren<engine::SpriteRenderer>(everyState)) {
-        if (!r->sprite || (e.EffectImg && r->gameObject() == e.EffectImg.Get())) continue;
+        if (!r->sprite || (e.EffectImg && r->gameObject() == e.EffectImg.Get()) || e.TapPassesThrough(*r))
+            continue;
         areas.push_back(r->Bounds());
     }
     return areas;

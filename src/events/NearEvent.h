@@ -12,6 +12,9 @@
 #include "platform/audio/AudioClip.h"
 #include "platform/render/Sprite.h"
 
+namespace engine {
+class SpriteRenderer;
+}  // namespace engine
 class EventManager;
 class PublicMainScript;
 
@@ -52,6 +55,13 @@ public:
     std::vector<EventPosition> eventPos;
     float ImgScale = 1;
     bool isTxtOnly = false;
+
+    // A picture of the object that a tap on the room passes through: light
+    // it casts round itself, not a part of it.
+    virtual bool TapPassesThrough(const engine::SpriteRenderer& r) const {
+        (void)r;
+        return false;
+    }
 
     // The overridable operations, in their fixed order.
     virtual void EnterGame(int _num, int _key);
