@@ -31,10 +31,6 @@ void Ep2_LtLightEvent::NonTxtAction() {
                              " is not tied to a doll house: the switch opens nothing");
 }
 
-bool Ep2_LtLightEvent::DrawsItself(const engine::SpriteRenderer& r) const {
-    return &r != LightRender.Get();
-}
-
 void Ep2_LtLightEvent::LightOn() {
     if (isBright) return;
     isBright = true;

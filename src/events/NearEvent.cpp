@@ -153,10 +153,6 @@ void NearEvent::SelectNo() {
     isTxtStop = false;
 }
 
-bool NearEvent::DrawsItself(const engine::SpriteRenderer& /*r*/) const {
-    return true;
-}
-
 void NearEvent::StandsFor(std::vector<engine::Rect>& /*pictures*/) const {}
 
 void NearEvent::CallYesOrNo() {

@@ -14,7 +14,7 @@
 
 namespace engine {
 class SpriteRenderer;
-}
+}  // namespace engine
 class EventManager;
 class PublicMainScript;
 
@@ -56,6 +56,13 @@ public:
     float ImgScale = 1;
     bool isTxtOnly = false;
 
+    // A picture of the object that a tap on the room passes through: light
+    // it casts round itself, not a part of it.
+    virtual bool TapPassesThrough(const engine::SpriteRenderer& r) const {
+        (void)r;
+        return false;
+    }
+
     // The overridable operations, in their fixed order.
     virtual void EnterGame(int _num, int _key);
     virtual void DetectEvent();
@@ -86,10 +93,6 @@ public:
     virtual void SelectYes();
     virtual void SelectNo();
     virtual void CallYesOrNo();
-    // Whether `r`, drawn on the object or below it, is part of what the object
-    // looks like (a tap on it lands on the object); a light it casts over the
-    // room (a lamp's glow) is not. True by default.
-    virtual bool DrawsItself(const engine::SpriteRenderer& r) const;
     // Pictures of the room that stand for the object although they are not
     // below it (the door its lock keeps shut): added to `pictures`. None by default.
     virtual void StandsFor(std::vector<engine::Rect>& pictures) const;
