@@ -35,6 +35,9 @@ struct EngineConfig {
     int screenHeight = 720;
     std::uint64_t seed = 0;
     double fixedDeltaTime = 0.02;  // physics step
+    // False where nothing is left to see once the game ends (a browser page
+    // cannot close itself): the game then offers no way to quit.
+    bool canQuit = true;
 };
 
 class Scene {
@@ -152,6 +155,7 @@ public:
 
     // The application ------------------------------------------------------
     void Quit(int exitCode = 0);
+    bool canQuit() const { return config_.canQuit; }
     bool quitRequested() const { return app_.quitRequested; }
     int exitCode() const { return app_.exitCode; }
     // Delivers pause (true) or resume (false) to the scripts. While paused no frames run.

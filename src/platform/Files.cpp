@@ -31,7 +31,10 @@ std::string Errno(const std::string& what, const fs::path& p) {
 // write, a rename, each entry a folder's deletion removes), where the test
 // kills it; DR_TEST_COUNT_FILE_CALLS=FILE writes the number of calls so far
 // to FILE at each call, so that a test knows how many points there are.
+unsigned long g_changes = 0;
+
 void FileCallPoint() {
+    ++g_changes;
     static const long stopAt = [] {
         const char* v = std::getenv("DR_TEST_STOP_AT_FILE_CALL");
         return v ? std::strtol(v, nullptr, 10) : 0L;
@@ -70,6 +73,7 @@ std::optional<std::string> ReadAllText(const fs::path& file, std::string* error)
 }
 
 bool WriteAllText(const fs::path& file, const std::string& text, std::string* error) {
+    ++g_changes;
     fs::path tmp = file;
     tmp += ".tmp" + std::to_string(::getpid());
     {
@@ -245,6 +249,10 @@ bool Rename(const fs::path& from, const fs::path& to, std::string* error) {
         return false;
     }
     return true;
+}
+
+unsigned long ChangeCount() {
+    return g_changes;
 }
 
 }  // namespace engine::Files
