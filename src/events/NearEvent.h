@@ -13,6 +13,9 @@
 #include "platform/audio/AudioClip.h"
 #include "platform/render/Sprite.h"
 
+namespace engine {
+class SpriteRenderer;
+}  // namespace engine
 class EventManager;
 class PublicMainScript;
 
@@ -57,6 +60,13 @@ public:
     size_t panelLaysOut = SIZE_MAX;
     float ImgScale = 1;
     bool isTxtOnly = false;
+
+    // A picture of the object that a tap on the room passes through: light
+    // it casts round itself, not a part of it.
+    virtual bool TapPassesThrough(const engine::SpriteRenderer& r) const {
+        (void)r;
+        return false;
+    }
 
     // The overridable operations, in their fixed order.
     virtual void EnterGame(int _num, int _key);

@@ -12,6 +12,7 @@
 #include <string>
 #include <string_view>
 #include <typeindex>
+#include <unordered_map>
 #include <utility>
 #include <vector>
 
@@ -272,6 +273,9 @@ private:
         ListTest test = nullptr;
     };
     std::vector<ComponentList> lists_;
+    // The type lists (bits) each concrete component type belongs to, found
+    // once per type: a room's load lists a thousand components.
+    mutable std::unordered_map<std::type_index, std::uint32_t> typeListBits_;
     std::deque<std::vector<Component*>> snapshots_;  // per nesting depth of RunCallbacks
     size_t callbackDepth_ = 0;
 };

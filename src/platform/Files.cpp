@@ -63,13 +63,27 @@ std::optional<std::string> ReadAllText(const fs::path& file, std::string* error)
         SetError(error, "cannot open " + file.string());
         return std::nullopt;
     }
-    std::ostringstream ss;
-    ss << in.rdbuf();
+    // Read at the size the file has, in one piece; whatever the size did not
+    // tell (a file that grows, one that reports no size) follows.
+    std::string text;
+    std::error_code ec;
+    const auto size = fs::file_size(file, ec);
+    if (!ec && size > 0) {
+        text.resize(static_cast<size_t>(size));
+        in.read(text.data(), static_cast<std::streamsize>(size));
+        text.resize(static_cast<size_t>(in.gcount()));
+    }
+    if (!in.bad() && !in.eof()) {
+        in.clear();
+        std::ostringstream rest;
+        if (in.peek() != std::char_traits<char>::eof()) rest << in.rdbuf();
+        text += rest.str();
+    }
     if (in.bad()) {
         SetError(error, "cannot read " + file.string());
         return std::nullopt;
     }
-    return ss.str();
+    return text;
 }
 
 bool WriteAllText(const fs::path& file, const std::string& text, std::string* error) {

@@ -179,6 +179,10 @@ int RunApp(const CommandLineOptions& commandLine, const BackendFactory& makeBack
         return kExitFailure;
     }
     Log::Write("engine: assets " + assets.string() + ", data " + data.string());
+    // A window opens the sound device before its first frame: opening it (or
+    // finding there is none) takes milliseconds that would otherwise stall the
+    // frame that opens a room and starts its music.
+    if (!options.headless) AudioMixer::Get().Open();
 
     RunOptions& run = st.run;
     // A replay plays the same in a window as headless: the same fixed steps, shown in real time.

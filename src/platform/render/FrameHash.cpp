@@ -48,7 +48,7 @@ public:
     void Add(const SpriteData* d) {
         Add(static_cast<std::uint64_t>(reinterpret_cast<std::uintptr_t>(d)));
         if (!d) return;
-        Add(static_cast<std::uint64_t>(reinterpret_cast<std::uintptr_t>(d->surface.get())));
+        Add(static_cast<std::uint64_t>(reinterpret_cast<std::uintptr_t>(d->picture.get())));
         Add(std::string_view(d->name));
         Add(d->rect);
     }
