@@ -7,7 +7,10 @@ hint button shows the nudge; "Another hint" the direction; asked again,
 Y; the back key closes the hint, then the notebook; H opens it again on the
 hint with what was read; after the shovel is taken the next hint, and the
 arrows back to the one before. "# screenshot T NAME" lines name the pictures
-tests/walkthrough/hints.sh looks at.
+tests/walkthrough/hints.sh looks at. Also hints_other_order.txt: the guest
+room's steps in another order than its walkthrough's, each followed by a
+pause with what the steps so far must have done ("# check" lines), at which
+tests/flow/hint_pauses_test.cpp asks the hints.
 
     python3 scripts/make_hint_walks.py [--out DIR]
 """
@@ -83,15 +86,39 @@ def hints():
     return r
 
 
+# The guest room's steps in another order: the tool box, the plant, the bin
+# and the coffee table first, then the cabinet and the sheet, the ship and
+# the drawer, the lock last.
+OTHER_ORDER = [down.step_shovel, down.step_plant, down.step_trash, down.step_calendar, down.step_diary, "around",
+               down.step_cabinet_and_craw, down.step_cloth, down.step_bear_and_box, down.step_ship_and_flower,
+               down.step_drawer, down.step_lock]
+
+
+def other_order():
+    r = Replay()
+    down.start(r)
+    for step in OTHER_ORDER:
+        if step == "around":
+            r.note("round the coffee table, back to the walk along the room")
+            r.walk_to((down.AROUND, r.pos[1]), (down.AROUND, down.LANE))
+            continue
+        step(r)
+        down.checked_pause(r, step)
+    r.wait(1)
+    r.quit()
+    return r
+
+
 def main():
     root = pathlib.Path(__file__).resolve().parent.parent
     ap = argparse.ArgumentParser(description=__doc__.splitlines()[0])
     ap.add_argument("--out", default=str(root / "tests/fixtures/replays"))
     args = ap.parse_args()
-    r = hints()
-    head = ["# The notebook's hint asked in the guest room, written by scripts/make_hint_walks.py."]
-    head += ["# screenshot %.2f %s" % s for s in r.shots]
-    (pathlib.Path(args.out) / "hints_episode1.txt").write_text("\n".join(head) + "\n" + r.text(), encoding="utf-8")
+    for name, r in (("hints_episode1.txt", hints()), ("hints_other_order.txt", other_order())):
+        head = ["# Written by scripts/make_hint_walks.py."]
+        head += ["# screenshot %.2f %s" % s for s in r.shots]
+        text = "\n".join(head) + "\n" + r.checks_text() + r.text()
+        (pathlib.Path(args.out) / name).write_text(text, encoding="utf-8")
 
 
 if __name__ == "__main__":
