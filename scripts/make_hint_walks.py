@@ -1,8 +1,9 @@
 #!/usr/bin/env python3
 """Writes tests/fixtures/replays/hints_episode1.txt: the notebook's hint in the
-guest room, asked by touch and by the desktop's keys, on top of the room's
-walk (scripts/make_episode1_walks.py: its start and its tool box step). The
-hint button shows the nudge; "Another hint" the direction; asked again,
+guest room, asked by the desktop's H and by touch, on top of the room's walk
+(scripts/make_episode1_walks.py: its start and its tool box step). H opens
+the notebook on the hint before the notebook was ever opened; the hint
+button shows the nudge; "Another hint" the direction; asked again,
 "Show the answer?", answered no by a tap and by the back key, then yes with
 Y; the back key closes the hint, then the notebook; H opens it again on the
 hint with what was read; after the shovel is taken the next hint, and the
@@ -30,6 +31,12 @@ PANEL = "GameCanvas/DiaryUI/Hints/Panel/"
 def hints():
     r = Replay()
     down.start(r)
+    r.note("H in the room, before the notebook was ever opened: the notebook opens on the hint")
+    r.key("H", after=0.5)
+    r.shot("key_first", delay=0)
+    r.wait(0.2)
+    r.key("Escape", after=0.3)
+    r.key("Escape", after=0.5)
     r.note("the notebook by touch, and its hint button: the nudge")
     r.ui("GameCanvas/UpUtill/DiaryButton", after=0.5)
     r.ui("GameCanvas/DiaryUI/Page/HintButton", after=0.5)
