@@ -1,3 +1,17 @@
+if(EMSCRIPTEN)
+  # The libraries scripts/web_libs.sh built for the web, under DR_WEB_PREFIX.
+  add_library(dr_deps INTERFACE)
+  target_include_directories(dr_deps SYSTEM INTERFACE ${DR_WEB_PREFIX}/include ${DR_WEB_PREFIX}/include/SDL2)
+  foreach(lib SDL2_ttf SDL2_image SDL2_mixer SDL2 freetype png16 z crypto)
+    set(file ${DR_WEB_PREFIX}/lib/lib${lib}.a)
+    if(NOT EXISTS ${file})
+      message(FATAL_ERROR "the web library ${file} is missing: run scripts/web.sh")
+    endif()
+    target_link_libraries(dr_deps INTERFACE ${file})
+  endforeach()
+  return()
+endif()
+
 find_package(PkgConfig REQUIRED)
 pkg_check_modules(SDL2 REQUIRED IMPORTED_TARGET sdl2 SDL2_image SDL2_ttf SDL2_mixer)
 find_package(nlohmann_json 3 REQUIRED)

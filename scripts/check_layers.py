@@ -29,8 +29,8 @@ SOURCE_SUFFIXES = {".h", ".hpp", ".cpp"}
 ENGINE = "engine"
 TOP = "main"
 # Test folders that are not a layer's: the engine's, whole-game runs, the asset
-# tools' and shared fixtures.
-TEST_FOLDERS = {"platform", "e2e", "walkthrough", "tools", "fixtures", "support"}
+# tools', shared fixtures and the browser game's.
+TEST_FOLDERS = {"platform", "e2e", "walkthrough", "tools", "fixtures", "support", "web"}
 # The engine's private headers (a folder ends in "/"): the backend, the scene
 # file reader, the routine scheduler and the calls between the engine's own parts.
 PRIVATE = ("platform/sdl/", "platform/SceneLoader.h", "platform/RoutineScheduler.h", "platform/EngineInternal.h")

@@ -20,6 +20,13 @@ public:
         finder_ = finder;
         return true;
     }
+    // Puts another finder in its place and gives back the one it had: how a
+    // test sets a stand-in there (tests/support/HookStandIn.h).
+    static Finder Swap(Finder finder) {
+        Finder previous = finder_;
+        finder_ = finder;
+        return previous;
+    }
 
 protected:
     ~SceneHook() = default;

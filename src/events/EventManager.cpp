@@ -13,7 +13,6 @@
 #include "framework/CFramework.h"
 #include "framework/PublicMainScript.h"
 #include "movement/MovePlayer.h"
-#include "movement/MoveTouchPanel.h"
 #include "movement/NodeAStar.h"
 #include "platform/GameObject.h"
 #include "platform/Log.h"
@@ -21,6 +20,7 @@
 #include "platform/Reflect.h"
 #include "platform/audio/AudioSource.h"
 #include "platform/render/Camera.h"
+#include "platform/render/FollowCamera.h"
 #include "platform/render/SpriteRenderer.h"
 #include "ui/ActUI.h"
 #include "ui/BGMControll.h"
@@ -45,6 +45,8 @@ namespace {
 // The lower layers reach this script through its interface.
 [[maybe_unused]] const bool kFoundRoomEvents =
     RoomEvents::Find([]() -> RoomEvents* { return EventManager::Instance.Get(); });
+[[maybe_unused]] const bool kFoundRoomTaps =
+    RoomTaps::Find([]() -> RoomTaps* { return EventManager::Instance.Get(); });
 }  // namespace
 
 namespace {
@@ -59,7 +61,8 @@ std::vector<engine::Rect> EventManager::TapAreas(const NearEvent& e, bool everyS
     for (auto* c : e.gameObject()->GetComponents<engine::Collider2D>())
         if (everyState || c->enabled()) areas.push_back(c->Bounds());
     for (auto* r : e.gameObject()->GetComponentsInChildren<engine::SpriteRenderer>(everyState)) {
-        if (!r->sprite || (e.EffectImg && r->gameObject() == e.EffectImg.Get())) continue;
+        if (!r->sprite || (e.EffectImg && r->gameObject() == e.EffectImg.Get()) || e.TapPassesThrough(*r))
+            continue;
         areas.push_back(r->Bounds());
     }
     return areas;
@@ -100,25 +103,17 @@ MovePlayer* Walker() {
 
 void EventManager::Awake() {
     Instance = this;
-    MoveTouchPanel::SetText = [](std::optional<int> key) {
-        EventManager* events = Instance.Get();
-        if (!events) {
-            engine::Log::Warning("a clickable area was tapped but the scene has no event manager");
-            return;
-        }
-        if (key)
-            events->SetText(*key);
-        else
-            events->SetText();
-    };
-    MoveTouchPanel::TapWorld = [](engine::Vector2 p) {
-        EventManager* events = Instance.Get();
-        NearEvent* chosen = SelectionMark::Selected();
-        if (!events) return false;
-        if (!chosen || !TapLandsOn(*chosen, p)) return events->TapRoom(p);
-        events->SetText();
-        return true;
-    };
+}
+
+void EventManager::TapArea(std::optional<int> key) {
+    Press(key);
+}
+
+bool EventManager::TapWorld(engine::Vector2 p) {
+    NearEvent* chosen = SelectionMark::Selected();
+    if (!chosen || !TapLandsOn(*chosen, p)) return TapRoom(p);
+    SetText();
+    return true;
 }
 
 void EventManager::Initalize() {
@@ -315,9 +310,20 @@ void EventManager::AskQuestion() {
     if (EventPanel* panel = ViewText ? ViewText->Inner.Get() : nullptr) panel->QuestionOn();
 }
 
+namespace {
+// The black beside a room narrower than the view is no floor: a thumb that
+// slips off the stick there walks the child nowhere.
+bool BesideTheRoom(engine::Vector2 p) {
+    const engine::FollowCamera* rig = engine::FollowCamera::Active();
+    if (!rig || rig->boundsSize.x <= 0 || rig->boundsSize.y <= 0) return false;
+    return std::abs(p.x - rig->boundsCenter.x) > rig->boundsSize.x / 2 ||
+           std::abs(p.y - rig->boundsCenter.y) > rig->boundsSize.y / 2;
+}
+}  // namespace
+
 bool EventManager::TapRoom(engine::Vector2 p) {
     MovePlayer* mover = Walker();
-    if (!mover || NodeAStar::Instance || PanelOpen()) return false;
+    if (!mover || NodeAStar::Instance || PanelOpen() || BesideTheRoom(p)) return false;
     tappedWalk_ = nullptr;
     for (auto& ref : nearEvents) {
         NearEvent* e = ref.Get();

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "base/GameFramework.h"
+#include "movement/RoomTaps.h"
 #include "platform/Math.h"
 #include "platform/audio/AudioClip.h"
 #include "ui/RoomEvents.h"
@@ -21,7 +22,7 @@ class NearEvent;
 class PublicMainScript;
 class StartEvent;
 
-class EventManager : public GameFramework, public RoomEvents {
+class EventManager : public GameFramework, public RoomEvents, public RoomTaps {
 public:
     static inline engine::Ref<EventManager> Instance;
 
@@ -40,7 +41,6 @@ public:
     // (hidden parts, switched-off triggers).
     static std::vector<engine::Rect> TapAreas(const NearEvent& e, bool everyState = false);
 
-    // Also makes tapped clickable areas open their events through this manager.
     void Awake() override;
     // Wires the event UI and the action UI, then collects the room's objects
     // and restores their progress.
@@ -64,6 +64,11 @@ public:
     void ForButtonSetText() override;
     void SetText();
     void SetText(int _key);
+    // A tapped clickable area: SetText(key) with the key holder's key, else SetText().
+    void TapArea(std::optional<int> key) override;
+    // A tap that hit no clickable area: on the selected object it opens it,
+    // elsewhere it is TapRoom's.
+    bool TapWorld(engine::Vector2 world) override;
     void ExitEvent() override;
     EPISODE RoomEpisode() const override { return NowEp; }
     bool PanelOpen() const override;

@@ -1,8 +1,8 @@
 #pragma once
 // A touch area that opens the event of a tapped clickable area (an object
-// tagged "EventClick"). The stick hides it while it drives the event cursor.
-#include <functional>
-#include <optional>
+// tagged "EventClick") through the room's RoomTaps, with the area's key when
+// it carries a key holder; other taps go to the room as they are. The stick
+// hides it while it drives the event cursor.
 
 #include "base/GameFramework.h"
 #include "platform/Ref.h"
@@ -15,14 +15,6 @@ public:
     // Layers 10 and 13.
     static constexpr int kClickMask = (1 << 10) | (1 << 13);
     static constexpr float kRayLength = 50;
-
-    // How a tapped area opens its event: SetText(key) on the event manager
-    // when the area carries a key holder, SetText() when it does not. The
-    // event manager installs this when it is created.
-    static inline std::function<void(std::optional<int> key)> SetText;
-    // A tap on the room that hit no clickable area: the event manager opens the
-    // chosen object when the tap lands on it, and answers whether it did.
-    static inline std::function<bool(engine::Vector2 world)> TapWorld;
 
     engine::Ref<NodeAStar> nodeAStar;
 

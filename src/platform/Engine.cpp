@@ -418,11 +418,13 @@ std::optional<std::filesystem::path> Engine::ScenePath(int buildIndex) const {
 
 void Engine::LoadScene(int buildIndex) {
     pendingLoad_ = buildIndex;
+    if (auto file = ScenePath(buildIndex)) PrefetchSceneFile(*file);
 }
 
 std::shared_ptr<AsyncOperation> Engine::LoadSceneAsync(int buildIndex) {
     auto op = std::make_shared<AsyncOperation>();
     pendingLoad_ = buildIndex;
+    if (auto file = ScenePath(buildIndex)) PrefetchSceneFile(*file);
     pendingAsync_.push_back(op);
     return op;
 }

@@ -12,6 +12,7 @@
 #include <string>
 #include <string_view>
 #include <typeindex>
+#include <unordered_map>
 #include <utility>
 #include <vector>
 
@@ -35,6 +36,9 @@ struct EngineConfig {
     int screenHeight = 720;
     std::uint64_t seed = 0;
     double fixedDeltaTime = 0.02;  // physics step
+    // False where nothing is left to see once the game ends (a browser page
+    // cannot close itself): the game then offers no way to quit.
+    bool canQuit = true;
 };
 
 class Scene {
@@ -152,6 +156,7 @@ public:
 
     // The application ------------------------------------------------------
     void Quit(int exitCode = 0);
+    bool canQuit() const { return config_.canQuit; }
     bool quitRequested() const { return app_.quitRequested; }
     int exitCode() const { return app_.exitCode; }
     // Delivers pause (true) or resume (false) to the scripts. While paused no frames run.
@@ -268,6 +273,9 @@ private:
         ListTest test = nullptr;
     };
     std::vector<ComponentList> lists_;
+    // The type lists (bits) each concrete component type belongs to, found
+    // once per type: a room's load lists a thousand components.
+    mutable std::unordered_map<std::type_index, std::uint32_t> typeListBits_;
     std::deque<std::vector<Component*>> snapshots_;  // per nesting depth of RunCallbacks
     size_t callbackDepth_ = 0;
 };

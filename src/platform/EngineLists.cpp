@@ -62,9 +62,11 @@ std::uint32_t Engine::ListsFor(const Component* c) const {
     // The callback lists hold the components of active objects; the type lists all.
     std::uint32_t bits = c->owner_->activeInHierarchy_ ? c->callbacks_ & kCallsAll : 0u;
     if (c->started_) bits &= ~static_cast<std::uint32_t>(kCallsStart);
-    for (size_t i = kCallbackLists; i < lists_.size(); ++i)
-        if (lists_[i].test(c)) bits |= 1u << i;
-    return bits;
+    auto [it, added] = typeListBits_.try_emplace(std::type_index(typeid(*c)), 0u);
+    if (added)
+        for (size_t i = kCallbackLists; i < lists_.size(); ++i)
+            if (lists_[i].test(c)) it->second |= 1u << i;
+    return bits | it->second;
 }
 
 void Engine::ListComponent(Component* c) {
@@ -203,6 +205,7 @@ size_t Engine::TypedList(std::type_index type, ListTest test) {
     assert(lists_.size() < 32 && "too many component lists");
     const size_t index = lists_.size();
     lists_.push_back({{}, type, test});
+    typeListBits_.clear();
     for (auto* scene : {&persistent_, active_.get()})
         for (auto& r : scene->roots)
             WalkTree(r.get(), [&](GameObject* o) {

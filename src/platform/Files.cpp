@@ -31,7 +31,10 @@ std::string Errno(const std::string& what, const fs::path& p) {
 // write, a rename, each entry a folder's deletion removes), where the test
 // kills it; DR_TEST_COUNT_FILE_CALLS=FILE writes the number of calls so far
 // to FILE at each call, so that a test knows how many points there are.
+unsigned long g_changes = 0;
+
 void FileCallPoint() {
+    ++g_changes;
     static const long stopAt = [] {
         const char* v = std::getenv("DR_TEST_STOP_AT_FILE_CALL");
         return v ? std::strtol(v, nullptr, 10) : 0L;
@@ -60,16 +63,31 @@ std::optional<std::string> ReadAllText(const fs::path& file, std::string* error)
         SetError(error, "cannot open " + file.string());
         return std::nullopt;
     }
-    std::ostringstream ss;
-    ss << in.rdbuf();
+    // Read at the size the file has, in one piece; whatever the size did not
+    // tell (a file that grows, one that reports no size) follows.
+    std::string text;
+    std::error_code ec;
+    const auto size = fs::file_size(file, ec);
+    if (!ec && size > 0) {
+        text.resize(static_cast<size_t>(size));
+        in.read(text.data(), static_cast<std::streamsize>(size));
+        text.resize(static_cast<size_t>(in.gcount()));
+    }
+    if (!in.bad() && !in.eof()) {
+        in.clear();
+        std::ostringstream rest;
+        if (in.peek() != std::char_traits<char>::eof()) rest << in.rdbuf();
+        text += rest.str();
+    }
     if (in.bad()) {
         SetError(error, "cannot read " + file.string());
         return std::nullopt;
     }
-    return ss.str();
+    return text;
 }
 
 bool WriteAllText(const fs::path& file, const std::string& text, std::string* error) {
+    ++g_changes;
     fs::path tmp = file;
     tmp += ".tmp" + std::to_string(::getpid());
     {
@@ -245,6 +263,10 @@ bool Rename(const fs::path& from, const fs::path& to, std::string* error) {
         return false;
     }
     return true;
+}
+
+unsigned long ChangeCount() {
+    return g_changes;
 }
 
 }  // namespace engine::Files

@@ -36,6 +36,11 @@ bool WriteDurably(const std::filesystem::path& file, const std::string& text, st
 // stays reachable after a rename over `file`.
 bool KeepCopy(const std::filesystem::path& file, const std::filesystem::path& copy,
               std::string* error = nullptr);
+// How many changes to the disk the game has made so far (each write, rename
+// and deletion step). A browser copies its files to lasting storage when it
+// has moved.
+unsigned long ChangeCount();
+
 // Whether `name` is a temp file of `file`'s name ("NAME.tmp<pid>") and, if so, its pid.
 std::optional<long> TempOwner(const std::string& name, const std::string& file);
 

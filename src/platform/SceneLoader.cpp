@@ -1,6 +1,8 @@
 #include "platform/SceneLoader.h"
 
+#include <future>
 #include <nlohmann/json.hpp>
+#include <system_error>
 
 #include "platform/Component.h"
 #include "platform/Engine.h"
@@ -188,7 +190,58 @@ json ParseFile(const std::filesystem::path& file) {
     }
 }
 
+// The scene file read ahead: which file (as it stood), and its parse.
+struct Prefetch {
+    std::filesystem::path file;
+    std::filesystem::file_time_type written{};
+    std::uintmax_t size = 0;
+    std::future<json> parsed;
+};
+
+Prefetch& PrefetchSlot() {
+    static Prefetch slot;
+    return slot;
+}
+
+bool Stamp(const std::filesystem::path& file, std::filesystem::file_time_type* written,
+           std::uintmax_t* size) {
+    std::error_code ec1, ec2;
+    *written = std::filesystem::last_write_time(file, ec1);
+    *size = std::filesystem::file_size(file, ec2);
+    return !ec1 && !ec2;
+}
+
+// The file's parse: the one read ahead when it is of this file as it stands now.
+json ParseSceneFile(const std::filesystem::path& file) {
+    Prefetch& slot = PrefetchSlot();
+    if (slot.parsed.valid() && slot.file == file) {
+        std::future<json> parsed = std::move(slot.parsed);
+        std::filesystem::file_time_type written;
+        std::uintmax_t size = 0;
+        if (Stamp(file, &written, &size) && written == slot.written && size == slot.size) return parsed.get();
+    }
+    return ParseFile(file);
+}
+
 }  // namespace
+
+void PrefetchSceneFile(const std::filesystem::path& file) {
+#if defined(__EMSCRIPTEN__) && !defined(__EMSCRIPTEN_PTHREADS__)
+    (void)file;  // one thread: the file is read when the scene opens
+#else
+    Prefetch& slot = PrefetchSlot();
+    if (slot.parsed.valid() && slot.file == file) return;
+    Prefetch next;
+    next.file = file;
+    if (!Stamp(file, &next.written, &next.size)) return;  // the load itself says what is wrong
+    try {
+        next.parsed = std::async(std::launch::async, [file] { return ParseFile(file); });
+    } catch (const std::system_error&) {
+        return;  // no thread to be had: the load reads the file
+    }
+    slot = std::move(next);
+#endif
+}
 
 namespace {
 
@@ -302,7 +355,7 @@ std::vector<std::unique_ptr<GameObject>> BuildObjects(Engine& engine, const json
 
 std::vector<std::unique_ptr<GameObject>> BuildSceneFile(Engine& engine, const std::filesystem::path& file,
                                                         const std::vector<GameObject*>& kept) {
-    json doc = ParseFile(file);
+    json doc = ParseSceneFile(file);
     LoadContext ctx(file.string());
     if (!doc.is_object()) ctx.Fail("a scene file holds an object with \"objects\"");
     for (auto& [key, _] : doc.items())

@@ -24,6 +24,12 @@ class GameObject;
 // from the file, so that they reach this scene's objects.
 std::vector<std::unique_ptr<GameObject>> BuildSceneFile(Engine& engine, const std::filesystem::path& file,
                                                         const std::vector<GameObject*>& kept = {});
+// Starts reading and parsing a scene file ahead, on a worker thread where the
+// build has threads (otherwise it does nothing): a scene asked for in one
+// frame opens at the start of the next, and its file is ready by then. The
+// next BuildSceneFile of the same, unchanged file takes that result (waiting
+// for it if it is not done); any other reads the file itself.
+void PrefetchSceneFile(const std::filesystem::path& file);
 // Parses a template file (one object) into a dormant object.
 std::unique_ptr<GameObject> BuildTemplateFile(Engine& engine, const std::filesystem::path& file);
 // The same from already parsed JSON (tests build fixtures in code this way).

@@ -80,16 +80,10 @@ void BlindAnimation::StartBright() {
 void BlindAnimation::EndBright() {
     if (MyUpper) MyUpper->SetActive(false);
     std::optional<EPISODE> episode;
-    if (NowEpisode)
-        episode = NowEpisode();
-    else if (RoomEvents* events = RoomEvents::Current())
-        episode = events->RoomEpisode();
+    if (RoomEvents* events = RoomEvents::Current()) episode = events->RoomEpisode();
     auto* player = g_kFramework().GetMainPlayer();
     if (episode != EPISODE::EPISODE_2 || !player || player->mk_placeData > 1) return;
-    if (OpenOnlyTxt)
-        OpenOnlyTxt(kEp2OpeningText);
-    else if (TextOverlay* overlay = TextOverlay::Current())
-        overlay->OpenTxt(kEp2OpeningText);
+    if (TextOverlay* overlay = TextOverlay::Current()) overlay->OpenTxt(kEp2OpeningText);
     player->mk_placeData = kPlaceEp2Greeted;
 }
 

@@ -8,8 +8,6 @@
 // that parent so it is created (and publishes Instance) while the overlay is
 // still hidden. Give the overlay's Image `raycastTarget: false`: it stays
 // active, transparent, after the tutorial fade.
-#include <functional>
-#include <optional>
 #include <vector>
 
 #include "base/GameFramework.h"
@@ -44,11 +42,6 @@ public:
     void StartDark(int _sceneNum, bool _sceneDark);
     void EndDark();
     void OpenNext();
-
-    // Tests stand in for the event manager's episode and the text overlay
-    // here; left empty, the scene's EventManager and OnlyTxtUI answer.
-    static inline std::function<std::optional<EPISODE>()> NowEpisode;
-    static inline std::function<void(int)> OpenOnlyTxt;
 
 private:
     void Play(const char* state);

@@ -98,6 +98,11 @@ void MenuUI::EnterGame() {
     if (TextMgr::Instance) TextMgr::Instance->LoadLanOption();
 }
 
+void MenuUI::OnEnable() {
+    if (ExitButton && !engine().canQuit()) ExitButton->gameObject()->SetActive(false);
+    MarkChoices();
+}
+
 void MenuUI::ChangeLan(int _key) {
     if (TextMgr::Instance) {
         TextMgr::Instance->ChangeLanguage(_key);
@@ -170,6 +175,8 @@ void MenuUI::MarkChoices() {
 }
 
 void MenuUI::ExitGame() {
+    // A page that ended would be a dead page: the game goes on instead.
+    if (!engine().canQuit()) return;
     if (PublicMainScript* main = SceneMainScript()) {
         main->QuitGame();
         return;

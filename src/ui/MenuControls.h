@@ -39,7 +39,8 @@ public:
     engine::Ref<engine::GameObject> QuitQuestion;
 
     void Awake() override { Instance = this; }
-    void OnEnable() override { MarkChoices(); }
+    // Marks the choices; where the game cannot quit (a browser page) the quit button is gone.
+    void OnEnable() override;
     // Show the question; the reset or the quit happens only on yes.
     void AskReset();
     void AskQuit();

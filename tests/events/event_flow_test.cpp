@@ -5,6 +5,7 @@
 #include "movement/CursorMove.h"
 #include "movement/JoyStick.h"
 #include "movement/MoveTouchPanel.h"
+#include "movement/RoomTaps.h"
 
 namespace event_room {
 namespace {
@@ -265,18 +266,19 @@ TEST_F(EventRoom, OnlyTheObjectTheChildStandsAtGlowsAndOpens) {
 
 TEST_F(EventRoom, TappedAreasOpenWithOrWithoutAKey) {
     Load();
-    ASSERT_TRUE(MoveTouchPanel::SetText);
+    RoomTaps* taps = RoomTaps::Current();
+    ASSERT_EQ(taps, static_cast<RoomTaps*>(mgr)) << "the scene's event manager answers the touch panel";
     WalkTo(kAtA);
-    MoveTouchPanel::SetText(3);
+    taps->TapArea(3);
     ASSERT_TRUE(PanelOpen());
     EXPECT_EQ(a->openedKeys, std::vector<int>{3});
     EXPECT_EQ(a->opened, 0);
     EXPECT_TRUE(Active("UI/UpBar")) << "a keyed opening leaves the windows alone";
     EXPECT_TRUE(music->isPaused());
-    MoveTouchPanel::SetText(3);  // open already: no text shown, so nothing
+    taps->TapArea(3);  // open already: no text shown, so nothing
     EXPECT_FALSE(box->NowView);
     mgr->EndEvent();
-    MoveTouchPanel::SetText(std::nullopt);
+    taps->TapArea(std::nullopt);
     EXPECT_TRUE(PanelOpen());
     EXPECT_EQ(a->opened, 1);
 }

@@ -10,11 +10,13 @@
 #include "movement/MoveButton.h"
 #include "movement/MoveTouchImage.h"
 #include "movement/MoveTouchPanel.h"
+#include "movement/RoomTaps.h"
 #include "movement/TestTouch.h"
 #include "platform/render/Camera.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/RectTransform.h"
+#include "support/HookStandIn.h"
 
 using engine::Vector2;
 using movement_test::WalkRoom;
@@ -80,6 +82,14 @@ TEST(TestTouch, OnlyLayerTenCounts) {
     EXPECT_FALSE(t.player->isMoving);
 }
 
+// The room as the touch panel reaches it: what it was asked to open.
+struct StandInTaps : RoomTaps {
+    std::vector<std::optional<int>> opened;
+    int elsewhere = 0;
+    void TapArea(std::optional<int> key) override { opened.push_back(key); }
+    bool TapWorld(Vector2) override { return ++elsewhere, false; }
+};
+
 TEST(MoveTouchPanel, ClickableAreasOpenTheirEventWithTheirKey) {
     struct Case {
         std::string tag;
@@ -100,17 +110,17 @@ TEST(MoveTouchPanel, ClickableAreasOpenTheirEventWithTheirKey) {
         area->transform.localPosition = {1, 1, 0};
         area->AddComponent<engine::BoxCollider2D>()->size = {1, 1};
         if (c.key) area->AddComponent<Ep1_CheckType>()->key = *c.key;
-        std::vector<std::optional<int>> opened;
-        MoveTouchPanel::SetText = [&](std::optional<int> k) { opened.push_back(k); };
+        StandInTaps room;
+        testing_support::HookStandIn<RoomTaps> hook(&room);
         t.Frame();
         t.Tap({1.2f, 0.9f});
         t.Tap({-1, -1});  // nothing there
-        MoveTouchPanel::SetText = nullptr;
         std::string what = c.tag + " on layer " + std::to_string(c.layer);
-        ASSERT_EQ(opened.size(), c.opens ? 1u : 0u) << what;
+        ASSERT_EQ(room.opened.size(), c.opens ? 1u : 0u) << what;
         if (c.opens) {
-            EXPECT_EQ(opened[0], c.key) << what;
+            EXPECT_EQ(room.opened[0], c.key) << what;
         }
+        EXPECT_EQ(room.elsewhere, c.opens ? 1 : 2) << what << ": the taps that opened nothing go to the room";
     }
 }
 

@@ -1,7 +1,9 @@
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <cmath>
 #include <cstring>
+#include <filesystem>
 
 #include "platform/Files.h"
 #include "platform/audio/Synth.h"
@@ -70,6 +72,44 @@ TEST(Wav, InfoSkipsOtherChunksAndRejectsBrokenFiles) {
         EXPECT_FALSE(ReadWavInfo(c.bytes, &error)) << c.name;
         EXPECT_NE(error.find(c.reason), std::string::npos) << c.name << ": " << error;
     }
+}
+
+// A room's music runs to a megabyte or more: its length is read from the
+// headers at the file's start, and a file cut short is still told from a whole one.
+TEST(Wav, FileInfoReadsALongFileFromItsHeaders) {
+    const auto dir = std::filesystem::temp_directory_path() / ("dr_wav_" + std::to_string(::getpid()));
+    std::filesystem::create_directories(dir);
+    const std::string whole = EncodeWav(std::vector<std::int16_t>(3 * 22050, 0), 22050);  // 3 s, 130 KiB
+    // A chunk of 100 KiB before "fmt ": the headers lie past the part read first.
+    std::string late = whole.substr(0, 12) + "junk" + std::string("\0\x90\x01\0", 4) +
+                       std::string(0x19000, '\0') + whole.substr(12);
+    struct {
+        const char* name;
+        std::string bytes;
+        double seconds;  // 0: refused
+    } cases[] = {
+        {"long", whole, 3.0},
+        {"headers_late", late, 3.0},
+        {"cut_short", whole.substr(0, whole.size() - 2), 0},
+        {"short_file", EncodeWav(std::vector<std::int16_t>(100, 0), 1000), 0.1},
+    };
+    for (auto& c : cases) {
+        const auto file = dir / (std::string(c.name) + ".wav");
+        ASSERT_TRUE(Files::WriteAllText(file, c.bytes));
+        std::string error;
+        auto info = ReadWavFileInfo(file, &error);
+        if (c.seconds > 0) {
+            ASSERT_TRUE(info) << c.name << ": " << error;
+            EXPECT_DOUBLE_EQ(info->seconds, c.seconds) << c.name;
+        } else {
+            EXPECT_FALSE(info) << c.name;
+            EXPECT_NE(error.find("cut short"), std::string::npos) << c.name << ": " << error;
+        }
+    }
+    std::string error;
+    EXPECT_FALSE(ReadWavFileInfo(dir / "missing.wav", &error));
+    EXPECT_NE(error.find("missing.wav"), std::string::npos) << error;
+    std::filesystem::remove_all(dir);
 }
 
 TEST(Synth, NoteNamesGiveEqualTemperedFrequencies) {

@@ -294,6 +294,31 @@ TEST_F(Scenes, FailedDeferredLoadLogsAndKeepsTheScene) {
     EXPECT_NE(logLines.back().find("unknown component type \"Nope\""), std::string::npos);
 }
 
+// A scene asked for is read ahead of the frame that opens it: what opens is
+// the file as it stands then, and a file that does not parse is refused as a
+// direct load refuses it.
+TEST_F(Scenes, AScenesFileIsReadAheadAsItStandsWhenItOpens) {
+    Write("scenes/Zero.json", R"({"objects": [{"name": "Kept"}]})");
+    Write("scenes/One.json", R"({"objects": [{"name": "Early"}]})");
+    ASSERT_TRUE(engine->LoadSceneNow(0));
+    engine->LoadScene(1);
+    Write("scenes/One.json", R"({"objects": [{"name": "Later"}, {"name": "AndAnother"}]})");
+    engine->Frame(1.0 / 60);
+    EXPECT_TRUE(engine->Find("Later"));
+    EXPECT_FALSE(engine->Find("Early"));
+
+    engine->LoadScene(1);  // unchanged since it was read ahead
+    engine->Frame(1.0 / 60);
+    EXPECT_TRUE(engine->Find("AndAnother"));
+
+    Write("scenes/Broken.json", R"({"objects": [)");
+    engine->LoadScene(2);
+    engine->Frame(1.0 / 60);
+    EXPECT_TRUE(engine->Find("Later"));
+    ASSERT_FALSE(logLines.empty());
+    EXPECT_NE(logLines.back().find("Broken.json: not valid JSON"), std::string::npos) << logLines.back();
+}
+
 TEST_F(Scenes, TemplatesInstantiateUnderAParentOnce) {
     Write("resources/Prefabs/Mover.json", R"({"name": "Mover", "children": [{"name": "Shadow"}],
         "components": [{"type": "Fixture", "fields": {"target": "Mover/Shadow"}}]})");

@@ -2,6 +2,7 @@
 // freed by Engine::UnloadUnusedAssets once nothing does.
 #include <gtest/gtest.h>
 
+#include "platform/Log.h"
 #include "platform/render/Camera.h"
 #include "platform/render/SpriteRenderer.h"
 #include "platform/render_fixture.h"
@@ -45,6 +46,56 @@ TEST(RenderAssets, TexturesLiveAsLongAsTheirSprites) {
     SDL_DestroyRenderer(renderer);
 }
 
+// A sprite's size comes from its PNG's header when it loads; the pixels when it
+// is first drawn. A file that is no PNG is refused at the load; one whose
+// pixels cannot be decoded loads, draws nothing and says so once, by name.
+TEST(RenderAssets, PicturesAreReadWhenTheyAreDrawn) {
+    render_test::SpriteFolder sprites;
+    sprites.Solid("seen", 6, 3, {255, 0, 0, 255});
+    sprites.Solid("sheet", 8, 4, {0, 255, 0, 255}, R"({"frames": {"r": [4, 0, 4, 4]}})");
+    {
+        auto png = Files::ReadAllText(sprites.dir() / "seen.png");
+        ASSERT_TRUE(png && png->size() > 40);
+        // The signature and the whole header chunk, then pixel data cut off.
+        Files::WriteAllText(sprites.dir() / "cut.png", png->substr(0, 40));
+        Files::WriteAllText(sprites.dir() / "text.png", "not a picture at all, only some words");
+    }
+    std::vector<std::string> log;
+    Log::SetSink([&](std::string_view l) { log.emplace_back(l); });
+    Log::SetQuiet(true);
+
+    Sprite seen = LoadSprite("seen"), frame = LoadSprite("sheet:r"), cut = LoadSprite("cut");
+    ASSERT_TRUE(seen && frame && cut);
+    EXPECT_EQ(seen.pixelWidth(), 6);
+    EXPECT_EQ(seen.pixelHeight(), 3);
+    EXPECT_EQ(frame.data()->pictureWidth, 8);
+    EXPECT_EQ(cut.pixelWidth(), 6);
+    std::string error;
+    EXPECT_FALSE(LoadSprite("text", &error));
+    EXPECT_NE(error.find("text.png"), std::string::npos) << error;
+    EXPECT_NE(error.find("not a PNG"), std::string::npos) << error;
+
+    render_test::SurfacePtr target(SDL_CreateRGBSurfaceWithFormat(0, 16, 16, 32, SDL_PIXELFORMAT_ARGB8888));
+    SDL_Renderer* renderer = SDL_CreateSoftwareRenderer(target.get());
+    ASSERT_TRUE(renderer);
+    {
+        TextureCache cache(renderer);
+        TextureView mirrored = cache.Get(*frame.data(), frame.data()->rect, true, false);
+        ASSERT_TRUE(mirrored);
+        EXPECT_EQ(mirrored.source.x, 0);  // the right half, mirrored, is the left one
+        EXPECT_TRUE(cache.Get(*seen.data()));
+        EXPECT_FALSE(cache.Get(*cut.data()));
+        EXPECT_FALSE(cache.Get(*cut.data(), cut.data()->rect, true, false));
+        EXPECT_FALSE(cache.GetScaled(*cut.data(), 12, 6));
+    }
+    SDL_DestroyRenderer(renderer);
+    Log::SetSink(nullptr);
+    Log::SetQuiet(false);
+    size_t cutLines = 0;
+    for (auto& l : log) cutLines += l.find("cut.png") != std::string::npos;
+    EXPECT_EQ(cutLines, 1u) << testing::PrintToString(log);
+}
+
 TEST(RenderAssets, TheEngineHookFreesWhatTheSceneNoLongerDraws) {
     render_test::SpriteFolder sprites;
     sprites.Solid("kept", 4, 4, {255, 0, 0, 255});
@@ -62,8 +113,8 @@ TEST(RenderAssets, TheEngineHookFreesWhatTheSceneNoLongerDraws) {
     kept->sprite = LoadSprite("kept");
     auto* dropped = e.CreateObject("Dropped");
     dropped->AddComponent<SpriteRenderer>()->sprite = LoadSprite("dropped");
-    std::weak_ptr<void> keptPicture = kept->sprite.data()->surface;
-    std::weak_ptr<void> droppedPicture = LoadSprite("dropped").data()->surface;
+    std::weak_ptr<void> keptPicture = kept->sprite.data()->picture;
+    std::weak_ptr<void> droppedPicture = LoadSprite("dropped").data()->picture;
     e.Frame(1.0 / 60);
     backend->Present(e);  // both become textures
     e.Destroy(dropped);

@@ -8,12 +8,15 @@
 #include "data/GamePlayer.h"
 #include "data/GameTestEnv.h"
 #include "framework/CFramework.h"
+#include "framework/TextOverlay.h"
 #include "platform/Registry.h"
 #include "platform/anim/Animator.h"
 #include "platform/anim/AnimatorController.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/Image.h"
+#include "support/HookStandIn.h"
 #include "ui/BlindAnimation.h"
+#include "ui/RoomEvents.h"
 
 namespace {
 
@@ -26,6 +29,21 @@ using nlohmann::json;
 
 constexpr double kFrame = 1.0 / 60;
 
+// The room's event manager as the fade asks it: which episode the room is.
+struct StandInRoom : RoomEvents {
+    EPISODE episode = EPISODE::EPISODE_1;
+    void ExitEvent() override {}
+    void ForButtonSetText() override {}
+    EPISODE RoomEpisode() const override { return episode; }
+    bool PanelOpen() const override { return false; }
+};
+// The text overlay: which texts were opened.
+struct StandInOverlay : TextOverlay {
+    std::vector<int> opened;
+    void OpenTxt(int _key) override { opened.push_back(_key); }
+    bool Showing() const override { return false; }
+};
+
 class Fades : public ::testing::Test {
 protected:
     GameTestEnv env;
@@ -35,7 +53,11 @@ protected:
     engine::Animator* anim = nullptr;
     std::vector<engine::GameObject*> ui;
     GamePlayer* player = nullptr;
-    std::vector<int> openedTexts;
+    StandInRoom room;
+    StandInOverlay texts;
+    testing_support::HookStandIn<RoomEvents> roomHook{nullptr};
+    testing_support::HookStandIn<TextOverlay> overlayHook{&texts};
+    std::vector<int>& openedTexts = texts.opened;
 
     void SetUp() override {
         const json overlayObject = {
@@ -74,11 +96,6 @@ protected:
         player = GameFramework::g_kFramework().GetMainPlayer();
         ASSERT_TRUE(upper && overlay && anim && player);
         ui = {env.engine->FindByPath("Screen/Joystick"), env.engine->FindByPath("Screen/ItemBar")};
-        BlindAnimation::OpenOnlyTxt = [this](int n) { openedTexts.push_back(n); };
-    }
-    void TearDown() override {
-        BlindAnimation::NowEpisode = nullptr;
-        BlindAnimation::OpenOnlyTxt = nullptr;
     }
     void Seconds(double s) { env.Frames(static_cast<int>(s / kFrame + 0.5)); }
 };
@@ -130,7 +147,8 @@ TEST_F(Fades, BrightEndsWithTheEpisodeTwoGreetingOnlyOnTheFirstArrival) {
     for (const auto& c : cases) {
         SCOPED_TRACE(testing::Message() << "place " << c.placeBefore << " episode "
                                         << (c.episode ? static_cast<int>(*c.episode) : -1));
-        BlindAnimation::NowEpisode = [&c] { return c.episode; };
+        if (c.episode) room.episode = *c.episode;
+        roomHook.Set(c.episode ? &room : nullptr);
         player->mk_placeData = c.placeBefore;
         openedTexts.clear();
         blind->StartBright();

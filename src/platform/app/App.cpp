@@ -54,10 +54,38 @@ bool OpenFirstScene(Engine& engine, const CommandLineOptions& options, RunOption
     return false;
 }
 
+// Everything one run holds, in the order it is made (and unmade in reverse).
+struct AppRun {
+    CommandLineOptions options;
+    ExitHook atExit;
+    std::optional<ReplayPlayer> replay;
+    struct LogCloser {
+        bool open = false;
+        ~LogCloser() {
+            if (open) Log::CloseFile();
+        }
+    } logCloser;
+    std::ofstream recordOut;
+    std::optional<ReplayRecorder> recorder;
+    std::optional<Engine> engine;
+    std::ofstream statsOut;
+    std::unique_ptr<Backend> backend;
+    RunOptions run;
+};
+
 }  // namespace
 
-int RunApp(const CommandLineOptions& options, const BackendFactory& makeBackend, const ExitHook& atExit) {
-    std::optional<ReplayPlayer> replay;
+int RunApp(const CommandLineOptions& commandLine, const BackendFactory& makeBackend,
+           const ExitHook& exitHook) {
+    // What the run holds lives on the heap, not on this stack: a page's loop
+    // outlives this call (see RunLoopInBrowser).
+    auto owned = std::make_unique<AppRun>();
+    AppRun& st = *owned;
+    st.options = commandLine;
+    st.atExit = exitHook;
+    const CommandLineOptions& options = st.options;
+    [[maybe_unused]] const ExitHook& atExit = st.atExit;
+    std::optional<ReplayPlayer>& replay = st.replay;
     if (options.replayFile) {
         auto parsed = LoadReplayFile(*options.replayFile);
         if (!parsed.replay) return Refuse(parsed.error, kExitUsage);
@@ -99,12 +127,10 @@ int RunApp(const CommandLineOptions& options, const BackendFactory& makeBackend,
     auto logFile = options.logFile ? *options.logFile : data / "log.txt";
     Log::SetVerbose(options.verbose);
     if (!Log::OpenFile(logFile)) return Refuse("cannot write the log " + logFile.string(), kExitFailure);
-    struct LogCloser {
-        ~LogCloser() { Log::CloseFile(); }
-    } logCloser;
+    st.logCloser.open = true;
 
-    std::ofstream recordOut;
-    std::optional<ReplayRecorder> recorder;
+    std::ofstream& recordOut = st.recordOut;
+    std::optional<ReplayRecorder>& recorder = st.recorder;
     if (options.recordFile) {
         recordOut.open(*options.recordFile, std::ios::binary | std::ios::trunc);
         if (!recordOut) {
@@ -115,15 +141,21 @@ int RunApp(const CommandLineOptions& options, const BackendFactory& makeBackend,
         recorder.emplace([&recordOut](const std::string& line) { recordOut << line << '\n' << std::flush; });
     }
 
+#ifdef __EMSCRIPTEN__
+    SynthesiseMissingSounds(assets);
+#endif
     EngineConfig config;
     config.assetsDir = assets;
     config.dataDir = data;
     config.seed = options.seed;
     config.platform = RuntimePlatform::LinuxPlayer;
-    Engine engine(config);
+#ifdef __EMSCRIPTEN__
+    config.canQuit = false;
+#endif
+    Engine& engine = st.engine.emplace(config);
     engine.input().SetPadBindings(ReadPadBindings(assets));
 
-    std::ofstream statsOut;
+    std::ofstream& statsOut = st.statsOut;
     if (options.frameStatsFile) {
         statsOut.open(*options.frameStatsFile, std::ios::binary | std::ios::trunc);
         if (!statsOut) {
@@ -132,7 +164,8 @@ int RunApp(const CommandLineOptions& options, const BackendFactory& makeBackend,
         }
     }
 
-    std::unique_ptr<Backend> backend = makeBackend();
+    std::unique_ptr<Backend>& backend = st.backend;
+    backend = makeBackend();
     BackendOptions backendOptions;
     backendOptions.headless = options.headless;
     const DisplaySettings display = ReadDisplaySettings(assets);
@@ -146,11 +179,20 @@ int RunApp(const CommandLineOptions& options, const BackendFactory& makeBackend,
         return kExitFailure;
     }
     Log::Write("engine: assets " + assets.string() + ", data " + data.string());
+    // A window opens the sound device before its first frame: opening it (or
+    // finding there is none) takes milliseconds that would otherwise stall the
+    // frame that opens a room and starts its music.
+    if (!options.headless) AudioMixer::Get().Open();
 
-    RunOptions run;
+    RunOptions& run = st.run;
     // A replay plays the same in a window as headless: the same fixed steps, shown in real time.
     run.fixedStep = options.headless || replay.has_value();
     run.paced = !options.headless && replay.has_value();
+#ifdef __EMSCRIPTEN__
+    // A page always takes fixed steps, paced by the browser's animation frames.
+    run.fixedStep = true;
+    run.paced = false;
+#endif
     run.frames = options.frames;
     run.seconds = options.seconds;
     run.screenshots = options.screenshots;
@@ -165,31 +207,42 @@ int RunApp(const CommandLineOptions& options, const BackendFactory& makeBackend,
         return kExitNoScene;
     }
 
-    // The loop has run the scripts' quit callbacks: the saves are on disk.
-    RunResult result = RunLoop(engine, *backend, run);
-    AudioMixer::Get().DetachForExit();
-    backend->BeforeExit();
-    int exitCode = result.exitCode;
-    if (recorder) {
-        recordOut.close();
-        if (recordOut.fail()) {
-            Log::Error("cannot write the recording " + options.recordFile->string());
-            if (exitCode == kExitOk) exitCode = kExitFailure;
+    // Once the loop has run the scripts' quit callbacks, the saves are on disk.
+    auto finish = [&](const RunResult& result) {
+        AudioMixer::Get().DetachForExit();
+        backend->BeforeExit();
+        int exitCode = result.exitCode;
+        if (recorder) {
+            recordOut.close();
+            if (recordOut.fail()) {
+                Log::Error("cannot write the recording " + options.recordFile->string());
+                if (exitCode == kExitOk) exitCode = kExitFailure;
+            }
         }
-    }
-    if (options.frameStatsFile) {
-        statsOut.close();
-        if (statsOut.fail()) {
-            Log::Error("cannot write the frame statistics " + options.frameStatsFile->string());
-            if (exitCode == kExitOk) exitCode = kExitFailure;
+        if (options.frameStatsFile) {
+            statsOut.close();
+            if (statsOut.fail()) {
+                Log::Error("cannot write the frame statistics " + options.frameStatsFile->string());
+                if (exitCode == kExitOk) exitCode = kExitFailure;
+            }
         }
-    }
-    Log::Write("engine: quit after " + std::to_string(result.frames) + " frames (" +
-               FormatNumber(result.runTime, 3) + " s), exit code " + std::to_string(exitCode));
-    if (!Log::CloseFile() && exitCode == kExitOk) exitCode = kExitFailure;
-    if (atExit) atExit(exitCode, !options.headless);
-    backend->Shutdown();
-    return exitCode;
+        Log::Write("engine: quit after " + std::to_string(result.frames) + " frames (" +
+                   FormatNumber(result.runTime, 3) + " s), exit code " + std::to_string(exitCode));
+        if (!Log::CloseFile() && exitCode == kExitOk) exitCode = kExitFailure;
+#ifndef __EMSCRIPTEN__  // a page has no process to end: it shows the last frame and stays
+        if (atExit) atExit(exitCode, !options.headless);
+#endif
+        backend->Shutdown();
+        return exitCode;
+    };
+#ifdef __EMSCRIPTEN__
+    // The page calls the loop back once per animation frame; the run ends in
+    // `finish` as everywhere. The page keeps what the run holds to its end.
+    static_cast<void>(owned.release());
+    RunLoopInBrowser(engine, *backend, run, [finish](const RunResult& result) { finish(result); });
+#else
+    return finish(RunLoop(engine, *backend, run));
+#endif
 }
 
 }  // namespace engine::app

@@ -29,6 +29,8 @@ double CpuSeconds() {
     return static_cast<double>(std::clock()) / CLOCKS_PER_SEC;
 }
 
+}  // namespace
+
 // Drawing the interface also lays it out, which moves its objects (and the
 // colliders on them) where the next frame's physics finds them; a frame that
 // is not drawn still runs the passes, into this.
@@ -49,6 +51,7 @@ private:
     const Engine& engine_;
 };
 
+namespace {
 // Copies every file and folder of `from` into `to` (made if missing), over
 // what is there.
 bool CopyFolder(const std::filesystem::path& from, const std::filesystem::path& to, std::string* error) {
@@ -61,6 +64,8 @@ bool CopyFolder(const std::filesystem::path& from, const std::filesystem::path& 
     if (ec) *error = "cannot copy " + from.string() + " to " + to.string() + ": " + ec.message();
     return !ec;
 }
+
+}  // namespace
 
 class FrameStatsWriter {
 public:
@@ -82,112 +87,133 @@ private:
     std::ostream* out_;
     double lastClock_ = 0, lastCpu_ = 0;
 };
-}  // namespace
 
-RunResult RunLoop(Engine& engine, Backend& backend, const RunOptions& o) {
-    RunResult r;
-    std::vector<ScreenshotRequest> shots = o.screenshots;
-    std::stable_sort(shots.begin(), shots.end(), [](const ScreenshotRequest& a, const ScreenshotRequest& b) {
+FrameLoop::FrameLoop(Engine& engine, Backend& backend, const RunOptions& options)
+    : engine_(engine),
+      backend_(backend),
+      o_(options),
+      shots_(options.screenshots),
+      copies_(options.dataCopies),
+      sceneRequested_(!options.sceneAfterFirstFrame.has_value()),
+      last_(backend.Now()),
+      beat_(last_),
+      minFrameTime_(options.minFrameTime ? *options.minFrameTime : backend.FrameInterval()),
+      stats_(std::make_unique<FrameStatsWriter>(options.frameStats)),
+      undrawn_(std::make_unique<UndrawnPainter>(engine)) {
+    std::stable_sort(
+        shots_.begin(), shots_.end(),
+        [](const ScreenshotRequest& a, const ScreenshotRequest& b) { return a.seconds < b.seconds; });
+    std::stable_sort(copies_.begin(), copies_.end(), [](const DataCopyRequest& a, const DataCopyRequest& b) {
         return a.seconds < b.seconds;
     });
-    size_t nextShot = 0;
-    std::vector<DataCopyRequest> copies = o.dataCopies;
-    std::stable_sort(copies.begin(), copies.end(), [](const DataCopyRequest& a, const DataCopyRequest& b) {
-        return a.seconds < b.seconds;
-    });
-    size_t nextCopy = 0;
-    bool replayFailed = false, shotFailed = false;
-    bool sceneRequested = !o.sceneAfterFirstFrame.has_value();
-    double last = backend.Now();
-    double beat = last;  // when the frame now due may start, for clock pacing
-    const double minFrameTime = o.minFrameTime ? *o.minFrameTime : backend.FrameInterval();
-    FrameStatsWriter stats(o.frameStats);
-    UndrawnPainter undrawn(engine);
+}
 
-    while (true) {
-        if (o.frames && r.frames >= *o.frames) break;
-        if (o.seconds && r.runTime + kTimeSlack >= *o.seconds) break;
+FrameLoop::~FrameLoop() = default;
 
-        backend.PumpEvents(engine);
-        if (o.replay) {
-            if (auto err = o.replay->DeliverDue(engine, r.runTime)) {
-                Log::Error(*err);
-                replayFailed = true;
-                break;
-            }
+bool FrameLoop::Turn(bool draw) {
+    if (over_) return false;
+    const RunOptions& o = o_;
+    RunResult& r = r_;
+    if ((o.frames && r.frames >= *o.frames) || (o.seconds && r.runTime + kTimeSlack >= *o.seconds))
+        return End();
+
+    backend_.PumpEvents(engine_);
+    if (o.replay) {
+        if (auto err = o.replay->DeliverDue(engine_, r.runTime)) {
+            Log::Error(*err);
+            replayFailed_ = true;
+            return End();
         }
-        if (o.recorder) o.recorder->BeforeFrame(engine, r.runTime);
-        if (engine.quitRequested()) break;
+    }
+    if (o.recorder) o.recorder->BeforeFrame(engine_, r.runTime);
+    if (engine_.quitRequested()) return End();
 
-        double dt = o.step;
-        if (!o.fixedStep || o.paced) {
-            // Frames start on a steady beat of minFrameTime: a sleep that
-            // overshoots shortens the next wait instead of slowing the rate.
-            // A frame more than a beat late starts the beat again.
-            double now = backend.Now();
-            beat += minFrameTime;
-            if (now < beat) {
-                std::this_thread::sleep_for(std::chrono::duration<double>(beat - now));
-                now = backend.Now();
-            } else if (now - beat > minFrameTime) {
-                beat = now;
-            }
-            if (!o.fixedStep) dt = std::clamp(now - last, 0.0, o.maxFrameTime);
-            last = now;
+    double dt = o.step;
+    if (!o.fixedStep || o.paced) {
+        // Frames start on a steady beat of minFrameTime: a sleep that
+        // overshoots shortens the next wait instead of slowing the rate.
+        // A frame more than a beat late starts the beat again.
+        double now = backend_.Now();
+        beat_ += minFrameTime_;
+        if (now < beat_) {
+            std::this_thread::sleep_for(std::chrono::duration<double>(beat_ - now));
+            now = backend_.Now();
+        } else if (now - beat_ > minFrameTime_) {
+            beat_ = now;
         }
-
-        const auto framesBefore = engine.frameCount();
-        engine.Frame(dt);
-        const bool ran = engine.frameCount() != framesBefore;
-        if (ran && o.recorder) o.recorder->AfterFrame(engine, r.runTime);
-        if (ran && !sceneRequested) {
-            sceneRequested = true;
-            engine.LoadScene(*o.sceneAfterFirstFrame);
-        }
-        const double endsAt = o.fixedStep ? static_cast<double>(r.frames + 1) * o.step : r.runTime + dt;
-        if (!o.drawOnlyShots || (nextShot < shots.size() && shots[nextShot].seconds <= endsAt + kTimeSlack))
-            backend.Present(engine);
-        else
-            DrawOverlayPasses(engine, undrawn);  // lays the interface out as drawing does
-
-        ++r.frames;
-        stats.Presented(r.frames);
-        r.runTime = endsAt;
-
-        for (; nextShot < shots.size() && shots[nextShot].seconds <= r.runTime + kTimeSlack; ++nextShot) {
-            std::string err;
-            if (!backend.SaveScreenshot(engine, shots[nextShot].file, &err)) {
-                Log::Error("screenshot: " + err);
-                shotFailed = true;
-            }
-        }
-        for (; nextCopy < copies.size() && copies[nextCopy].seconds <= r.runTime + kTimeSlack; ++nextCopy) {
-            std::string err;
-            if (!CopyFolder(engine.dataPath(), copies[nextCopy].folder, &err)) {
-                Log::Error("data copy: " + err);
-                shotFailed = true;
-            }
-        }
-        if (engine.quitRequested()) break;
+        if (!o.fixedStep) dt = std::clamp(now - last_, 0.0, o.maxFrameTime);
+        last_ = now;
     }
 
-    for (; nextShot < shots.size(); ++nextShot)
-        Log::Warning("screenshot " + shots[nextShot].file.string() + " at " +
-                     FormatNumber(shots[nextShot].seconds, 4) + " s was not taken: the run ended at " +
+    const auto framesBefore = engine_.frameCount();
+    engine_.Frame(dt);
+    const bool ran = engine_.frameCount() != framesBefore;
+    if (ran && o.recorder) o.recorder->AfterFrame(engine_, r.runTime);
+    if (ran && !sceneRequested_) {
+        sceneRequested_ = true;
+        engine_.LoadScene(*o.sceneAfterFirstFrame);
+    }
+    const double endsAt = o.fixedStep ? static_cast<double>(r.frames + 1) * o.step : r.runTime + dt;
+    const bool shotDue = nextShot_ < shots_.size() && shots_[nextShot_].seconds <= endsAt + kTimeSlack;
+    if ((draw && !o.drawOnlyShots) || shotDue)
+        backend_.Present(engine_);
+    else
+        DrawOverlayPasses(engine_, *undrawn_);  // lays the interface out as drawing does
+
+    ++r.frames;
+    stats_->Presented(r.frames);
+    r.runTime = endsAt;
+
+    for (; nextShot_ < shots_.size() && shots_[nextShot_].seconds <= r.runTime + kTimeSlack; ++nextShot_) {
+        std::string err;
+        if (!backend_.SaveScreenshot(engine_, shots_[nextShot_].file, &err)) {
+            Log::Error("screenshot: " + err);
+            shotFailed_ = true;
+        }
+    }
+    for (; nextCopy_ < copies_.size() && copies_[nextCopy_].seconds <= r.runTime + kTimeSlack; ++nextCopy_) {
+        std::string err;
+        if (!CopyFolder(engine_.dataPath(), copies_[nextCopy_].folder, &err)) {
+            Log::Error("data copy: " + err);
+            shotFailed_ = true;
+        }
+    }
+    if (engine_.quitRequested()) return End();
+    return true;
+}
+
+bool FrameLoop::End() {
+    over_ = true;
+    return false;
+}
+
+RunResult FrameLoop::Finish() {
+    over_ = true;
+    RunResult& r = r_;
+    for (; nextShot_ < shots_.size(); ++nextShot_)
+        Log::Warning("screenshot " + shots_[nextShot_].file.string() + " at " +
+                     FormatNumber(shots_[nextShot_].seconds, 4) + " s was not taken: the run ended at " +
                      FormatNumber(r.runTime, 4) + " s");
-    for (; nextCopy < copies.size(); ++nextCopy)
-        Log::Warning("the data folder was not copied to " + copies[nextCopy].folder.string() + " at " +
-                     FormatNumber(copies[nextCopy].seconds, 4) + " s: the run ended at " +
+    for (; nextCopy_ < copies_.size(); ++nextCopy_)
+        Log::Warning("the data folder was not copied to " + copies_[nextCopy_].folder.string() + " at " +
+                     FormatNumber(copies_[nextCopy_].seconds, 4) + " s: the run ended at " +
                      FormatNumber(r.runTime, 4) + " s");
 
-    if (replayFailed)
+    if (replayFailed_)
         r.exitCode = kExitReplayFailed;
-    else if (engine.quitRequested())
-        r.exitCode = engine.exitCode();
-    if (shotFailed && r.exitCode == kExitOk) r.exitCode = kExitFailure;
+    else if (engine_.quitRequested())
+        r.exitCode = engine_.exitCode();
+    if (shotFailed_ && r.exitCode == kExitOk) r.exitCode = kExitFailure;
 
-    engine.Shutdown();
+    engine_.Shutdown();
     return r;
+}
+
+RunResult RunLoop(Engine& engine, Backend& backend, const RunOptions& options) {
+    FrameLoop loop(engine, backend, options);
+    while (loop.Turn()) {
+    }
+    return loop.Finish();
 }
 
 }  // namespace engine::app

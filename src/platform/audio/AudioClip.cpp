@@ -90,9 +90,7 @@ AudioClip LoadAudioClip(std::string_view nameView, std::string* error) {
     data->file = file;
     if (file.size() > 4 && file.compare(file.size() - 4, 4, ".wav") == 0) {
         std::string why;
-        auto bytes = Files::ReadAllText(file, &why);
-        if (!bytes) return fail("sound \"" + name + "\": " + why);
-        auto info = ReadWavInfo(*bytes, &why);
+        auto info = ReadWavFileInfo(file, &why);
         if (!info) return fail("sound \"" + name + "\": " + file + ": " + why);
         data->length = info->seconds;
         data->lengthKnown = true;

@@ -1,5 +1,9 @@
 #include "platform/audio/Wav.h"
 
+#include <algorithm>
+#include <fstream>
+#include <system_error>
+
 #include "platform/Files.h"
 
 namespace engine {
@@ -49,7 +53,8 @@ bool WriteWavFile(const std::filesystem::path& file, const std::vector<std::int1
     return Files::WriteAllText(file, EncodeWav(samples, sampleRate), error);
 }
 
-std::optional<WavInfo> ReadWavInfo(std::string_view b, std::string* error) {
+std::optional<WavInfo> ReadWavInfo(std::string_view b, std::string* error, std::uint64_t fileSize) {
+    const std::uint64_t length = std::max<std::uint64_t>(b.size(), fileSize);
     auto fail = [&](const std::string& why) -> std::optional<WavInfo> {
         if (error) *error = why;
         return std::nullopt;
@@ -75,7 +80,7 @@ std::optional<WavInfo> ReadWavInfo(std::string_view b, std::string* error) {
             if (info.channels <= 0 || info.sampleRate <= 0 || info.bitsPerSample <= 0 ||
                 info.bitsPerSample % 8)
                 return fail("the sample format is not usable");
-            if (body + size > b.size()) return fail("the \"data\" chunk is cut short");
+            if (body + size > length) return fail("the \"data\" chunk is cut short");
             info.dataBytes = size;
             const double frameBytes = info.channels * (info.bitsPerSample / 8.0);
             info.seconds = size / frameBytes / info.sampleRate;
@@ -84,6 +89,27 @@ std::optional<WavInfo> ReadWavInfo(std::string_view b, std::string* error) {
         at = body + size + (size & 1);  // chunks are padded to even sizes
     }
     return fail("no \"data\" chunk");
+}
+
+std::optional<WavInfo> ReadWavFileInfo(const std::filesystem::path& file, std::string* error) {
+    constexpr std::uint64_t kHead = 64 * 1024;
+    std::error_code ec;
+    const std::uint64_t size = std::filesystem::file_size(file, ec);
+    if (ec || size <= kHead) {
+        auto bytes = Files::ReadAllText(file, error);
+        if (!bytes) return std::nullopt;
+        return ReadWavInfo(*bytes, error);
+    }
+    std::ifstream in(file, std::ios::binary);
+    std::string head(kHead, '\0');
+    if (!in.read(head.data(), static_cast<std::streamsize>(head.size()))) {
+        if (error) *error = "cannot read " + file.string();
+        return std::nullopt;
+    }
+    if (auto info = ReadWavInfo(head, nullptr, size)) return info;
+    auto bytes = Files::ReadAllText(file, error);
+    if (!bytes) return std::nullopt;
+    return ReadWavInfo(*bytes, error);
 }
 
 }  // namespace engine

@@ -24,6 +24,13 @@ struct WavInfo {
     double seconds = 0;
 };
 // Reads the "fmt " and "data" chunk headers of a PCM WAV; nullopt with a reason otherwise.
-std::optional<WavInfo> ReadWavInfo(std::string_view bytes, std::string* error = nullptr);
+// `fileSize` is the whole file's length when `bytes` holds only its beginning
+// (0: `bytes` is the whole file).
+std::optional<WavInfo> ReadWavInfo(std::string_view bytes, std::string* error = nullptr,
+                                   std::uint64_t fileSize = 0);
+// The same of a WAV file, reading its beginning only (a room's music is a
+// megabyte or more, its chunk headers a few dozen bytes); the whole file only
+// when its headers lie further in.
+std::optional<WavInfo> ReadWavFileInfo(const std::filesystem::path& file, std::string* error = nullptr);
 
 }  // namespace engine

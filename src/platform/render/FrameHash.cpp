@@ -1,6 +1,7 @@
 #include "platform/render/FrameHash.h"
 
-#include <bit>
+#include <cstdint>
+#include <cstring>
 #include <functional>
 #include <string_view>
 
@@ -17,7 +18,11 @@ public:
         h_ = (h_ ^ v) * 0x9E3779B97F4A7C15ull;
         h_ ^= h_ >> 29;
     }
-    void Add(float v) { Add(static_cast<std::uint64_t>(std::bit_cast<std::uint32_t>(v))); }
+    void Add(float v) {
+        std::uint32_t bits = 0;
+        std::memcpy(&bits, &v, sizeof bits);
+        Add(static_cast<std::uint64_t>(bits));
+    }
     void Add(bool v) { Add(static_cast<std::uint64_t>(v)); }
     void Add(int v) { Add(static_cast<std::uint64_t>(static_cast<std::uint32_t>(v))); }
     void Add(Vector2 v) {
@@ -43,7 +48,7 @@ public:
     void Add(const SpriteData* d) {
         Add(static_cast<std::uint64_t>(reinterpret_cast<std::uintptr_t>(d)));
         if (!d) return;
-        Add(static_cast<std::uint64_t>(reinterpret_cast<std::uintptr_t>(d->surface.get())));
+        Add(static_cast<std::uint64_t>(reinterpret_cast<std::uintptr_t>(d->picture.get())));
         Add(std::string_view(d->name));
         Add(d->rect);
     }

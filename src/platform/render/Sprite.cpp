@@ -1,10 +1,11 @@
 #include "platform/render/Sprite.h"
 
+#include <fstream>
 #include <map>
 #include <nlohmann/json.hpp>
+#include <sstream>
 
 #include "platform/Engine.h"
-#include "platform/Files.h"
 #include "platform/sdl/PictureFile.h"
 
 namespace engine {
@@ -25,9 +26,31 @@ std::map<std::string, std::shared_ptr<const SpriteData>>& Cache() {
     static std::map<std::string, std::shared_ptr<const SpriteData>> c;
     return c;
 }
-std::map<std::string, std::shared_ptr<void>>& Surfaces() {
-    static std::map<std::string, std::shared_ptr<void>> s;
-    return s;
+// The pictures by file, with their sidecar JSON, read once for all the
+// frames of a sheet.
+struct PictureEntry {
+    std::shared_ptr<PictureFile> picture;
+    bool hasSidecar = false;
+    nlohmann::json sidecar;
+    std::string sidecarError;  // the sidecar is there but does not read as JSON
+};
+std::map<std::string, PictureEntry>& Pictures() {
+    static std::map<std::string, PictureEntry> p;
+    return p;
+}
+
+// The sidecar beside a picture, when there is one.
+void ReadSidecar(const std::string& meta, PictureEntry& entry) {
+    std::ifstream in(meta, std::ios::binary);
+    if (!in) return;
+    entry.hasSidecar = true;
+    std::ostringstream text;
+    text << in.rdbuf();
+    try {
+        entry.sidecar = nlohmann::json::parse(text.str());
+    } catch (const nlohmann::json::parse_error& e) {
+        entry.sidecarError = meta + ": not valid JSON: " + e.what();
+    }
 }
 
 bool ReadRect(const nlohmann::json& j, Rect& r) {
@@ -38,6 +61,10 @@ bool ReadRect(const nlohmann::json& j, Rect& r) {
     return true;
 }
 }  // namespace
+
+void* SpritePixels(const SpriteData& sprite) {
+    return sprite.picture ? PicturePixels(*sprite.picture) : nullptr;
+}
 
 const std::string& Sprite::name() const {
     static const std::string empty;
@@ -58,7 +85,7 @@ std::string SpriteRoot() {
 }
 void ClearSpriteCache() {
     Cache().clear();
-    Surfaces().clear();
+    Pictures().clear();
 }
 
 size_t UnloadUnusedSprites() {
@@ -71,8 +98,8 @@ size_t UnloadUnusedSprites() {
             ++it;
         }
     }
-    for (auto it = Surfaces().begin(); it != Surfaces().end();)
-        it = it->second.use_count() == 1 ? Surfaces().erase(it) : std::next(it);
+    for (auto it = Pictures().begin(); it != Pictures().end();)
+        it = it->second.picture.use_count() == 1 ? Pictures().erase(it) : std::next(it);
     return gone;
 }
 
@@ -96,26 +123,24 @@ Sprite LoadSprite(std::string_view nameView, std::string* error) {
     auto data = std::make_shared<SpriteData>();
     data->name = name;
     data->file = png;
-    auto& surf = Surfaces()[png];
-    if (!surf) {
+    auto& entry = Pictures()[png];
+    if (!entry.picture) {
         std::string why;
-        surf = DecodePicture(png, &why);
-        if (!surf) {
-            Surfaces().erase(png);
+        entry.picture = OpenPicture(png, &why);
+        if (!entry.picture) {
+            Pictures().erase(png);
             return fail("sprite \"" + name + "\": cannot read " + png + ": " + why);
         }
+        ReadSidecar(meta, entry);
     }
-    data->surface = surf;
-    auto [w, h] = PictureSize(surf.get());
+    data->picture = entry.picture;
+    auto [w, h] = PictureSize(*entry.picture);
+    data->pictureWidth = w;
+    data->pictureHeight = h;
     data->rect = {0, 0, static_cast<float>(w), static_cast<float>(h)};
-    if (Files::Exists(meta)) {
-        auto text = Files::ReadAllText(meta);
-        nlohmann::json j;
-        try {
-            j = nlohmann::json::parse(text.value_or(""));
-        } catch (const nlohmann::json::parse_error& e) {
-            return fail(meta + ": not valid JSON: " + e.what());
-        }
+    if (entry.hasSidecar) {
+        if (!entry.sidecarError.empty()) return fail(entry.sidecarError);
+        const nlohmann::json& j = entry.sidecar;
         if (j.contains("pivot")) {
             auto& p = j["pivot"];
             if (!p.is_array() || p.size() != 2 || !p[0].is_number() || !p[1].is_number())

@@ -4,6 +4,11 @@
 // PNG: {"pivot": [x, y], "pixelsPerUnit": n, "rect": [x, y, w, h]} (pivot in
 // 0..1 from the bottom-left; rect cuts a frame out of a sheet, from the top-left).
 // A sheet frame is named "<sheet>:<frame>" with "frames": {"<frame>": [x, y, w, h]}.
+//
+// Loading a sprite reads only the size of its picture from the PNG's header;
+// the pixels are decoded the first time something draws them (SpritePixels)
+// and kept while the picture is in use. A room loads every picture its close
+// views, diary pages and panels may show, and draws few of them at first.
 #include <cstddef>
 #include <memory>
 #include <string>
@@ -13,14 +18,23 @@
 
 namespace engine {
 
+// The picture file behind a sprite, shared by a sheet's frames (sdl/PictureFile.h).
+class PictureFile;
+
 struct SpriteData {
     std::string name;
     std::string file;           // the PNG it comes from
     Rect rect{};                // pixels within the PNG, origin top-left
     Vector2 pivot{0.5f, 0.5f};  // 0..1 of the rect, from its bottom-left
     float pixelsPerUnit = 16;
-    std::shared_ptr<void> surface;  // the decoded picture (an SDL_Surface), shared by a sheet's frames
+    std::shared_ptr<PictureFile> picture;     // the PNG, shared by a sheet's frames
+    int pictureWidth = 0, pictureHeight = 0;  // the whole PNG's size in pixels
 };
+
+// The whole decoded picture of the sprite (an SDL_Surface), decoded on first
+// use; nullptr when the sprite has no picture or its file cannot be decoded
+// (logged once per file).
+void* SpritePixels(const SpriteData& sprite);
 
 class Sprite {
 public:

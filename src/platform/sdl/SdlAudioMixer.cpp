@@ -47,6 +47,7 @@ void AudioMixer::DetachForExit() {
 bool AudioMixer::Open() {
     if (open_) return true;
     if (detached_) return false;
+    autoOpenTried_ = true;  // a first sound does not try again what failed here
     auto failed = [&](const std::string& why) {
         if (!failureLogged_) Log::Warning("audio: " + why + "; playing on without sound");
         failureLogged_ = true;
@@ -58,10 +59,10 @@ bool AudioMixer::Open() {
         subsystemStarted_ = true;
     }
     if (Mix_OpenAudio(44100, MIX_DEFAULT_FORMAT, 2, 1024) != 0) {
-        std::string why = std::string("cannot open the sound device: ") + Mix_GetError();
-        if (subsystemStarted_) SDL_QuitSubSystem(SDL_INIT_AUDIO);
-        subsystemStarted_ = false;
-        return failed(why);
+        // The audio subsystem stays up: stopping it waits for its device
+        // watcher's next tick (a tenth of a second with ALSA), a stall in the
+        // frame that opens a room. It goes with Close or the process.
+        return failed(std::string("cannot open the sound device: ") + Mix_GetError());
     }
     Mix_AllocateChannels(kStartChannels);
     Mix_ReserveChannels(1);  // the music channel
@@ -71,14 +72,15 @@ bool AudioMixer::Open() {
 }
 
 void AudioMixer::Close() {
-    if (!open_) return;
-    Mix_HaltChannel(-1);
-    FreeChunks();
-    Mix_CloseAudio();
+    if (open_) {
+        Mix_HaltChannel(-1);
+        FreeChunks();
+        Mix_CloseAudio();
+        owners_.clear();
+        open_ = false;
+    }
     if (subsystemStarted_) SDL_QuitSubSystem(SDL_INIT_AUDIO);
     subsystemStarted_ = false;
-    owners_.clear();
-    open_ = false;
 }
 
 void AudioMixer::FreeChunks() {

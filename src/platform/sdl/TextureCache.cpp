@@ -31,20 +31,20 @@ SDL_Surface* ConvertForDrawing(SDL_Surface* picture, int mirror, bool* opaque) {
 }
 
 TextureCache::Entry* TextureCache::Find(const SpriteData& sprite, int mirror) {
-    const void* ptr = sprite.surface.get();
+    const void* ptr = sprite.picture.get();
     if (!ptr) return nullptr;
     Key key{ptr, mirror};
     auto it = entries_.find(key);
     // A freed picture's address can come back for a new one; the weak handle tells them apart.
-    if (it != entries_.end() && it->second.surface.expired()) {
+    if (it != entries_.end() && it->second.picture.expired()) {
         entries_.erase(it);
         it = entries_.end();
     }
     if (it == entries_.end()) {
         Entry e;
-        e.surface = sprite.surface;
-        SDL_Surface* s =
-            ConvertForDrawing(static_cast<SDL_Surface*>(sprite.surface.get()), mirror, &e.opaque);
+        e.picture = sprite.picture;
+        auto* pixels = static_cast<SDL_Surface*>(SpritePixels(sprite));  // a failed decode is logged there
+        SDL_Surface* s = ConvertForDrawing(pixels, mirror, &e.opaque);
         if (s) {
             e.texture.reset(SDL_CreateTextureFromSurface(renderer_, s));
             SDL_FreeSurface(s);
@@ -52,7 +52,7 @@ TextureCache::Entry* TextureCache::Find(const SpriteData& sprite, int mirror) {
         if (e.texture) {
             SDL_SetTextureBlendMode(e.texture.get(), SDL_BLENDMODE_BLEND);
             SDL_SetTextureScaleMode(e.texture.get(), SDL_ScaleModeNearest);
-        } else if (mirror == 0) {
+        } else if (mirror == 0 && pixels) {
             Log::Error("cannot make a texture of " + sprite.file + ": " + SDL_GetError());
         }
         it = entries_.emplace(key, std::move(e)).first;
@@ -70,15 +70,14 @@ TextureView TextureCache::Get(const SpriteData& sprite, Rect source, bool flipX,
     int mirror = (flipX ? 1 : 0) | (flipY ? 2 : 0);
     Entry* e = Find(sprite, mirror);
     if (!e || !e->texture) return {};
-    auto* picture = static_cast<SDL_Surface*>(sprite.surface.get());
-    if (flipX) source.x = static_cast<float>(picture->w) - source.x - source.width;
-    if (flipY) source.y = static_cast<float>(picture->h) - source.y - source.height;
+    if (flipX) source.x = static_cast<float>(sprite.pictureWidth) - source.x - source.width;
+    if (flipY) source.y = static_cast<float>(sprite.pictureHeight) - source.y - source.height;
     return {e->texture.get(), source, e->opaque};
 }
 
 SDL_Texture* TextureCache::GetScaled(const SpriteData& sprite, int w, int h) {
-    if (!sprite.surface || w <= 0 || h <= 0 || w > 4096 || h > 4096) return nullptr;
-    ScaledKey key{sprite.surface.get(),
+    if (!sprite.picture || w <= 0 || h <= 0 || w > 4096 || h > 4096) return nullptr;
+    ScaledKey key{sprite.picture.get(),
                   static_cast<int>(sprite.rect.x),
                   static_cast<int>(sprite.rect.y),
                   static_cast<int>(sprite.rect.width),
@@ -86,15 +85,15 @@ SDL_Texture* TextureCache::GetScaled(const SpriteData& sprite, int w, int h) {
                   w,
                   h};
     auto it = scaled_.find(key);
-    if (it != scaled_.end() && it->second.surface.expired()) {
+    if (it != scaled_.end() && it->second.picture.expired()) {
         scaled_.erase(it);
         it = scaled_.end();
     }
     if (it == scaled_.end()) {
         Entry e;
-        e.surface = sprite.surface;
-        auto* src = static_cast<SDL_Surface*>(sprite.surface.get());
-        SDL_Surface* argb = SDL_ConvertSurfaceFormat(src, SDL_PIXELFORMAT_ARGB8888, 0);
+        e.picture = sprite.picture;
+        auto* src = static_cast<SDL_Surface*>(SpritePixels(sprite));
+        SDL_Surface* argb = src ? SDL_ConvertSurfaceFormat(src, SDL_PIXELFORMAT_ARGB8888, 0) : nullptr;
         SDL_Surface* out = SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, SDL_PIXELFORMAT_ARGB8888);
         if (argb && out) {
             SDL_SetSurfaceBlendMode(argb, SDL_BLENDMODE_NONE);
@@ -119,20 +118,20 @@ void TextureCache::NextFrame() {
     // Scaled copies follow the sizes things are drawn at; old sizes go after a while.
     if (frame_ % 60 != 0) return;
     for (auto it = scaled_.begin(); it != scaled_.end();)
-        it = (frame_ - it->second.lastUsed > 120 || it->second.surface.expired()) ? scaled_.erase(it)
+        it = (frame_ - it->second.lastUsed > 120 || it->second.picture.expired()) ? scaled_.erase(it)
                                                                                   : std::next(it);
 }
 
 size_t TextureCache::UnloadUnused() {
     size_t before = entries_.size();
     for (auto it = entries_.begin(); it != entries_.end();) {
-        if (it->second.surface.expired())
+        if (it->second.picture.expired())
             it = entries_.erase(it);
         else
             ++it;
     }
     for (auto it = scaled_.begin(); it != scaled_.end();)
-        it = it->second.surface.expired() ? scaled_.erase(it) : std::next(it);
+        it = it->second.picture.expired() ? scaled_.erase(it) : std::next(it);
     return before - entries_.size();
 }
 

@@ -57,32 +57,32 @@ public:
 
 private:
     struct Entry {
-        std::weak_ptr<void> surface;
+        std::weak_ptr<void> picture;
         TexturePtr texture;
         bool opaque = false;
         std::uint64_t lastUsed = 0;
     };
     struct Key {
-        const void* surface;
+        const void* picture;
         int mirror;  // bit 0: x, bit 1: y
         bool operator==(const Key&) const = default;
     };
     struct KeyHash {
         size_t operator()(const Key& k) const {
-            return std::hash<const void*>()(k.surface) * 4 + static_cast<size_t>(k.mirror);
+            return std::hash<const void*>()(k.picture) * 4 + static_cast<size_t>(k.mirror);
         }
     };
     Entry* Find(const SpriteData& sprite, int mirror);
     SDL_Renderer* renderer_;
     std::unordered_map<Key, Entry, KeyHash> entries_;
     struct ScaledKey {
-        const void* surface;
+        const void* picture;
         int x, y, w, h, outW, outH;
         bool operator==(const ScaledKey&) const = default;
     };
     struct ScaledHash {
         size_t operator()(const ScaledKey& k) const {
-            size_t h = std::hash<const void*>()(k.surface);
+            size_t h = std::hash<const void*>()(k.picture);
             for (int v : {k.x, k.y, k.w, k.h, k.outW, k.outH}) h = h * 1000003u ^ static_cast<size_t>(v);
             return h;
         }
