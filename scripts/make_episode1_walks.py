@@ -16,6 +16,7 @@ sys.dont_write_bytecode = True
 from rooms import episode1 as room  # noqa: E402
 from rooms.replay import Replay  # noqa: E402
 from rooms.texts import TextGroup  # noqa: E402
+from rooms.touch import picture_point  # noqa: E402
 
 LANE = -1.2  # the walk along the room, clear of every trigger
 AROUND = 1.5  # the way up past the guest table, clear of the stain
@@ -68,12 +69,8 @@ def ask(r, answer=True):
 
 
 def touch(r, px, py):
-    """The cursor off whatever spot it started on, then onto the spot at
-    picture point (px, py): the spot's text starts printing (unless the spot
-    is already the current one: touching it again prints nothing, the
-    action button does)."""
-    r.to_spot(6, 94, after=0.2)
-    r.to_spot(px, py, after=0.1)
+    """The spot at picture point (px, py) touched: its text starts printing."""
+    r.touch_spot(px, py)
 
 
 def back_wall(r, x):
@@ -241,6 +238,7 @@ def step_diary(r):
     shows(r, "GuestTable", 0, 0)
     r.action(after=0.8)  # the pad
     r.shot("diary_pad")
+    r.pad_shown()
     r.type_code(room.DIARY_CODE)
     touch(r, 60, 60)
     shows(r, "GuestTable", 1, 0)
@@ -434,10 +432,7 @@ def after_restart():
     return r
 
 
-def picture(px, py):
-    """A point of the event picture (its pixels from the top left) as a screen point from the bottom left."""
-    return 320 + 4 * px, 720 - (76 + 4 * py)
-
+picture = picture_point
 
 PAD = "OverlayCanvas/PasswordUI/Pad/"
 

@@ -36,9 +36,11 @@ def arrive(r):
 
 
 def read_arrival(r):
+    r.overlay_text(True)
     for _ in range(3):
         r.press("Space", 0.2)  # the sentence whole
         r.press("Space", 0.3)  # the next one (after the last: the end)
+    r.overlay_text(False)
 
 
 def go(r, x, y, via=None):
@@ -104,9 +106,12 @@ def first_things(r):
     go_wall(r, 2.75)
     r.open()
     r.read("s", "s", "y")
-    r.read("s")  # the light starts playing over the panel with its text 1
+    r.press("Space")  # the light starts playing over the panel with its text 1
+    r.light_plays(True)
+    r.press("Space")
     r.shot("light_sequence")
     r.read("s", "s", "s", "s", "s", "end")  # the last sentence: back to the tea table
+    r.light_plays(False)
     r.close()
     r.step_done("light", KEYS, Light=2)
 
@@ -211,7 +216,8 @@ def the_rest(r):
             r.shot("mirror_%d" % visit)
         r.read("end")
         r.close()
-        r.walk(y=-0.55)
+        r.walk(y=-0.55)  # out of its reach: the next visit is a new one
+        r.wait(0.2)
     r.step_done("mirror", KEYS)
 
     r.note("the violin and the paper under its strings")
@@ -252,9 +258,11 @@ def ending(r):
     r.shot("bed_last")
     r.press("Space", 1.0)  # the end of the bed's text: the closing text starts
     r.shot("closing")
+    r.overlay_text(True)
     for _ in range(5):
         r.press("Space", 0.2)
         r.press("Space", 0.3)
+    r.overlay_text(False)
     r.note("the end card: the game's name, thanks, the end; a tap once it has stood goes back to the title")
     r.tap(640, 360, "the end card, too early: it stays")
     r.wait(2.0)

@@ -249,6 +249,18 @@ class Replay:
         # The hand is drawn around the cursor; its fingertip is 4 pixels left and 16 up.
         return self.cursor_to(324 + 4 * px, 92 + 4 * py, after=after)
 
+    def touch_spot(self, px, py):
+        """The cursor off whatever spot it started on, then onto the spot at
+        picture point (px, py): the spot's text starts printing (unless the spot
+        is already the current one: touching it again prints nothing, the
+        action button does)."""
+        self.to_spot(6, 94, after=0.2)
+        return self.to_spot(px, py, after=0.1)
+
+    def pad_shown(self):
+        """The number pad has come up (a walk by touch tries its cancel key here)."""
+        return self
+
     def text(self):
         return "\n".join(self.lines) + "\n"
 

@@ -53,6 +53,18 @@ class Walk(Replay):
             self.checked_pause(step, done, episode=1, keys=keys)
         return self
 
+    def overlay_text(self, on):
+        """A full-screen text is up (the arrival, the closing text): a press
+        or a tap on it moves it on."""
+        del on
+        return self
+
+    def light_plays(self, on):
+        """The ceiling light's text plays over the panel (only a press or a
+        tap on its glow moves it on)."""
+        del on
+        return self
+
     def press(self, key, after=GAP):
         return self.key(key, after=after)
 

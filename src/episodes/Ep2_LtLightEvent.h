@@ -20,6 +20,8 @@ public:
 
     void OnTriggerEnter2D(engine::Collider2D* other) override;
     void NonTxtAction() override;
+    // Its glow, lit, spreads over the wall and what hangs there.
+    bool TapPassesThrough(const engine::SpriteRenderer& r) const override { return &r == LightRender.Get(); }
 
     void LightOn();
     void LightOff();

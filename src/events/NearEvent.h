@@ -4,6 +4,7 @@
 // state of the text on show, the trigger that selects it, and the operations
 // the event manager, the panel and the typewriter call. Episode objects
 // override these to build their puzzles.
+#include <cstdint>
 #include <string>
 #include <vector>
 
@@ -12,6 +13,9 @@
 #include "platform/audio/AudioClip.h"
 #include "platform/render/Sprite.h"
 
+namespace engine {
+class SpriteRenderer;
+}  // namespace engine
 class EventManager;
 class PublicMainScript;
 
@@ -50,8 +54,19 @@ public:
     engine::Ref<NearEvent> RelateEvent;
     bool multiView = false;
     std::vector<EventPosition> eventPos;
+    // How many of `eventPos` the panel lays out when it shows the object's
+    // texts; an object that shows the rest of its spots itself (the guest
+    // table) says so in its constructor. Not scene data.
+    size_t panelLaysOut = SIZE_MAX;
     float ImgScale = 1;
     bool isTxtOnly = false;
+
+    // A picture of the object that a tap on the room passes through: light
+    // it casts round itself, not a part of it.
+    virtual bool TapPassesThrough(const engine::SpriteRenderer& r) const {
+        (void)r;
+        return false;
+    }
 
     // The overridable operations, in their fixed order.
     virtual void EnterGame(int _num, int _key);

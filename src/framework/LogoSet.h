@@ -1,6 +1,6 @@
 #pragma once
-// The start scene's logo: on the first touch that begins, the title panel
-// appears and the logo goes.
+// The start scene's logo: on the first touch that begins (on the desktop also
+// Space or Return), the title panel appears and the logo goes.
 #include "base/GameFramework.h"
 #include "platform/Input.h"
 

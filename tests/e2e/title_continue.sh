@@ -4,7 +4,8 @@
 # With one, the start control reads "continue" and goes on with the saved
 # game; "new game" asks first: the back key and "no" leave the saved game
 # alone, "yes" erases it and opens the guest room as a new game, whose quit
-# saves that new game (nothing done yet, the tutorial to come).
+# saves that new game (nothing done yet, the tutorial to come). On the
+# keyboard, Return passes the logo and continues, N asks for a new game.
 # Usage: bash title_continue.sh <darkrooms> <source-dir>
 set -euo pipefail
 game=$1
@@ -29,12 +30,16 @@ saved_game() {
     seal EventData.json "{\"Items\":[$s]}"
     seal TutoData.json '{"Items":[{"MyKey":1,"isClear":true}]}'
 }
-play() {  # name, then replay lines after the logo's tap; prints the exit status
-    { echo "0.50 touch 0 down 640 360"; echo "0.55 touch 0 up"; cat; } >"$tmp/$1.txt"
+play() {  # name, then replay lines after the logo's tap (KEYS=1: its key); prints the exit status
+    if [[ -n ${KEYS:-} ]]; then
+        { echo "0.50 key down Return"; echo "0.55 key up Return"; cat; } >"$tmp/$1.txt"
+    else
+        { echo "0.50 touch 0 down 640 360"; echo "0.55 touch 0 up"; cat; } >"$tmp/$1.txt"
+    fi
     mkdir -p "$data"
     local status=0
     "$game" --headless --draw shots --assets "$src/assets" --data-dir "$data" --replay "$tmp/$1.txt" \
-        --log "$tmp/log.txt" >"$tmp/out.txt" 2>&1 || status=$?
+        --log "$tmp/log.txt" --screenshot "${SHOT_AT:-1}:$tmp/$1.png" >"$tmp/out.txt" 2>&1 || status=$?
     echo "$status"
 }
 
@@ -57,6 +62,25 @@ EOF
 )
 [[ $status == 0 ]] || { cat "$tmp/out.txt"; fail "continue (exit $status)"; }
 [[ $(progress 0) == 1 && $(progress 1) == 2 ]] || fail "continue lost the saved game: $(progress 0) $(progress 1)"
+
+saved_game
+status=$(KEYS=1 SHOT_AT=7 play keys <<'END'
+# on the keyboard alone: Return passes the logo, N asks and N answers no, Return continues
+2.00 key down N
+2.05 key up N
+3.00 key down N
+3.05 key up N
+4.00 key down Return
+4.05 key up Return
+8.00 quit
+END
+)
+[[ $status == 0 ]] || { cat "$tmp/out.txt"; fail "the title by keys (exit $status)"; }
+grep -q 'a new game begins' "$tmp/log.txt" && fail "the keys began a new game"
+[[ $(progress 0) == 1 && $(progress 1) == 2 ]] || fail "the keys did not continue the saved game"
+# The guest room's bar of buttons (its menu button's brass) stands where the title has night sky.
+room=$("$(dirname "$game")/tool_shotprobe" "$tmp/keys.png" 1200 30 60 50 '#E0B860' 40 | sed -n 's/^match //p')
+[[ ${room:-0} -gt 200 ]] || fail "the keys did not reach the guest room (the title or logo still shows)"
 
 saved_game
 status=$(play kept <<'EOF'

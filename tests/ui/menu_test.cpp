@@ -4,6 +4,7 @@
 #include "base/GameFramework.h"
 #include "data/COptionMgr.h"
 #include "platform/Engine.h"
+#include "platform/ui/Button.h"
 #include "platform/ui/RectTransform.h"
 #include "text/TextMgr.h"
 #include "ui/MenuControls.h"
@@ -141,6 +142,26 @@ TEST(MenuLanguage, AChoiceGoesIntoTheOptionsAtOnce) {
     lan->LoadLanOption();
     EXPECT_EQ(lan->MyType, LanguageType::JAPAN);
     GameFramework::ReleaseManagers();
+}
+
+// A browser page cannot close itself: there the menu shows no quit button,
+// and a quit that still arrives (a key, a script) leaves the game running.
+TEST(MenuQuit, OnlyWhereTheGameCanQuit) {
+    for (bool canQuit : {true, false}) {
+        EngineConfig config;
+        config.canQuit = canQuit;
+        Engine engine{config};
+        auto* menuObject = engine.CreateObject("MenuUI");
+        auto* exit = engine.CreateObject("Exit", menuObject)->AddComponent<engine::Button>();
+        menuObject->SetActive(false);
+        auto* menu = menuObject->AddComponent<MenuUI>();
+        menu->ExitButton = exit;
+        menuObject->SetActive(true);  // the menu opens
+        engine.Frame(1.0 / 60);
+        EXPECT_EQ(exit->gameObject()->activeSelf(), canQuit) << "can quit: " << canQuit;
+        menu->AskQuit();  // no yes/no box in this menu: it acts at once
+        EXPECT_EQ(engine.quitRequested(), canQuit) << "can quit: " << canQuit;
+    }
 }
 
 }  // namespace

@@ -59,6 +59,18 @@ name=(200 80 400 80)
 read -r r g b < <(mean "$s/room.png" 0 0 1280 720)
 read -r tr tg tb < <(mean "$s/title_ja.png" 0 0 1280 720)
 [[ "$r $g $b" != "$tr $tg $tb" ]] || fail "the start button did not leave the title"
+# The browser's back gesture opens the menu there, and Escape closes it again.
+close() {  # two "R G B" means within a few levels
+    local a b
+    read -ra a <<<"$1"
+    read -ra b <<<"$2"
+    for i in 0 1 2; do ((${a[i]} - ${b[i]} < 4 && ${b[i]} - ${a[i]} < 4)) || return 1; done
+}
+whole=(0 0 1280 720)
+! close "$(mean "$s/back.png" "${whole[@]}")" "$(mean "$s/room.png" "${whole[@]}")" ||
+    fail "the browser's back did not open the menu in the room"
+close "$(mean "$s/escape.png" "${whole[@]}")" "$(mean "$s/room.png" "${whole[@]}")" ||
+    fail "Escape did not close the menu the back gesture opened"
 
 # The saves the page kept: the desktop's six files, deciphered with the desktop's keys.
 data=$s/second
@@ -72,7 +84,7 @@ cmp -s "$s/first/Data/MenuData.json" "$s/second/Data/MenuData.json" ||
     fail "the second visit's options differ from the ones the first left"
 expect "the title of the second visit" "$(mean "$s/title_again.png" "${name[@]}")" \
     "$(mean "$s/title_ja.png" "${name[@]}")"
-echo "ok: logo, tap, title in Japanese, the first room; the saves kept in the browser ($(cat "$s/load_ms") ms to the first frame)"
+echo "ok: logo, tap, title in Japanese, the first room, back and Escape; the saves kept in the browser ($(cat "$s/load_ms") ms to the first frame)"
 [[ $only_first != --first-only ]] || exit 0
 
 # --- The whole game's replay, in the page and on the desktop ---

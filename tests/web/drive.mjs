@@ -107,6 +107,13 @@ try {
     await tap(page, 223, 615);  // the start button
     await page.waitForTimeout(4000);
     await shot(page, "room.png");
+    // The browser's back opens the menu in the room, as Escape does, and Escape closes it.
+    await page.goBack();
+    await page.waitForTimeout(700);
+    await shot(page, "back.png");
+    await page.keyboard.press("Escape");
+    await page.waitForTimeout(700);
+    await shot(page, "escape.png");
     // The page goes out of sight: the game pauses, saves, and the page keeps them.
     const synced = await page.evaluate(() => Module.dataSynced || 0);
     await page.evaluate(() => {
