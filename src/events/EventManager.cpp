@@ -20,6 +20,7 @@
 #include "platform/Reflect.h"
 #include "platform/audio/AudioSource.h"
 #include "platform/render/Camera.h"
+#include "platform/render/FollowCamera.h"
 #include "platform/render/SpriteRenderer.h"
 #include "ui/ActUI.h"
 #include "ui/BGMControll.h"
@@ -309,9 +310,20 @@ void EventManager::AskQuestion() {
     if (EventPanel* panel = ViewText ? ViewText->Inner.Get() : nullptr) panel->QuestionOn();
 }
 
+namespace {
+// The black beside a room narrower than the view is no floor: a thumb that
+// slips off the stick there walks the child nowhere.
+bool BesideTheRoom(engine::Vector2 p) {
+    const engine::FollowCamera* rig = engine::FollowCamera::Active();
+    if (!rig || rig->boundsSize.x <= 0 || rig->boundsSize.y <= 0) return false;
+    return std::abs(p.x - rig->boundsCenter.x) > rig->boundsSize.x / 2 ||
+           std::abs(p.y - rig->boundsCenter.y) > rig->boundsSize.y / 2;
+}
+}  // namespace
+
 bool EventManager::TapRoom(engine::Vector2 p) {
     MovePlayer* mover = Walker();
-    if (!mover || NodeAStar::Instance || PanelOpen()) return false;
+    if (!mover || NodeAStar::Instance || PanelOpen() || BesideTheRoom(p)) return false;
     tappedWalk_ = nullptr;
     for (auto& ref : nearEvents) {
         NearEvent* e = ref.Get();

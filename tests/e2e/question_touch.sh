@@ -5,7 +5,8 @@
 # (question_touch.txt); the Y key answers as soon as the question's sentence
 # shows (question_key.txt); a tap on the clasp of the locked diary prints the
 # diary's text (diary_lock_tap.txt); and a picture opens with its text still
-# unprinted (the cabinet, tapped in tap_walk_episode1.txt).
+# unprinted (the cabinet, tapped in tap_walk_episode1.txt); upstairs, a tap on
+# the black beside the room walks nowhere (tap_beside_nursery.txt).
 # Usage: bash question_touch.sh <darkrooms> <source-dir>
 set -euo pipefail
 game=$1
@@ -49,4 +50,9 @@ play diary_lock_tap.txt --screenshot "11.9:$tmp/cover.png" --screenshot "14.5:$t
 
 play tap_walk_episode1.txt --screenshot "16.5:$tmp/cabinet.png"
 [[ $(ink "$tmp/cabinet.png" "${text_box[@]}") -lt 20 ]] || fail "the cabinet's picture opened with its text printed"
-echo "ok: a waiting question keeps still and Y answers it; the diary's clasp answers a tap; pictures open unprinted"
+# Upstairs the stick stands on the black beside the room: a thumb slipping off
+# it there walks the child nowhere.
+play tap_beside_nursery.txt --scene 3
+if grep -q '^walk ended' "$tmp/log.txt"; then fail "a tap on the black beside the nursery walked the child"; fi
+echo "ok: a waiting question keeps still and Y answers it; the diary's clasp answers a tap; pictures open unprinted;" \
+    "a tap beside the nursery walks nowhere"

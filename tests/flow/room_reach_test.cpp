@@ -21,6 +21,7 @@
 #include "framework/CFramework.h"
 #include "platform/Engine.h"
 #include "platform/GameObject.h"
+#include "platform/Input.h"
 #include "platform/Physics2D.h"
 #include "platform/render/Camera.h"
 #include "platform/render/FollowCamera.h"
@@ -230,6 +231,29 @@ TEST_P(RoomReach, EveryThingOnTheFloorOpensFromEverySideSheCanStandAt) {
         }
     }
     EXPECT_GT(checked, 20) << "too few floor cells beside the room's things";
+}
+
+// A tap on the floor walks the child; a tap on the black beside the nursery,
+// where a thumb lands that slips off the stick, does not.
+TEST_P(RoomReach, ATapBesideTheRoomWalksNowhere) {
+    engine::Camera* cam = engine::Camera::Main();
+    ASSERT_NE(cam, nullptr);
+    auto tap = [&](engine::Vector2 screen) {
+        env.engine->input().TouchDown(0, screen);
+        env.Frames(1);
+        env.engine->input().TouchUp(0, screen);
+        env.Frames(60);
+        return child->transform.position().xy();
+    };
+    const engine::Vector2 before = child->transform.position().xy();
+    const engine::Vector2 beside = tap({12, 360});  // the screen's left edge, above the stick
+    if (GetParam().scene == 3) {
+        EXPECT_NEAR(beside.x, before.x, 0.01f) << "a tap on the black beside the room walked the child";
+        EXPECT_NEAR(beside.y, before.y, 0.01f) << "a tap on the black beside the room walked the child";
+    }
+    const engine::Vector3 floor = cam->WorldToScreenPoint({beside.x + 2, beside.y, 0});
+    const engine::Vector2 after = tap({floor.x, floor.y});
+    EXPECT_GT(after.x - beside.x, 1) << "a tap on the floor did not walk the child there";
 }
 
 INSTANTIATE_TEST_SUITE_P(Rooms, RoomReach,
