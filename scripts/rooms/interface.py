@@ -233,7 +233,7 @@ def hints_panel():
                        children=[label_obj("Label", T("no"), size=(44, 16))], key="N"),
             ], active=False),
         ]),
-    ])
+    ], active=False)
 
 
 def game_canvas(info_values=None, entry_fields=None, controls=ROOM_CONTROLS):

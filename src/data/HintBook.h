@@ -22,7 +22,8 @@ public:
     virtual int TextNumber(const std::string& object) const = 0;
     virtual bool HasItem(ItemType item) const = 0;
     virtual bool Knows(DiaryType entry) const = 0;
-    // The saved place (0 downstairs at first, 2 upstairs, 1 come back down).
+    // The saved place: 0 a new game, 1 after the tutorial and back down from
+    // upstairs, 2 once upstairs has greeted the child.
     virtual int Place() const = 0;
     // The story has ended (the closing text began).
     virtual bool Ended() const { return false; }

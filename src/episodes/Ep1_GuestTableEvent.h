@@ -42,6 +42,11 @@ class Ep1_PaperEvent;
 
 class Ep1_GuestTableEvent : public NearEvent {
 public:
+    // The panel lays out the overview's and the views' first six spots; the
+    // table shows the calendar's days itself.
+    static constexpr size_t kPanelSpots = 6;
+    Ep1_GuestTableEvent() { panelLaysOut = kPanelSpots; }
+
     engine::Ref<engine::GameObject> passwordUI;
     bool openDiary = false;
     int openKey = 0;

@@ -7,8 +7,13 @@
 #include "platform/Log.h"
 #include "platform/Reflect.h"
 
+namespace {
+// The delayed call that begins the ending after the last sentence.
+constexpr const char* kStartEndingCall = "StartEnding";
+}  // namespace
+
 ENGINE_REGISTER(Ep2_BedEvent, NearEvent,
-                .Method("Drink", &Ep2_BedEvent::Drink).Method("StartEnding", &Ep2_BedEvent::StartEnding))
+                .Method("Drink", &Ep2_BedEvent::Drink).Method(kStartEndingCall, &Ep2_BedEvent::StartEnding))
 
 namespace {
 bool EndingShows() {
@@ -26,8 +31,8 @@ void Ep2_BedEvent::OpenEvent() {
 // text may come from the panel closing, and closing the panel again from
 // inside that close would leave it open under the closing text.
 void Ep2_BedEvent::EndText() {
-    if (NowTextNum != kFinalText || EndingShows() || IsInvoking("StartEnding")) return;
-    Invoke("StartEnding", 0);
+    if (NowTextNum != kFinalText || EndingShows() || IsInvoking(kStartEndingCall)) return;
+    Invoke(kStartEndingCall, 0);
 }
 
 void Ep2_BedEvent::StartEnding() {

@@ -80,12 +80,6 @@ engine::Routine Print(Page page, bool anyText, bool& printing) {
     printing = false;
 }
 
-bool IsGuestTable(const NearEvent* e) {
-    // The table's class lives with episode 1; its registered name is enough here.
-    const engine::TypeInfo* t = e ? e->Type() : nullptr;
-    return t && (t->IsA("Ep1_GuestTableEvent") || t->IsA("Ep1_GusetTableEvent"));
-}
-
 }  // namespace typewriter
 
 NearEvent* ForEventText::NowChargeEvent() const {
@@ -117,12 +111,10 @@ engine::Routine ForEventText::Printing() {
 }
 
 void ForEventText::SettingTxt() {
-    StopRoutine("Printing");
+    StopRoutine(typewriter::kPrintingRoutine);
     if (!viewEvent.empty() && viewEvent[0]) viewEvent[0]->DisableChargText();
     if (NearEvent* e = NowChargeEvent()) {
-        size_t count = e->eventPos.size();
-        if (typewriter::IsGuestTable(e)) count = std::min(count, typewriter::kGuestTableSpots);
-        count = std::min(count, viewEvent.size());
+        size_t count = std::min({e->eventPos.size(), e->panelLaysOut, viewEvent.size()});
         for (size_t i = 0; i < count; ++i)
             if (viewEvent[i]) viewEvent[i]->SetThisKey(e->eventPos[i]);
     }
@@ -131,13 +123,13 @@ void ForEventText::SettingTxt() {
 }
 
 void ForEventText::ViewText() {
-    StopRoutine("Printing");
+    StopRoutine(typewriter::kPrintingRoutine);
     NowSenNum = 0;
     NearEvent* e = NowChargeEvent();
     if (e) e->StartTxt();
     NowView = true;
     SetLabel({});
-    StartRoutine(Printing(), "Printing");
+    StartRoutine(Printing(), typewriter::kPrintingRoutine);
     if (EventManager* events = EventManager::Instance.Get()) events->PlaySound();
 }
 
@@ -148,7 +140,7 @@ void ForEventText::ViewText(int _key) {
 
 void ForEventText::GoToNext() {
     if (!NowView) return;
-    StopRoutine("Printing");
+    StopRoutine(typewriter::kPrintingRoutine);
     // A press while letters still come shows the sentence whole; once every
     // letter is out (the pause after a sentence) the press goes on, so it is
     // never lost on a sentence that already stands complete.
@@ -163,7 +155,7 @@ void ForEventText::GoToNext() {
     NearEvent* e = NowChargeEvent();
     if (e && e->CanGoToNextSen(NowSenNum)) {
         SetLabel({});
-        StartRoutine(Printing(), "Printing");
+        StartRoutine(Printing(), typewriter::kPrintingRoutine);
         e->NextSentence();
         return;
     }
@@ -187,7 +179,7 @@ void ForEventText::GoToNext() {
 void ForEventText::EndTxt() {
     if (!viewEvent.empty() && viewEvent[0]) viewEvent[0]->DisableChargText();
     NowSenNum = 0;
-    if (NowPrinting) StopRoutine("Printing");
+    if (NowPrinting) StopRoutine(typewriter::kPrintingRoutine);
     for (auto& spot : viewEvent)
         if (spot) spot->DisableThis();
     NowView = false;

@@ -67,6 +67,8 @@ private:
 
 // UTF-8 helpers of the typewriter: it steps by code points, never bytes.
 namespace typewriter {
+// The name both text boxes run their printing routine under.
+inline constexpr const char* kPrintingRoutine = "Printing";
 size_t CodePointCount(std::string_view s);
 // The code point at index i (as its UTF-8 bytes); empty past the end.
 std::string_view CodePointAt(std::string_view s, size_t i);
@@ -86,8 +88,4 @@ struct Page {
 // no text at all only the tail runs. When the sentence gets shorter under it,
 // the box shows the new one whole rather than a mix, and finishes.
 engine::Routine Print(Page page, bool anyText, bool& printing);
-// The episode-1 guest table gets only its first six spots laid out by the
-// panel; the table shows its other spots itself.
-bool IsGuestTable(const NearEvent* e);
-constexpr size_t kGuestTableSpots = 6;
 }  // namespace typewriter

@@ -12,13 +12,18 @@
 #include "platform/ui/RectTransform.h"
 #include "ui/HintLine.h"
 
+namespace {
+// The delayed call that lets a spot be touched again.
+constexpr const char* kDelayTouchCall = "DelayTouch";
+}  // namespace
+
 ENGINE_REGISTER(ForEventView, GameFramework,
                 .Field("ChargeText", &ForEventView::ChargeText)
                     .Field("MyText", &ForEventView::MyText)
                     .Field("ChargeKey", &ForEventView::ChargeKey)
                     .Field("MyParticle", &ForEventView::MyParticle)
                     .Field("isChageByNum", &ForEventView::isChageByNum)
-                    .Method("DelayTouch", &ForEventView::DelayTouch)
+                    .Method(kDelayTouchCall, &ForEventView::DelayTouch)
                     .Method("ViewChargeText", &ForEventView::ViewChargeText)
                     .Method("DisableChargText", &ForEventView::DisableChargText)
                     .Method("DisableThis", &ForEventView::DisableThis))
@@ -108,7 +113,7 @@ void ForEventView::Touch() {
     if (MyText->nowEvent == this) {
         // Touching the current spot again never reprints it; the action button does.
         cantTouch = true;
-        Invoke("DelayTouch", kRetouchSeconds);
+        Invoke(kDelayTouchCall, kRetouchSeconds);
         return;
     }
     MyText->nowEvent = this;

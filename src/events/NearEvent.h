@@ -4,6 +4,7 @@
 // state of the text on show, the trigger that selects it, and the operations
 // the event manager, the panel and the typewriter call. Episode objects
 // override these to build their puzzles.
+#include <cstdint>
 #include <string>
 #include <vector>
 
@@ -53,6 +54,10 @@ public:
     engine::Ref<NearEvent> RelateEvent;
     bool multiView = false;
     std::vector<EventPosition> eventPos;
+    // How many of `eventPos` the panel lays out when it shows the object's
+    // texts; an object that shows the rest of its spots itself (the guest
+    // table) says so in its constructor. Not scene data.
+    size_t panelLaysOut = SIZE_MAX;
     float ImgScale = 1;
     bool isTxtOnly = false;
 

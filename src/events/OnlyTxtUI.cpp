@@ -102,8 +102,8 @@ void OnlyTxtUI::OpenTxt(int _key) {
     NowView = true;
     SetLabel({});
     gameObject()->SetActive(true);
-    StopRoutine("Printing");
-    StartRoutine(Printing(), "Printing");
+    StopRoutine(typewriter::kPrintingRoutine);
+    StartRoutine(Printing(), typewriter::kPrintingRoutine);
 }
 
 engine::Routine OnlyTxtUI::Printing() {
@@ -114,7 +114,7 @@ engine::Routine OnlyTxtUI::Printing() {
 
 void OnlyTxtUI::GoToNext() {
     if (!NowView) return;
-    StopRoutine("Printing");
+    StopRoutine(typewriter::kPrintingRoutine);
     if (NowPrinting) {
         SetLabel(typewriter::WithLineBreaks(std::string(CurrentSentence())));
         NowPrinting = false;
@@ -123,7 +123,7 @@ void OnlyTxtUI::GoToNext() {
     ++NowSenNum;
     if (NowSenNum < NowMaxSen) {
         SetLabel({});
-        StartRoutine(Printing(), "Printing");
+        StartRoutine(Printing(), typewriter::kPrintingRoutine);
         return;
     }
     EndTxt();

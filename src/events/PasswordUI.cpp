@@ -9,13 +9,18 @@
 #include "platform/ui/InputField.h"
 #include "ui/UIShaker.h"
 
+namespace {
+// The delayed call that takes the wrong code's note away.
+constexpr const char* kHideWrongNoteCall = "HideWrongNote";
+}  // namespace
+
 ENGINE_REGISTER(PasswordUI, GameFramework,
                 .Field("WrongNote", &PasswordUI::WrongNote)
                     .Method("CheckPass", &PasswordUI::CheckPass)
                     .Method("ResetValue", &PasswordUI::ResetValue)
                     .Method("WrongAction", &PasswordUI::WrongAction)
                     .Method("Cancel", &PasswordUI::Cancel)
-                    .Method("HideWrongNote", &PasswordUI::HideWrongNote))
+                    .Method(kHideWrongNoteCall, &PasswordUI::HideWrongNote))
 
 namespace {
 // The menu and the back key reach the pad through its interface.
@@ -74,8 +79,8 @@ void PasswordUI::WrongAction() {
     ResetValue();
     if (WrongNote) {
         WrongNote->SetActive(true);
-        CancelInvoke("HideWrongNote");
-        Invoke("HideWrongNote", kWrongNoteSeconds);
+        CancelInvoke(kHideWrongNoteCall);
+        Invoke(kHideWrongNoteCall, kWrongNoteSeconds);
     }
     UIShaker* shaker = GetComponentInChildren<UIShaker>(true);
     if (!shaker) return;

@@ -22,13 +22,18 @@
 #include "ui/ItemUI.h"
 #include "ui/MenuControls.h"
 
+namespace {
+// The delayed call that hands episode 1 over to the episode-2 scene.
+constexpr const char* kGoNextSceneCall = "GoNextScene";
+}  // namespace
+
 ENGINE_REGISTER(EpisodeMainScript, PublicMainScript,
                 .Field("Joy_Stick", &EpisodeMainScript::Joy_Stick)
                     .Field("eventManager", &EpisodeMainScript::eventManager)
                     .Field("MoveButtons", &EpisodeMainScript::MoveButtons)
                     .Method("EnableCursor", &EpisodeMainScript::EnableCursor)
                     .Method("DisableCursor", &EpisodeMainScript::DisableCursor))
-ENGINE_REGISTER(Ep1MainScript, EpisodeMainScript, .Method("GoNextScene", &Ep1MainScript::GoNextScene))
+ENGINE_REGISTER(Ep1MainScript, EpisodeMainScript, .Method(kGoNextSceneCall, &Ep1MainScript::GoNextScene))
 ENGINE_REGISTER(Ep2MainScript, EpisodeMainScript)
 
 // Each step needs pieces other scenes may lack (a test room has no diary, a
@@ -193,7 +198,7 @@ engine::Vector2 Ep1MainScript::StartPosition(MovePlayer& character) {
 }
 
 void Ep1MainScript::AfterStartUp(GamePlayer& player) {
-    if (player.mk_placeData == 2) Invoke("GoNextScene", kHandOverDelay);
+    if (player.mk_placeData == 2) Invoke(kGoNextSceneCall, kHandOverDelay);
 }
 
 void Ep1MainScript::GoNextScene() {

@@ -28,7 +28,13 @@ ENGINE_REGISTER(HintUI, GameFramework,
                     .Method("Next", &HintUI::Next))
 
 namespace {
-[[maybe_unused]] const bool kFound = HintView::Find([]() -> HintView* { return HintUI::Instance.Get(); });
+// The panel starts hidden inside the notebook, so it has not woken when H
+// asks before the notebook was ever opened: it is found in the scene then.
+[[maybe_unused]] const bool kFound = HintView::Find([]() -> HintView* {
+    if (HintUI* h = HintUI::Instance.Get()) return h;
+    engine::Engine* e = engine::Engine::CurrentOrNull();
+    return e ? e->FindObjectOfType<HintUI>(true) : nullptr;
+});
 
 constexpr int kAnswer = 2;
 const char* const kTierNames[] = {"nudge", "direction", "answer"};
@@ -46,7 +52,6 @@ std::string Lines(std::string s) {
 
 void HintUI::Awake() {
     Instance = this;
-    gameObject()->SetActive(false);
 }
 
 void HintUI::OnEnable() {

@@ -287,7 +287,7 @@ void Engine::Frame(double dt) {
         fixedAccumulator_ -= config_.fixedDeltaTime;
         inFixedStep_ = true;
         RunCallbacks(kCallsFixedUpdate, [](Component* c) { c->FixedUpdate(); });
-        physics2D_->Step();
+        if (physics2D_->Step()) ++callbacksRun_;
         inFixedStep_ = false;
     }
 
@@ -430,6 +430,7 @@ std::shared_ptr<AsyncOperation> Engine::LoadSceneAsync(int buildIndex) {
 }
 
 void Engine::DoLoad(int buildIndex) {
+    ++callbacksRun_;
     std::string error;
     if (!LoadSceneNow(buildIndex, &error)) Log::Error(error);
     for (auto& op : pendingAsync_) {

@@ -136,6 +136,10 @@ public:
     float deltaTime() const { return inFixedStep_ ? static_cast<float>(config_.fixedDeltaTime) : dt_; }
     float fixedDeltaTime() const { return static_cast<float>(config_.fixedDeltaTime); }
     std::uint64_t frameCount() const { return frameCount_; }
+    // How many times the engine has called into scripts so far (each frame
+    // phase's callbacks, pauses, a step's trigger contacts, a scene opening):
+    // what only scripts change stands as it was while this stays the same.
+    std::uint64_t callbacksRun() const { return callbacksRun_; }
     bool inFixedStep() const { return inFixedStep_; }
 
     InputState& input() { return input_; }
@@ -217,6 +221,7 @@ private:
     // Calls `fn` on the active, enabled components of one callback list, as
     // they stood when the phase began.
     void RunCallbacks(std::uint8_t callback, const std::function<void(Component*)>& fn);
+    std::uint64_t callbacksRun_ = 0;
     void CheckCallbackOrder(std::uint8_t callback, const std::vector<Component*>& snapshot) const;
     using ListTest = bool (*)(const Component*);
     size_t TypedList(std::type_index type, ListTest test);

@@ -238,6 +238,7 @@ void Engine::RunCallbacks(std::uint8_t callback, const std::function<void(Compon
     for (Component* c : snapshot) {
         // Destruction is deferred, so the pointer is valid; its state may have changed.
         if (c->pendingDestroy_ || !c->owner_->activeInHierarchy() || !c->enabled_) continue;
+        ++callbacksRun_;
         fn(c);
     }
 }

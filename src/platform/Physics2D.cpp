@@ -144,31 +144,45 @@ void Physics2D::Notify(Collider2D* self, Collider2D* other, bool enter) {
     }
 }
 
-void Physics2D::Step() {
-    std::vector<Collider2D*> cols;
-    Collect(cols);
+bool Physics2D::Step() {
+    Collect(scratch_);
     // Sweep along x: sort by left edge, test only boxes whose x ranges meet.
-    struct Item {
-        Collider2D* c;
-        Rect b;
-    };
-    std::vector<Item> items;
-    items.reserve(cols.size());
-    for (auto* c : cols) items.push_back({c, c->Bounds()});
-    std::sort(items.begin(), items.end(), [](const Item& a, const Item& b) { return a.b.x < b.b.x; });
-    std::map<std::pair<std::uint64_t, std::uint64_t>, Contact> now;
-    for (size_t i = 0; i < items.size(); ++i) {
-        float right = items[i].b.x + items[i].b.width;
-        for (size_t k = i + 1; k < items.size() && items[k].b.x <= right; ++k) {
-            Collider2D* a = items[i].c;
-            Collider2D* b = items[k].c;
+    items_.clear();
+    for (auto* c : scratch_)
+        items_.push_back({c, c->Bounds(), dynamic_cast<CircleCollider2D*>(c) != nullptr});
+    std::sort(items_.begin(), items_.end(), [](const Item& a, const Item& b) { return a.b.x < b.b.x; });
+    touching_.clear();
+    for (size_t i = 0; i < items_.size(); ++i) {
+        float right = items_[i].b.x + items_[i].b.width;
+        for (size_t k = i + 1; k < items_.size() && items_[k].b.x <= right; ++k) {
+            Collider2D* a = items_[i].c;
+            Collider2D* b = items_[k].c;
             if (a->gameObject() == b->gameObject()) continue;
             if (!a->isTrigger && !b->isTrigger) continue;
-            if (!a->Overlaps(*b)) continue;
+            if (items_[i].circle || items_[k].circle) {
+                if (!a->Overlaps(*b)) continue;
+            } else {
+                // Two boxes: their bounds, as Overlaps would compute them again.
+                const Rect& ra = items_[i].b;
+                const Rect& rb = items_[k].b;
+                if (!(ra.x < rb.x + rb.width && rb.x < ra.x + ra.width && ra.y < rb.y + rb.height &&
+                      rb.y < ra.y + ra.height))
+                    continue;
+            }
             if (a->serial() > b->serial()) std::swap(a, b);
-            now[{a->serial(), b->serial()}] = Contact{Ref<Collider2D>(a), Ref<Collider2D>(b)};
+            touching_.push_back({{a->serial(), b->serial()}, {a, b}});
         }
     }
+    std::sort(touching_.begin(), touching_.end(),
+              [](const auto& x, const auto& y) { return x.first < y.first; });
+    // The same contacts as the step before: nothing starts or ends.
+    if (touching_.size() == contacts_.size() &&
+        std::equal(touching_.begin(), touching_.end(), contacts_.begin(),
+                   [](const auto& t, const auto& c) { return t.first == c.first; }))
+        return false;
+    std::map<PairKey, Contact> now;
+    for (auto& [key, ab] : touching_)
+        now.emplace_hint(now.end(), key, Contact{Ref<Collider2D>(ab.first), Ref<Collider2D>(ab.second)});
     std::vector<Contact> ended, started;
     for (auto& [key, c] : contacts_)
         if (!now.count(key)) ended.push_back(c);
@@ -187,6 +201,7 @@ void Physics2D::Step() {
             if (c.a && c.b) Notify(c.b.Get(), c.a.Get(), true);
         }
     }
+    return !ended.empty() || !started.empty();
 }
 
 void Physics2D::EndContactsOf(GameObject* dying) {

@@ -61,8 +61,9 @@ class Physics2D {
 public:
     explicit Physics2D(Engine& engine) : engine_(engine) {}
 
-    // One physics step's contact evaluation: ended contacts first, then new ones.
-    void Step();
+    // One physics step's contact evaluation: ended contacts first, then new
+    // ones. True when it called a script (a contact started or ended).
+    bool Step();
     // The closest collider on the ray among objects whose layer is in the mask.
     RaycastHit2D Raycast(Vector2 origin, Vector2 direction, float distance = 1e30f, int layerMask = ~0) const;
     std::vector<RaycastHit2D> RaycastAll(Vector2 origin, Vector2 direction, float distance = 1e30f,
@@ -94,8 +95,17 @@ private:
     struct Contact {
         Ref<Collider2D> a, b;
     };
-    std::map<std::pair<std::uint64_t, std::uint64_t>, Contact> contacts_;
+    using PairKey = std::pair<std::uint64_t, std::uint64_t>;
+    std::map<PairKey, Contact> contacts_;
     mutable std::vector<Collider2D*> scratch_;
+    // A step's workspace, kept between steps.
+    struct Item {
+        Collider2D* c;
+        Rect b;
+        bool circle;
+    };
+    std::vector<Item> items_;
+    std::vector<std::pair<PairKey, std::pair<Collider2D*, Collider2D*>>> touching_;
 };
 
 // 3D colliders exist only for the grid finder's sphere test.

@@ -2,6 +2,7 @@
 // A throwaway assets folder with the ads settings, a build list of two scenes
 // (the first carrying the ad controller) and a captured, time-stamped log.
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <filesystem>
 #include <fstream>
@@ -23,7 +24,8 @@ public:
     TempAssets() {
         auto* info = ::testing::UnitTest::GetInstance()->current_test_info();
         root_ = std::filesystem::temp_directory_path() /
-                ("dr_ads_" + std::string(info->test_suite_name()) + "_" + info->name());
+                ("dr_ads_" + std::to_string(::getpid()) + "_" + std::string(info->test_suite_name()) + "_" +
+                 info->name());
         std::filesystem::remove_all(root_);
         Write("settings/build.json", R"({"scenes": ["Room", "Other"]})");
         Write("settings/ads.json", kAdsJson);

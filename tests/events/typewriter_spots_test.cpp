@@ -130,27 +130,12 @@ TEST_F(Panel, ChangeSpotAsksTheObjectInsteadOfPrinting) {
     EXPECT_FALSE(spots[1]->isChangeSpot()) << "a fresh layout makes it an ordinary spot again";
 }
 
-// The episode-1 guest table shows the spots past its first six itself.
-struct GuestTableLookalike : RecordingEvent {};
-
-const char* RegisterGuestTableLookalike() {
-    auto& reg = engine::Registry::Get();
-    for (const char* name : {"Ep1_GuestTableEvent", "Ep1_GusetTableEvent"}) {
-        if (reg.Find(name)) continue;
-        engine::TypeInfo info;
-        info.name = name;
-        info.cppType = typeid(GuestTableLookalike);
-        info.baseType = typeid(NearEvent);
-        info.isComponent = true;
-        reg.Add(std::move(info));
-        return name;
-    }
-    return nullptr;
-}
+// An object that shows the spots past its first six itself, as the guest table does.
+struct SixSpotsObject : RecordingEvent {
+    SixSpotsObject() { panelLaysOut = 6; }
+};
 
 TEST_F(Panel, GuestTableLaysOutOnlyItsFirstSixSpots) {
-    static const char* registered = RegisterGuestTableLookalike();
-    if (!registered) GTEST_SKIP() << "both guest-table names are taken by real classes";
     AddSpots(5);  // eight spots
     struct Case {
         const char* name;
@@ -161,14 +146,13 @@ TEST_F(Panel, GuestTableLaysOutOnlyItsFirstSixSpots) {
         SCOPED_TRACE(c.name);
         for (auto* s : spots) s->gameObject()->SetActive(false);
         RecordingEvent* target = obj;
-        if (c.guestTable) target = engine.CreateObject("Table")->AddComponent<GuestTableLookalike>();
+        if (c.guestTable) target = engine.CreateObject("Table")->AddComponent<SixSpotsObject>();
         target->eventPos.assign(spots.size(), EventPosition{});
         panel->NowChargeEvent = target;
         box->SettingTxt();
         size_t active = 0;
         for (auto* s : spots) active += s->gameObject()->activeSelf() ? 1 : 0;
         EXPECT_EQ(active, c.active);
-        EXPECT_EQ(typewriter::IsGuestTable(target), c.guestTable);
     }
 }
 

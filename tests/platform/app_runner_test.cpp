@@ -1,4 +1,5 @@
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <filesystem>
 #include <fstream>
@@ -253,7 +254,8 @@ TEST_F(AppRunner, DataCopiesKeepTheFolderAsItStoodAtTheirTime) {
             if (engine().frameCount() == 40) Save();
         }
     };
-    const auto root = std::filesystem::temp_directory_path() / "darkrooms_app_runner_copies";
+    const auto root = std::filesystem::temp_directory_path() /
+                      ("darkrooms_app_runner_copies_" + std::to_string(::getpid()));
     std::filesystem::remove_all(root);
     std::filesystem::create_directories(root / "data");
     EngineConfig config;

@@ -1,6 +1,7 @@
 // The game binary's start-up and end, through RunApp with a null backend and
 // small assets folders written by each test.
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <algorithm>
 #include <fstream>
@@ -43,7 +44,7 @@ protected:
     void SetUp() override {
         LinkDemoComponents();
         root = std::filesystem::temp_directory_path() /
-               ("darkrooms_app_start_" +
+               ("darkrooms_app_start_" + std::to_string(::getpid()) + "_" +
                 std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
         std::filesystem::remove_all(root);
         std::filesystem::create_directories(root / "assets" / "scenes");

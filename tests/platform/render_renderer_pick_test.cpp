@@ -2,6 +2,7 @@
 // its name, a machine without a graphics device by its device folder, and the
 // display settings file can ask for either way.
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <filesystem>
 #include <fstream>
@@ -38,9 +39,9 @@ TEST(RendererPick, SoftwareOpenGlIsKnownByItsName) {
 class DeviceFolder : public ::testing::Test {
 protected:
     void SetUp() override {
-        dir =
-            std::filesystem::temp_directory_path() /
-            ("darkrooms_dev_" + std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
+        dir = std::filesystem::temp_directory_path() /
+              ("darkrooms_dev_" + std::to_string(::getpid()) + "_" +
+               std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
         std::filesystem::remove_all(dir);
         std::filesystem::create_directories(dir);
     }

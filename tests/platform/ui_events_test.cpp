@@ -2,6 +2,8 @@
 // the queries world code and replays use.
 #include <gtest/gtest.h>
 
+#include <optional>
+
 #include "platform/ui/Button.h"
 #include "ui_helpers.h"
 
@@ -96,6 +98,47 @@ TEST_F(Raycasts, ANestedCanvasSortsOnItsOwn) {
 }
 
 class PointerDispatch : public UITest {};
+
+// Moves a rect in its fixed step, as a script may between the drawing of one
+// frame and the touches of the next.
+struct FixedMover : Component {
+    RectTransform* rect = nullptr;
+    std::optional<Vector2> to;
+    void FixedUpdate() override {
+        if (to) rect->anchoredPosition = *to;
+    }
+};
+
+// The touches of a frame meet the interface where the frame's scripts have
+// left it: the drawing's layout serves while nothing has run since, a script
+// that moved a rect after it is seen at once.
+TEST_F(PointerDispatch, ATouchMeetsTheRectWhereTheScriptsLeftIt) {
+    auto* canvas = MakeCanvas("Canvas");
+    auto* target = MakeImage(canvas, "Target", {0, 0}, {10, 10});
+    Listen(target);
+    auto* mover = e.CreateObject("Mover")->AddComponent<FixedMover>();
+    mover->rect = target->GetComponent<RectTransform>();
+    ui_test::RecordingPainter painter;
+    auto frame = [&] {
+        e.Frame(0.02);  // one fixed step each
+        ui().Draw(painter);
+    };
+    auto tap = [&](Vector2 at) {
+        e.input().TouchDown(0, at);
+        frame();
+        e.input().TouchUp(0, at);
+        frame();
+    };
+    frame();
+    frame();
+    tap({640, 360});
+    EXPECT_EQ(log, (Log{"Target.down", "Target.up", "Target.click"}));
+    log.clear();
+    mover->to = Vector2{100, 0};  // 400 pixels to the right at the canvas's scale of 4
+    tap({1040, 360});
+    EXPECT_EQ(log, (Log{"Target.down", "Target.up", "Target.click"}));
+    EXPECT_EQ(target->transform.position().x, 1040);
+}
 
 TEST_F(PointerDispatch, ATapIsDownUpClickOnTheTopmostHandler) {
     auto* canvas = MakeCanvas("Canvas");

@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # The notebook's hint in the guest room, by touch and by the desktop's keys
 # (tests/fixtures/replays/hints_episode1.txt, written by
-# scripts/make_hint_walks.py): the hint button shows the nudge, "Another
+# scripts/make_hint_walks.py): H in the room opens the notebook on the hint
+# before the notebook was ever opened; the hint button shows the nudge, "Another
 # hint" the direction under it, once more "Show the answer?", whose no (a
 # tap, then the back key) keeps the answer hidden; the back key closes the
 # hint, then the notebook; H opens it again on what was read, H and Y show
@@ -18,7 +19,8 @@ walk hints_episode1.txt
 
 # What the log says was offered and read, in order.
 got=$(grep -o 'hints: Episode1 .*' "$tmp/log.txt" | tr '\n' '|')
-want="hints: Episode1 offers shovel|hints: Episode1 shovel nudge (1 read)|hints: Episode1 shovel direction (2 read)|"
+want="hints: Episode1 offers shovel|hints: Episode1 shovel nudge (1 read)|hints: Episode1 offers shovel|"
+want+="hints: Episode1 shovel direction (2 read)|"
 want+="hints: Episode1 offers shovel|hints: Episode1 shovel answer (3 read)|hints: Episode1 offers leaves|"
 want+="hints: Episode1 leaves nudge (4 read)|"
 expect "the hints offered and read" "$got" "$want"
@@ -29,7 +31,9 @@ prefs=$(cat "$data/Preferences.json")
 
 # The hint's words on the panel: ink in its text box, more with each tier.
 words() { matches "$shots/$1.png" 128 200 1024 360 '#E8DCC0' 40; }
-nudge=$(words nudge) direction=$(words direction) answer=$(words answer)
+nudge=$(words nudge) direction=$(words direction) answer=$(words answer) first=$(words key_first)
+((first > 300)) || fail "H in the room showed no hint ($first ink pixels)"
+((nudge > first - 150 && nudge < first + 150)) || fail "the hint button and H show different words ($nudge, $first)"
 ((nudge > 300)) || fail "the hint button showed no words ($nudge ink pixels)"
 ((direction > nudge + 300)) || fail "another hint added no direction ($nudge, then $direction)"
 ((answer > direction + 300)) || fail "yes added no answer ($direction, then $answer)"

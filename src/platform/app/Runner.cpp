@@ -1,12 +1,13 @@
 #include "platform/app/Runner.h"
 
 #include <algorithm>
+#include <charconv>
 #include <chrono>
-#include <cstdio>
 #include <ctime>
 #include <filesystem>
 #include <ostream>
 #include <thread>
+#include <type_traits>
 
 #include "platform/Backend.h"
 #include "platform/Engine.h"
@@ -75,10 +76,26 @@ public:
     void Presented(std::uint64_t frame) {
         if (!out_) return;
         double clock = SteadySeconds(), cpu = CpuSeconds();
+        // As printf's "%llu %.6f %.3f %.3f" writes it, at a fraction of its
+        // cost: the line is written every frame of a run that is being timed.
         char line[128];
-        std::snprintf(line, sizeof line, "%llu %.6f %.3f %.3f\n", static_cast<unsigned long long>(frame),
-                      clock, (cpu - lastCpu_) * 1e3, frame == 1 ? 0.0 : (clock - lastClock_) * 1e3);
-        *out_ << line;
+        char* at = line;
+        char* const end = line + sizeof line;
+        auto put = [&](auto value, int decimals) {
+            std::to_chars_result r{};
+            if constexpr (std::is_floating_point_v<decltype(value)>)
+                r = std::to_chars(at, end - 1, value, std::chars_format::fixed, decimals);
+            else
+                r = std::to_chars(at, end - 1, value);
+            at = r.ptr;
+            *at++ = ' ';
+        };
+        put(static_cast<unsigned long long>(frame), 0);
+        put(clock, 6);
+        put((cpu - lastCpu_) * 1e3, 3);
+        put(frame == 1 ? 0.0 : (clock - lastClock_) * 1e3, 3);
+        at[-1] = '\n';
+        out_->write(line, at - line);
         lastClock_ = clock;
         lastCpu_ = cpu;
     }

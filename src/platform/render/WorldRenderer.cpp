@@ -9,22 +9,34 @@
 
 namespace engine {
 
-std::vector<Renderer2D*> SortedRenderers(Engine& engine) {
+namespace {
+struct SortEntry {
+    int layer;
+    int order;
+    Renderer2D* r;
+};
+
+// The drawn renderers back to front into `entries` (kept from frame to frame).
+void SortRenderers(Engine& engine, std::vector<SortEntry>& entries) {
     const RenderSettings& settings = RenderSettingsFor(engine.assetsPath());
-    struct Entry {
-        int layer;
-        int order;
-        Renderer2D* r;
-    };
-    std::vector<Entry> entries;
+    entries.clear();
     for (Component* c : engine.ComponentsOf<Renderer2D>()) {
         if (!c->enabled() || !c->gameObject()->activeInHierarchy() || !c->IsAlive()) continue;
         auto* r = static_cast<Renderer2D*>(c);
         entries.push_back({settings.SortingLayerIndex(r->sortingLayerName), r->sortingOrder, r});
     }
-    std::stable_sort(entries.begin(), entries.end(), [](const Entry& a, const Entry& b) {
+    auto before = [](const SortEntry& a, const SortEntry& b) {
         return a.layer != b.layer ? a.layer < b.layer : a.order < b.order;
-    });
+    };
+    // Frame after frame the order is the same: already in order, a stable sort changes nothing.
+    if (!std::is_sorted(entries.begin(), entries.end(), before))
+        std::stable_sort(entries.begin(), entries.end(), before);
+}
+}  // namespace
+
+std::vector<Renderer2D*> SortedRenderers(Engine& engine) {
+    std::vector<SortEntry> entries;
+    SortRenderers(engine, entries);
     std::vector<Renderer2D*> out;
     out.reserve(entries.size());
     for (auto& e : entries) out.push_back(e.r);
@@ -42,7 +54,9 @@ void BuildWorldDrawList(Engine& engine, Vector2 targetSize, DrawList& out) {
     out.view.targetSize = targetSize;
     out.view.pixelsPerUnit = cam->orthographicSize > 0 ? targetSize.y / (2 * cam->orthographicSize) : 0;
     if (out.view.pixelsPerUnit <= 0) return;
-    for (Renderer2D* r : SortedRenderers(engine)) r->Collect(out, out.view);
+    static std::vector<SortEntry> entries;  // one thread draws
+    SortRenderers(engine, entries);
+    for (const SortEntry& e : entries) e.r->Collect(out, out.view);
 }
 
 }  // namespace engine

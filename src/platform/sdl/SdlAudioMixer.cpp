@@ -59,10 +59,14 @@ bool AudioMixer::Open() {
         subsystemStarted_ = true;
     }
     if (Mix_OpenAudio(44100, MIX_DEFAULT_FORMAT, 2, 1024) != 0) {
-        // The audio subsystem stays up: stopping it waits for its device
-        // watcher's next tick (a tenth of a second with ALSA), a stall in the
-        // frame that opens a room. It goes with Close or the process.
-        return failed(std::string("cannot open the sound device: ") + Mix_GetError());
+        // Stopping the audio subsystem waits for its device watcher's next
+        // tick (a tenth of a second with ALSA): a window opens the device
+        // before its first frame, where that wait stalls no frame, and the
+        // watcher costs nothing more after it.
+        std::string why = std::string("cannot open the sound device: ") + Mix_GetError();
+        if (subsystemStarted_) SDL_QuitSubSystem(SDL_INIT_AUDIO);
+        subsystemStarted_ = false;
+        return failed(why);
     }
     Mix_AllocateChannels(kStartChannels);
     Mix_ReserveChannels(1);  // the music channel

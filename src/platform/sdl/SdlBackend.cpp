@@ -77,6 +77,8 @@ public:
         started_ = true;
         // Game controllers in a window; headless runs take their input from replays only.
         if (!options.headless) {
+            // The pads are read by PumpEvents itself (below), not by every event poll.
+            SDL_SetHint(SDL_HINT_AUTO_UPDATE_JOYSTICKS, "0");
             if (SDL_InitSubSystem(SDL_INIT_GAMECONTROLLER) == 0)
                 controllers_ = true;
             else
@@ -137,6 +139,10 @@ public:
 
     void PumpEvents(Engine& engine) override {
         if (!renderer_) return;
+        // An open pad is read every frame; a pad plugged in is looked for
+        // twice a second, not at the cost of a device scan every frame.
+        if (controllers_ && (input_.controllerCount() > 0 || padScan_++ % 30 == 0))
+            SDL_GameControllerUpdate();
         WindowGeometry geometry = Geometry();
         SDL_Event e;
         while (SDL_PollEvent(&e)) {
@@ -488,6 +494,7 @@ private:
     Engine* engine_ = nullptr;
     bool started_ = false;
     bool controllers_ = false;  // the game-controller subsystem is running
+    unsigned padScan_ = 0;
     SDL_Window* window_ = nullptr;
     SDL_Surface* output_ = nullptr;  // headless frame
     SDL_Renderer* renderer_ = nullptr;

@@ -219,8 +219,16 @@ void UISystem::ProcessPointers() {
     std::erase_if(fingers_, [](const auto& kv) { return kv.second.released; });
     const std::vector<Touch> touches = engine_.input().touches();
     // Laid out every frame, touched or not, so UI Transforms (and colliders on
-    // them) are in step before the frame's scripts run.
-    passLayers_ = LayOut();
+    // them) are in step before the frame's scripts run; when no script has run
+    // since the last drawing laid it out, that layout still stands (laying out
+    // again writes the same places) and is taken as it is.
+    if (drawnKept_ && engine_.callbacksRun() == drawnCalls_ &&
+        engine_.display().screenWidth() == drawnWidth_ && engine_.display().screenHeight() == drawnHeight_)
+        passLayers_ = std::move(drawnLayers_);
+    else
+        passLayers_ = LayOut();
+    drawnKept_ = false;
+    drawnLayers_.clear();
     inPass_ = true;
     for (const Touch& t : touches) {
         auto it = fingers_.find(t.fingerId);
@@ -311,7 +319,9 @@ void UISystem::Release(Finger& f, Vector2 pos, bool click) {
 // Drawing ----------------------------------------------------------------------------
 
 void UISystem::Draw(Painter& painter) const {
-    for (const CanvasLayer& layer : LayOut())
+    std::vector<CanvasLayer> layers = LayOut();
+    const std::uint64_t calls = engine_.callbacksRun();
+    for (const CanvasLayer& layer : layers)
         for (const PlacedGraphic& pg : layer.graphics) {
             Graphic* g = pg.graphic.Get();
             if (!g || !g->isActiveAndEnabled()) continue;
@@ -321,6 +331,11 @@ void UISystem::Draw(Painter& painter) const {
             }
             g->Draw(painter, pg.frame.rect, pg.frame.scale);
         }
+    drawnLayers_ = std::move(layers);
+    drawnCalls_ = calls;
+    drawnWidth_ = engine_.display().screenWidth();
+    drawnHeight_ = engine_.display().screenHeight();
+    drawnKept_ = calls == engine_.callbacksRun();  // drawing called no script
 }
 
 // Shortcuts --------------------------------------------------------------------------

@@ -9,6 +9,7 @@
 // Raycast order: canvases by sortingOrder, higher first, then later in the
 // hierarchy first; inside a canvas the graphic drawn last first. Only active
 // objects, enabled graphics with raycastTarget, and enabled canvases count.
+#include <cstdint>
 #include <map>
 #include <memory>
 #include <optional>
@@ -119,6 +120,14 @@ private:
     mutable std::vector<Ref<Canvas>> canvases_;
     std::vector<CanvasLayer> passLayers_;
     bool inPass_ = false;
+    // The layout the last drawing made, with what it stood on: a frame whose
+    // scripts have not run since then (no Start, fixed step, contact, pause or
+    // scene opening) takes it for its input pass instead of laying out again,
+    // as a window at rest does frame after frame.
+    mutable std::vector<CanvasLayer> drawnLayers_;
+    mutable std::uint64_t drawnCalls_ = 0;
+    mutable int drawnWidth_ = -1, drawnHeight_ = -1;
+    mutable bool drawnKept_ = false;
     Ref<InputField> focused_;
 };
 
