@@ -24,7 +24,7 @@ sys.path.insert(0, str(pathlib.Path(__file__).resolve().parent))
 from rooms import hints, interface  # noqa: E402
 from rooms.gates import GATES  # noqa: E402
 from rooms.parts import CODES, LANGS  # noqa: E402
-from rooms.texts import ROOT, TextError, TextGroup, _OVERLAY, _SENTENCE  # noqa: E402
+from rooms.texts import ROOT, TextError, TextGroup, _DONE, _OVERLAY, _SENTENCE  # noqa: E402
 
 # Room modules that name their objects' classes (OBJECT_CLASSES) for a text group (TEXT_GROUP).
 ROOM_MODULES = ("rooms.episode1", "rooms.episode2")
@@ -92,7 +92,7 @@ def title_problems(common, scene_file):
 
 def box_of(key, sentence_box=None):
     """(width, height, font size) of the box a key's text is printed in, or None."""
-    if _SENTENCE.match(key) and not key.startswith("overlay."):
+    if (_SENTENCE.match(key) and not key.startswith("overlay.")) or _DONE.match(key):
         b = sentence_box or interface.EPISODE_BOX
         return b.label_size + (b.font_size,)
     if _OVERLAY.match(key):

@@ -100,6 +100,8 @@ class Room:
             "eventPos": spots,
             "ImgScale": 1,
         }
+        if w["done"]:
+            f["DoneLines"] = [text_value(d) for d in w["done"]]
         f.update(fields or {})
         offset, size = list(trigger[0]), list(trigger[1])
         for kid in children:

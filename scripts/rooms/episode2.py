@@ -230,6 +230,8 @@ def near_event(name, cls, words):
         "eventPos": spots,
         "ImgScale": 1,
     }
+    if words.get("done"):
+        fields["DoneLines"] = words["done"]
     fields.update(class_fields(name))
     offset, size = list(offset), list(size)
     if name in SOLIDS:
@@ -256,7 +258,8 @@ def event_manager(group, text_value):
     for name, cls in ORDER:
         n = group.entries(name)
         words = {"name": group.label(name + ".name"),
-                 "texts": [text_value(group.text(name, t)) for t in range(n)]}
+                 "texts": [text_value(group.text(name, t)) for t in range(n)],
+                 "done": [text_value(d) for d in group.done_lines(name, n)]}
         children.append(near_event(name, cls, words))
     return obj(EM, [
         comp("AudioSource", clip="enter"),

@@ -14,6 +14,8 @@ ROOT = pathlib.Path(__file__).resolve().parent.parent.parent
 TEXTS = ROOT / "assets" / "texts"
 
 _SENTENCE = re.compile(r"^(?P<obj>[A-Za-z][A-Za-z0-9_]*)\.(?P<t>\d+)\.(?P<s>\d+)$")
+# The closing line a finished text shows when pressed again.
+_DONE = re.compile(r"^(?P<obj>[A-Za-z][A-Za-z0-9_]*)\.(?P<t>\d+)\.done$")
 _OVERLAY = re.compile(r"^overlay\.(?P<t>\d+)\.(?P<s>\d+)$")
 _KEY = re.compile(r"^[A-Za-z][A-Za-z0-9_]*(\.[A-Za-z0-9_]+)+$")
 
@@ -144,11 +146,21 @@ class TextGroup:
         return out
 
     def object(self, name, count=None):
-        """An object's words: {"name": five titles, "texts": [entries]}."""
+        """An object's words: {"name": five titles, "texts": [entries], "done":
+        [closing lines]}."""
         n = self.entries(name) if count is None else count
         if n == 0:
             raise TextError("%s: no texts of the object \"%s\" (\"%s.0.0\" and on)" % (self.file("ko"), name, name))
-        return {"name": self.label(name + ".name"), "texts": [self.text(name, t) for t in range(n)]}
+        return {"name": self.label(name + ".name"), "texts": [self.text(name, t) for t in range(n)],
+                "done": self.done_lines(name, n)}
+
+    def done_lines(self, name, n):
+        """The closing line of each of an object's n texts (`name.<t>.done`),
+        as {language: [line]} ({language: []} for a text without one); an
+        empty list when none of its texts has one."""
+        out = [{lang: ([self.lang[code]["%s.%d.done" % (name, t)]] if "%s.%d.done" % (name, t) in self.lang[code]
+                       else []) for code, lang in zip(CODES, LANGS)} for t in range(n)]
+        return out if any(any(d.values()) for d in out) else []
 
     def overlay(self, t):
         return self.text("overlay", t)
@@ -185,6 +197,13 @@ class TextGroup:
                 prefix = m.group("obj") if "obj" in m.groupdict() else "overlay"
                 if s > 0 and "%s.%s.%d" % (prefix, m.group("t"), s - 1) not in rows:
                     out.append("%s: \"%s\" follows a gap (no sentence %d before it)" % (self.file(code), key, s - 1))
+        for code in CODES:
+            rows = self.lang[code]
+            for key in rows:
+                m = _DONE.match(key)
+                if m and "%s.%s.0" % (m.group("obj"), m.group("t")) not in rows:
+                    out.append("%s: \"%s\" closes a text that is not there (no \"%s.%s.0\")"
+                               % (self.file(code), key, m.group("obj"), m.group("t")))
         for name, needs in (gates or {}).items():
             for t, count in sorted(needs.items()):
                 for code in CODES:

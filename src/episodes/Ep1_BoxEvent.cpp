@@ -39,11 +39,21 @@ void Ep1_BoxEvent::StartTxt() {
     steps::StoreProgress(*this, kEp, 1);
 }
 
+bool Ep1_BoxEvent::AsksAt(int _senNum) const {
+    return _senNum == 2 && !gainShovel && !isPanelOpen;
+}
+
+// The shovel taken, there is nothing more in the box.
+bool Ep1_BoxEvent::StoryDone(int /*_key*/) const {
+    return gainShovel;
+}
+
 bool Ep1_BoxEvent::CanGoToNextSen(int _senNum) {
-    if (_senNum == 2) {
-        if (!gainShovel && !isPanelOpen) CallYesOrNo();
+    if (AsksAt(_senNum)) {
+        CallYesOrNo();
         return false;
     }
+    if (_senNum == 2) return false;
     if (_senNum == 3) {
         TakeShovel();
         return true;

@@ -72,6 +72,21 @@ void Ep1_CabinetEvent::StartTxt() {
     }
 }
 
+bool Ep1_CabinetEvent::AsksAt(int _senNum) const {
+    if (!isOpened || isPanelOpen) return false;
+    if (NowTextNum == kBear) return !isBearOpened && _senNum == 3 && steps::HasItem(ItemType::SCISSORS);
+    if (NowTextNum == kBox) return !isBoxOpened && _senNum == 2 && steps::HasItem(ItemType::BOX_KEY);
+    return false;
+}
+
+// The box is done once open (its clock says 3:40, which the padlock needs:
+// the closing line says it too); the bear once cut open; the rest once read.
+bool Ep1_CabinetEvent::StoryDone(int _key) const {
+    if (_key == kBox) return isBoxOpened;
+    if (_key == kBear) return isBearOpened;
+    return NearEvent::StoryDone(_key);
+}
+
 bool Ep1_CabinetEvent::BearGate(int s) {
     if (isBearOpened) {
         if (s > 4) return false;
@@ -79,12 +94,12 @@ bool Ep1_CabinetEvent::BearGate(int s) {
         return true;
     }
     const bool scissors = steps::HasItem(ItemType::SCISSORS);
+    if (AsksAt(s)) {
+        CallYesOrNo();
+        return false;
+    }
     if (s == 3) {
         if (!scissors) return false;
-        if (!isPanelOpen) {
-            CallYesOrNo();
-            return false;
-        }
         if (GetSenCount(kBear) <= 3) return false;
         isBearOpened = true;
         steps::ShowPicture(*this, 5);  // the seam cut open, as the sentence says
@@ -103,12 +118,12 @@ bool Ep1_CabinetEvent::BoxGate(int s) {
     if (isBoxOpened) return s < GetSenCount(kBox);
     const bool key = steps::HasItem(ItemType::BOX_KEY);
     if (s == 1) return key && GetSenCount(kBox) > 1;
+    if (AsksAt(s)) {
+        CallYesOrNo();
+        return false;
+    }
     if (s == 2) {
         if (!key) return false;
-        if (!isPanelOpen) {
-            CallYesOrNo();
-            return false;
-        }
         if (GetSenCount(kBox) <= 2) return false;
         OpenBox();
         startOpen = false;

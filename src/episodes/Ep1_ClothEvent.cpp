@@ -101,11 +101,16 @@ bool Ep1_ClothEvent::CanGoToNextSen(int _senNum) {
         }
         return NearEvent::CanGoToNextSen(_senNum);
     }
-    if (_senNum == 3) {
-        if (!isPanelOpen) CallYesOrNo();
+    if (AsksAt(_senNum)) {
+        CallYesOrNo();
         return false;
     }
+    if (_senNum == 3) return false;
     return NearEvent::CanGoToNextSen(_senNum);
+}
+
+bool Ep1_ClothEvent::AsksAt(int _senNum) const {
+    return !isClothOpen && _senNum == 3 && !isPanelOpen;
 }
 
 void Ep1_ClothEvent::EscapeText() {

@@ -43,6 +43,7 @@ public:
     void EscapeText() override;
     void EndText() override;
     bool CanGoToNextSen(int _senNum) override;
+    bool AsksAt(int _senNum) const override;
     void OpenEvent() override;
     using NearEvent::OpenEvent;
     void PlayGame() override;

@@ -39,8 +39,12 @@ void Ep1_CrawEvent::OpenEvent() {
     steps::RecordDiary(DiaryType::Ep1_Craw);
 }
 
+bool Ep1_CrawEvent::AsksAt(int _senNum) const {
+    return NowTextNum == 1 && _senNum == 1 && !isPanelOpen;
+}
+
 bool Ep1_CrawEvent::CanGoToNextSen(int _senNum) {
-    if (NowTextNum == 1 && _senNum == 1 && !isPanelOpen) {
+    if (AsksAt(_senNum)) {
         CallYesOrNo();
         return false;
     }

@@ -24,8 +24,12 @@ void Ep1_DoorEvent::EndText() {
     isPanelOpen = false;
 }
 
+bool Ep1_DoorEvent::AsksAt(int _senNum) const {
+    return _senNum == 1 && !isPanelOpen;
+}
+
 bool Ep1_DoorEvent::CanGoToNextSen(int _senNum) {
-    if (_senNum == 1 && !isPanelOpen) {
+    if (AsksAt(_senNum)) {
         CallYesOrNo();
         return false;
     }

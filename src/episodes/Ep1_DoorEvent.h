@@ -13,6 +13,7 @@ public:
     void EnterGame(int _num, int _key) override;
     void EndText() override;
     bool CanGoToNextSen(int _senNum) override;
+    bool AsksAt(int _senNum) const override;
     void OnTriggerEnter2D(engine::Collider2D* other) override;
     void OpenEvent() override;
     void SelectYes() override;

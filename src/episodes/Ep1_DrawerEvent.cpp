@@ -35,14 +35,24 @@ void Ep1_DrawerEvent::StartTxt() {
     if (NowTextNum == kBottomText && isOpened) steps::SetSentence(*this, kInsideSen);
 }
 
+bool Ep1_DrawerEvent::AsksAt(int _senNum) const {
+    return NowTextNum == kBottomText && !isOpened && _senNum == kOpenSen && !isPanelOpen;
+}
+
+// The bottom drawer is done once open; the top one once read.
+bool Ep1_DrawerEvent::StoryDone(int _key) const {
+    if (_key == kBottomText) return isOpened;
+    return NearEvent::StoryDone(_key);
+}
+
 bool Ep1_DrawerEvent::CanGoToNextSen(int _senNum) {
+    if (AsksAt(_senNum)) {
+        CallYesOrNo();
+        return false;
+    }
     if (NowTextNum != kBottomText || isOpened) return NearEvent::CanGoToNextSen(_senNum);
     if (_senNum == kQuestionSen) return steps::HasItem(ItemType::KEY) && NearEvent::CanGoToNextSen(_senNum);
     if (_senNum == kOpenSen) {
-        if (!isPanelOpen) {
-            CallYesOrNo();
-            return false;
-        }
         if (!NearEvent::CanGoToNextSen(_senNum)) return false;
         OpenDrawer();
         return true;

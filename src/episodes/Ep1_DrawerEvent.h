@@ -20,6 +20,8 @@ public:
     void EnterGame(int _num, int _key) override;
     void EndText() override;
     bool CanGoToNextSen(int _senNum) override;
+    bool StoryDone(int _key) const override;
+    bool AsksAt(int _senNum) const override;
     void OpenEvent() override;
     void StartTxt() override;
     void SelectYes() override;

@@ -41,12 +41,16 @@ bool Ep1_FlowerEvent::CanGoToNextSen(int _senNum) {
         steps::StoreProgress(*this, kEp, 2);
         return true;
     }
-    if (NowTextNum == 0 && _senNum == 2) {
-        if (isPanelOpen) return GetSenCount(0) > 2;
+    if (AsksAt(_senNum)) {
         CallYesOrNo();
         return false;
     }
+    if (NowTextNum == 0 && _senNum == 2) return GetSenCount(0) > 2;
     return NearEvent::CanGoToNextSen(_senNum);
+}
+
+bool Ep1_FlowerEvent::AsksAt(int _senNum) const {
+    return NowTextNum == 0 && _senNum == 2 && !isPanelOpen;
 }
 
 void Ep1_FlowerEvent::OpenEvent() {

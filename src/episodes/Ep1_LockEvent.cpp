@@ -49,6 +49,11 @@ bool Ep1_LockEvent::CanGoToNextSen(int _senNum) {
     return true;
 }
 
+// Open, with the door upstairs open behind it, the padlock has done its part.
+bool Ep1_LockEvent::StoryDone(int _key) const {
+    return _key == 1 && doorOpen;
+}
+
 void Ep1_LockEvent::CheckKey() {
     PasswordUI* pad = steps::Pad(passwordUI.Get());
     engine::InputField* field = pad ? pad->Field() : nullptr;

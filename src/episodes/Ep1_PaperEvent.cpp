@@ -39,7 +39,16 @@ bool Ep1_PaperEvent::CanGoToNextSen(int _senNum) {
 
 void Ep1_PaperEvent::StartTxt() {
     NearEvent::StartTxt();
-    steps::ShowPicture(*this, kTorn);
+    // Read whole once, the letter lies whole when pressed again.
+    const bool whole =
+        StoryDone(0) && !ClosingLine(0).empty() && MyImage.size() > static_cast<size_t>(kWhole);
+    steps::ShowPicture(*this, whole ? kWhole : kTorn);
+}
+
+// Only the whole letter, read to its end, is done: the torn one still waits
+// for its missing pieces.
+void Ep1_PaperEvent::TextRead(int _key) {
+    if (OpenAll) NearEvent::TextRead(_key);
 }
 
 void Ep1_PaperEvent::OpenRelate(int _key) {

@@ -21,6 +21,7 @@ public:
 
     void EnterGame(int _num, int _key) override;
     bool CanGoToNextSen(int _senNum) override;
+    void TextRead(int _key) override;
     void StartTxt() override;
     void Initalize() override;
 

@@ -51,21 +51,29 @@ int Ep1_PlantEvent::CurrentCount() const {
     return static_cast<int>(SentencesOf(ReturnText()).size());
 }
 
+bool Ep1_PlantEvent::AsksAt(int _senNum) const {
+    if (_useShovel || _senNum != 2) return false;
+    return NowTextNum > 0 ? steps::HasItem(ItemType::SHOVEL) : NowEventNum == 0;
+}
+
+// Dug up, the plant has given what it hid.
+bool Ep1_PlantEvent::StoryDone(int _key) const {
+    return _key == 2 && _useShovel;
+}
+
 bool Ep1_PlantEvent::CanGoToNextSen(int _senNum) {
     if (_useShovel) return _senNum < CurrentCount();
+    if (AsksAt(_senNum)) {
+        CallYesOrNo();
+        return false;
+    }
     const bool shovel = steps::HasItem(ItemType::SHOVEL);
     if (NowTextNum > 0) {
-        if (_senNum == 2) {
-            if (shovel) CallYesOrNo();
-            return false;
-        }
+        if (_senNum == 2) return false;
         if (_senNum == 1) return shovel && CurrentCount() > 1;
         return _senNum < CurrentCount();
     }
-    if (_senNum == 2) {
-        if (NowEventNum == 0) CallYesOrNo();
-        return false;
-    }
+    if (_senNum == 2) return false;
     return _senNum < CurrentCount();
 }
 

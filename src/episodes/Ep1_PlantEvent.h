@@ -33,6 +33,8 @@ public:
     // form above.
     const TextValue& ReturnText() const override;
     bool CanGoToNextSen(int _senNum) override;
+    bool StoryDone(int _key) const override;
+    bool AsksAt(int _senNum) const override;
     void OpenEvent() override;
     using NearEvent::OpenEvent;
     void SelectYes() override;

@@ -28,6 +28,7 @@ void Ep1_ShipEvent::EnterGame(int _num, int _key) {
     } else if (_num == 3) {
         readyWater = false;
         openOnce = true;
+        keyTaken = true;
     }
 }
 
@@ -38,13 +39,22 @@ void Ep1_ShipEvent::EndText() {
     steps::EnableSpot(*this, 1);
 }
 
+bool Ep1_ShipEvent::AsksAt(int _senNum) const {
+    return NowTextNum == 1 && _senNum == 1 && !isPanelOpen;
+}
+
+// Once its key is fished out, the ship and its hull have nothing more to give.
+bool Ep1_ShipEvent::StoryDone(int /*_key*/) const {
+    return keyTaken;
+}
+
 bool Ep1_ShipEvent::CanGoToNextSen(int _senNum) {
+    if (AsksAt(_senNum)) {
+        CallYesOrNo();
+        return false;
+    }
     if (NowTextNum != 0) {
         if (NowTextNum == 1 && _senNum == 1) {
-            if (!isPanelOpen) {
-                CallYesOrNo();
-                return false;
-            }
             steps::DisableAllSpots(*this);
             steps::ShowPicture(*this, 1);
             return _senNum < GetSenCount();
@@ -56,6 +66,7 @@ bool Ep1_ShipEvent::CanGoToNextSen(int _senNum) {
         steps::DisableAllSpots(*this);
         steps::ShowPicture(*this, 2);
         steps::GainItem(ItemType::KEY);
+        keyTaken = true;
         steps::RecordDiary(DiaryType::Ep1_ShipKey);
         steps::StoreProgress(*this, kEp, 3);
         readyWater = false;

@@ -17,10 +17,14 @@ class Ep1_ShipEvent : public NearEvent {
 public:
     bool readyWater = false;
     bool openOnce = false;
+    // The little key fished out (stored as progress 3).
+    bool keyTaken = false;
 
     void EnterGame(int _num, int _key) override;
     void EndText() override;
     bool CanGoToNextSen(int _senNum) override;
+    bool StoryDone(int _key) const override;
+    bool AsksAt(int _senNum) const override;
     void OpenEvent() override;
     using NearEvent::OpenEvent;
     void StartTxt() override;

@@ -25,13 +25,17 @@ void Ep1_TableEvent::CallYesOrNo() {
     NearEvent::CallYesOrNo();
 }
 
+bool Ep1_TableEvent::AsksAt(int _senNum) const {
+    return (NowTextNum == kChild || NowTextNum == kDeath) && _senNum == 1 && !isPanelOpen;
+}
+
 bool Ep1_TableEvent::CanGoToNextSen(int _senNum) {
+    if (AsksAt(_senNum)) {
+        CallYesOrNo();
+        return false;
+    }
     if (NowTextNum == kChild || NowTextNum == kDeath) {
-        if (_senNum == 1) {
-            if (isPanelOpen) return GetSenCount(NowTextNum) > 1;
-            CallYesOrNo();
-            return false;
-        }
+        if (_senNum == 1) return GetSenCount(NowTextNum) > 1;
         return _senNum < GetSenCount(NowTextNum);
     }
     if (NowTextNum == 0) return NearEvent::CanGoToNextSen(_senNum);

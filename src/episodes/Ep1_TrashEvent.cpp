@@ -39,15 +39,17 @@ void Ep1_TrashEvent::OpenEvent() {
         steps::RecordDiary(DiaryType::Ep1_Trash);
 }
 
+bool Ep1_TrashEvent::AsksAt(int _senNum) const {
+    return NowTextNum == 1 && !gainGlove && _senNum == 1 && !isPanelOpen;
+}
+
 bool Ep1_TrashEvent::CanGoToNextSen(int _senNum) {
+    if (AsksAt(_senNum)) {
+        CallYesOrNo();
+        return false;
+    }
     if (NowTextNum == 1) {
-        if (!gainGlove && _senNum == 1) {
-            if (!isPanelOpen) {
-                CallYesOrNo();
-                return false;
-            }
-            GainGlove();
-        }
+        if (!gainGlove && _senNum == 1) GainGlove();
         return _senNum < GetSenCount(1);
     }
     if (gainGlove) {

@@ -53,11 +53,11 @@ bool Ep2_CabinetEvent::CanGoToNextSen(int _senNum) {
         case kSecondText:
             return false;
         case kCompartmentText:
-            if (_senNum == kQuestionSen) {
-                if (isPanelOpen) return true;
+            if (AsksAt(_senNum)) {
                 CallYesOrNo();
                 return false;
             }
+            if (_senNum == kQuestionSen) return true;
             return NearEvent::CanGoToNextSen(_senNum);
         case kBookText:
             MarkBookRead();
@@ -73,6 +73,17 @@ bool Ep2_CabinetEvent::CanGoToNextSen(int _senNum) {
         default:
             return false;
     }
+}
+
+bool Ep2_CabinetEvent::AsksAt(int _senNum) const {
+    return NowTextNum == kCompartmentText && _senNum == kQuestionSen && !isPanelOpen;
+}
+
+// The drawer is done once open (the hair tie taken); the picture book once
+// read (its closing line keeps the lamps' order, which the lamps need).
+bool Ep2_CabinetEvent::StoryDone(int _key) const {
+    if (_key == kCompartmentText) return firstOpend;
+    return NearEvent::StoryDone(_key);
 }
 
 void Ep2_CabinetEvent::StartTxt() {

@@ -36,12 +36,16 @@ void Ep2_CandleEvent::OpenEvent() {
 
 bool Ep2_CandleEvent::CanGoToNextSen(int _senNum) {
     if (!_useMatch && _senNum < kQuestionSen) return true;
-    if (!_useMatch && _senNum == kQuestionSen) {
-        if (!steps::HasItem(ItemType::MATCH)) return true;
-        if (!isPanelOpen) CallYesOrNo();
+    if (AsksAt(_senNum)) {
+        CallYesOrNo();
         return false;
     }
+    if (!_useMatch && _senNum == kQuestionSen) return !steps::HasItem(ItemType::MATCH);
     return NearEvent::CanGoToNextSen(_senNum);
+}
+
+bool Ep2_CandleEvent::AsksAt(int _senNum) const {
+    return !_useMatch && _senNum == kQuestionSen && steps::HasItem(ItemType::MATCH) && !isPanelOpen;
 }
 
 // The sentence index stays at the question, so the advance that follows asks

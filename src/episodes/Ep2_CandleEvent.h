@@ -21,6 +21,7 @@ public:
     void EnterGame(int _num, int _key) override;
     void EndText() override;
     bool CanGoToNextSen(int _senNum) override;
+    bool AsksAt(int _senNum) const override;
     void OpenEvent() override;
     void SelectYes() override;
     void SelectNo() override;

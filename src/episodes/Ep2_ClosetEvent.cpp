@@ -43,6 +43,13 @@ void Ep2_ClosetEvent::StartTxt() {
     steps::ShowPicture(*this, kDrawing);
 }
 
+// The doors are done once unlocked (the drawing seen); the wardrobe itself
+// once read.
+bool Ep2_ClosetEvent::StoryDone(int _key) const {
+    if (_key == kDoorText) return _useKey;
+    return NearEvent::StoryDone(_key);
+}
+
 bool Ep2_ClosetEvent::CanGoToNextSen(int _senNum) {
     if (NowTextNum != kDoorText) return NearEvent::CanGoToNextSen(_senNum);
     if (!_useKey) {

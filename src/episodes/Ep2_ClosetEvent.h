@@ -23,6 +23,7 @@ public:
     void EnterGame(int _num, int _key) override;
     void EndText() override;
     bool CanGoToNextSen(int _senNum) override;
+    bool StoryDone(int _key) const override;
     void OpenEvent() override;
     void StartTxt() override;
 

@@ -34,8 +34,12 @@ void Ep2_DoorEvent::OnTriggerEnter2D(engine::Collider2D* other) {
     if (EventPanel* panel = steps::Panel(*this)) panel->ResetColor();
 }
 
+bool Ep2_DoorEvent::AsksAt(int _senNum) const {
+    return _senNum == kQuestionSen && !isPanelOpen;
+}
+
 bool Ep2_DoorEvent::CanGoToNextSen(int _senNum) {
-    if (_senNum == kQuestionSen && !isPanelOpen) {
+    if (AsksAt(_senNum)) {
         CallYesOrNo();
         return false;
     }

@@ -12,6 +12,7 @@ public:
 
     void EndText() override;
     bool CanGoToNextSen(int _senNum) override;
+    bool AsksAt(int _senNum) const override;
     void OnTriggerEnter2D(engine::Collider2D* other) override;
     void SelectYes() override;
     void SelectNo() override;

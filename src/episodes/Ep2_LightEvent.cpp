@@ -66,12 +66,21 @@ bool Ep2_LightEvent::CanGoToNextSen(int _senNum) {
         steps::SetSentence(*this, 0);
         return true;
     }
-    if (NowTextNum == kLightText && _senNum == kQuestionSen) {
-        if (isPanelOpen) return GetSenCount(kLightText) > kQuestionSen;
+    if (AsksAt(_senNum)) {
         CallYesOrNo();
         return false;
     }
+    if (NowTextNum == kLightText && _senNum == kQuestionSen) return GetSenCount(kLightText) > kQuestionSen;
     return NearEvent::CanGoToNextSen(_senNum);
+}
+
+bool Ep2_LightEvent::AsksAt(int _senNum) const {
+    return NowTextNum == kLightText && _senNum == kQuestionSen && !isPanelOpen;
+}
+
+// Once it has blinked for the tea table, the light has said what it had to.
+bool Ep2_LightEvent::StoryDone(int _key) const {
+    return _key == kLightText && TableSawLight();
 }
 
 void Ep2_LightEvent::SelectYes() {

@@ -30,6 +30,8 @@ public:
     void EscapeText() override;
     void EndText() override;
     bool CanGoToNextSen(int _senNum) override;
+    bool StoryDone(int _key) const override;
+    bool AsksAt(int _senNum) const override;
     void SelectYes() override;
     void SelectNo() override;
 

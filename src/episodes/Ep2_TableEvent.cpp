@@ -49,11 +49,11 @@ bool Ep2_TableEvent::CanGoToNextSen(int _senNum) {
         steps::SetSentence(*this, 2);
         return false;
     }
+    if (AsksAt(_senNum)) {
+        CallYesOrNo();
+        return false;
+    }
     if (NowTextNum == kMatchText && _senNum == kQuestionSen) {
-        if (!isPanelOpen) {
-            CallYesOrNo();
-            return false;
-        }
         EarnMatch();
         // The match is gone from the picture for the rest of the visit.
         if (eventPos.size() > static_cast<size_t>(kMatchSpot)) eventPos.erase(eventPos.begin() + kMatchSpot);
@@ -63,6 +63,16 @@ bool Ep2_TableEvent::CanGoToNextSen(int _senNum) {
         return true;
     }
     return NearEvent::CanGoToNextSen(_senNum);
+}
+
+bool Ep2_TableEvent::AsksAt(int _senNum) const {
+    return NowTextNum == kMatchText && NowEventNum != kMatchTaken && _senNum == kQuestionSen && !isPanelOpen;
+}
+
+// The cups' long text is done only once read with both the book and the
+// light behind it: before that, its later sentences still wait.
+void Ep2_TableEvent::TextRead(int _key) {
+    if (_key != kLongText || (isReadBook && isViewLight)) NearEvent::TextRead(_key);
 }
 
 void Ep2_TableEvent::SelectYes() {

@@ -25,6 +25,8 @@ public:
     void EnterGame(int _num, int _key) override;
     void EndText() override;
     bool CanGoToNextSen(int _senNum) override;
+    void TextRead(int _key) override;
+    bool AsksAt(int _senNum) const override;
     void OpenEvent() override;
     void SelectYes() override;
     void SelectNo() override;

@@ -11,11 +11,16 @@ void Ep2_ViolinEvent::EndText() {
     steps::RecordDiary(DiaryType::Ep2_Violin);
 }
 
+bool Ep2_ViolinEvent::AsksAt(int _senNum) const {
+    return _senNum == kQuestionSen && !isPanelOpen;
+}
+
 bool Ep2_ViolinEvent::CanGoToNextSen(int _senNum) {
-    if (_senNum != kQuestionSen) return NearEvent::CanGoToNextSen(_senNum);
-    if (isPanelOpen) return true;
-    CallYesOrNo();
-    return false;
+    if (AsksAt(_senNum)) {
+        CallYesOrNo();
+        return false;
+    }
+    return _senNum == kQuestionSen || NearEvent::CanGoToNextSen(_senNum);
 }
 
 void Ep2_ViolinEvent::SelectYes() {

@@ -9,6 +9,7 @@ public:
 
     void EndText() override;
     bool CanGoToNextSen(int _senNum) override;
+    bool AsksAt(int _senNum) const override;
     void SelectYes() override;
     void SelectNo() override;
 };

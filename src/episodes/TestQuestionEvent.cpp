@@ -34,13 +34,17 @@ void TestQuestionEvent::StartTxt() {
     saidNo = false;
 }
 
+bool TestQuestionEvent::AsksAt(int _senNum) const {
+    return NowTextNum == 0 && _senNum == QuestionSen && !asked;
+}
+
 bool TestQuestionEvent::CanGoToNextSen(int _senNum) {
-    if (NowTextNum != 0) return NearEvent::CanGoToNextSen(_senNum);
-    if (_senNum == QuestionSen && !asked) {
+    if (AsksAt(_senNum)) {
         asked = true;
         CallYesOrNo();
         return false;
     }
+    if (NowTextNum != 0) return NearEvent::CanGoToNextSen(_senNum);
     // The yes sentence ends the reading before the no sentence is reached.
     if (saidYes && _senNum > QuestionSen) return false;
     return NearEvent::CanGoToNextSen(_senNum);

@@ -31,6 +31,7 @@ public:
     void EnterGame(int _num, int _key) override;
     void OpenEvent() override;
     bool CanGoToNextSen(int _senNum) override;
+    bool AsksAt(int _senNum) const override;
     void StartTxt() override;
     void SelectYes() override;
     void SelectNo() override;

@@ -150,8 +150,11 @@ void EventPanel::GoNext() {
     NearEvent* e = NowChargeEvent.Get();
     if (!e) return;
     if (e->isTxtStop) {
-        // While a question waits, only yes or no moves the text on: the press says so.
-        if (IsActive(QuestionPanel)) HintLine::Tell(HintLine::Why::ANSWER_FIRST);
+        // While a question waits, only yes or no moves the text on: the press
+        // says so. A press as the buttons come up is the one that used to
+        // bring them: the buttons on screen answer it.
+        if (IsActive(QuestionPanel) && engine().time() - questionAt_ >= kQuietSeconds)
+            HintLine::Tell(HintLine::Why::ANSWER_FIRST);
         e->PlayGame();
         return;
     }
@@ -242,6 +245,15 @@ void EventPanel::QuestionOn() {
     if (NoImg) NoImg->color = engine::Color::White();
     SetActive(QuestionPanel, true);
     ButtonOn = true;
+    questionAt_ = engine().time();
+}
+
+bool EventPanel::WithdrawQuestion() {
+    if (nowChanging) return false;
+    ButtonOn = false;
+    SetActive(QuestionPanel, false);
+    if (NearEvent* e = NowChargeEvent.Get()) e->isTxtStop = false;
+    return true;
 }
 
 void EventPanel::StartAnswer(bool isNo) {

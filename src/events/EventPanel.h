@@ -25,6 +25,9 @@ public:
     // The answer reaches the object this long after the press, so the box has
     // time to close before the object reacts.
     static constexpr double kAnswerSeconds = 1.0;
+    // How long after a question comes up a press on passes without the
+    // "answer first" line.
+    static constexpr double kQuietSeconds = 1.0;
 
     bool nowChanging = false;
     engine::Ref<engine::GameObject> QuestionPanel;
@@ -63,6 +66,10 @@ public:
     void ChangeValue(int _key, engine::Vector2 Pos, float rectScale);
     void SetEventPos(NearEvent* /*_event*/) {}
     void QuestionOn();
+    // Takes back a question still waiting for its answer (none pressed yet):
+    // the hand steered onto another spot reads that one instead. False when
+    // an answer is already on its way.
+    bool WithdrawQuestion();
     void YesButton();
     void NoButton();
     engine::Routine DelayQuestion(bool isNo);
@@ -78,6 +85,7 @@ public:
     void OnDestroy() override;
 
 private:
+    double questionAt_ = 0;
     // Both ends of a reset: the object told (EndData) or not (EndEvent).
     void ResetPanel();
     void ShowImage(int index);

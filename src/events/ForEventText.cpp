@@ -7,6 +7,8 @@
 #include "events/EventPanel.h"
 #include "events/ForEventView.h"
 #include "events/NearEvent.h"
+#include "platform/GameObject.h"
+#include "platform/Log.h"
 #include "platform/Reflect.h"
 #include "platform/Registry.h"
 
@@ -59,20 +61,27 @@ engine::Routine Print(Page page, bool anyText, bool& printing) {
     printing = true;
     // The player's text speed; at "instant" a sentence shows whole at once.
     const double letterSeconds = Preferences::Current().LetterSeconds();
+    auto complete = [&page] {
+        if (page.complete) page.complete();
+    };
     if (anyText && letterSeconds <= 0) {
         page.setLabel(WithLineBreaks(std::string(page.sentence())));
+        complete();
     } else if (anyText) {
         const size_t n = CodePointCount(page.sentence());
+        if (n == 0) complete();
         for (size_t i = 0; i < n; ++i) {
             std::string_view now = page.sentence();
             std::string_view letter = CodePointAt(now, i);
             if (letter.empty()) {
                 page.setLabel(WithLineBreaks(std::string(now)));
+                complete();
                 break;
             }
             std::string label = page.label();
             label += letter;
             page.setLabel(WithLineBreaks(std::move(label)));
+            if (i + 1 == n) complete();
             co_await engine::WaitForSeconds(letterSeconds);
         }
     }
@@ -89,6 +98,7 @@ NearEvent* ForEventText::NowChargeEvent() const {
 std::string_view ForEventText::CurrentSentence() const {
     const NearEvent* e = NowChargeEvent();
     if (!e || NowSenNum < 0) return {};
+    if (closing_) return NowSenNum == 0 ? e->ClosingLine(e->NowTextNum) : std::string_view{};
     const auto& sentences = NearEvent::SentencesOf(e->ReturnText());
     if (static_cast<size_t>(NowSenNum) >= sentences.size()) return {};
     return sentences[static_cast<size_t>(NowSenNum)];
@@ -105,9 +115,19 @@ std::string ForEventText::Label() const {
 }
 
 engine::Routine ForEventText::Printing() {
-    return typewriter::Print({[this] { return CurrentSentence(); }, [this] { return Label(); },
-                              [this](std::string s) { SetLabel(std::move(s)); }},
-                             !MyValue.empty(), NowPrinting);
+    return typewriter::Print(
+        {[this] { return CurrentSentence(); }, [this] { return Label(); },
+         [this](std::string s) { SetLabel(std::move(s)); }, [this] { SentenceComplete(); }},
+        !MyValue.empty(), NowPrinting);
+}
+
+void ForEventText::SentenceComplete() {
+    NearEvent* e = NowChargeEvent();
+    if (!NowView || closing_ || !e || e->isTxtStop || !e->AsksAt(NowSenNum + 1)) return;
+    // The press a player would make here only puts the question: it is put
+    // with the sentence instead, as the object asks on that advance.
+    ++NowSenNum;
+    e->CanGoToNextSen(NowSenNum);
 }
 
 void ForEventText::SettingTxt() {
@@ -120,13 +140,22 @@ void ForEventText::SettingTxt() {
     }
     NowSenNum = 0;
     NowPrinting = false;
+    closing_ = false;
 }
 
 void ForEventText::ViewText() {
     StopRoutine(typewriter::kPrintingRoutine);
     NowSenNum = 0;
     NearEvent* e = NowChargeEvent();
+    closing_ = false;
     if (e) e->StartTxt();
+    // An entry whose story is done shows its closing line, not its whole text again.
+    if (e && !e->ClosingLine(e->NowTextNum).empty()) {
+        closing_ = true;
+        NowSenNum = 0;
+        engine::Log::Write("text: " + e->gameObject()->Path() + " text " + std::to_string(e->NowTextNum) +
+                           " is done; its closing line shows");
+    }
     NowView = true;
     SetLabel({});
     StartRoutine(Printing(), typewriter::kPrintingRoutine);
@@ -148,11 +177,17 @@ void ForEventText::GoToNext() {
     if (NowPrinting && Label() != whole) {
         SetLabel(whole);
         NowPrinting = false;
+        SentenceComplete();
         return;
     }
     NowPrinting = false;
-    ++NowSenNum;
     NearEvent* e = NowChargeEvent();
+    if (closing_) {
+        // The closing line is one sentence: the press after it ends the text.
+        FinishText(e);
+        return;
+    }
+    ++NowSenNum;
     if (e && e->CanGoToNextSen(NowSenNum)) {
         SetLabel({});
         StartRoutine(Printing(), typewriter::kPrintingRoutine);
@@ -160,6 +195,12 @@ void ForEventText::GoToNext() {
         return;
     }
     if (e && e->isTxtStop) return;  // the object waits for an answer or a mini-game
+    if (e) e->TextRead(e->NowTextNum);
+    FinishText(e);
+}
+
+void ForEventText::FinishText(NearEvent* e) {
+    closing_ = false;
     if (ForEventView* spot = nowEvent.Get(); e && spot) {
         // Read to its end: the spot that printed it dims from now on.
         examined_.insert({e->gameObject()->Path(), spot->ChargeKey});
@@ -183,6 +224,7 @@ void ForEventText::EndTxt() {
     for (auto& spot : viewEvent)
         if (spot) spot->DisableThis();
     NowView = false;
+    closing_ = false;
 }
 
 void ForEventText::StopReading() {
@@ -191,6 +233,7 @@ void ForEventText::StopReading() {
     if (!viewEvent.empty() && viewEvent[0] && viewEvent[0]->ChargeText) viewEvent[0]->DisableChargText();
     NowView = false;
     NowSenNum = 0;
+    closing_ = false;
 }
 
 void ForEventText::ChangeState(int _key) {

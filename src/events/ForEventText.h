@@ -55,8 +55,19 @@ public:
     // a spot in this room; its spots then sparkle dimmer.
     bool Examined(const NearEvent& e, int key) const;
 
+    // The text on show is its entry's closing line, not its sentences.
+    bool ShowsClosingLine() const { return closing_; }
+
 private:
     std::set<std::pair<std::string, int>> examined_;
+    bool closing_ = false;
+
+    // The sentence on show stands complete: an object whose question it
+    // asks shows the question's buttons with it, now.
+    void SentenceComplete();
+    // The text read to its end: the spot that printed it dims, the object is
+    // told, and the box closes.
+    void FinishText(NearEvent* e);
 
     // The sentence on show: the object's current entry, the current language,
     // `NowSenNum`; empty when any of them is missing.
@@ -82,6 +93,9 @@ struct Page {
     std::function<std::string_view()> sentence;
     std::function<std::string()> label;
     std::function<void(std::string)> setLabel;
+    // Called on the frame the whole sentence stands in the label (its last
+    // letter just written), before the pause that follows it; may be empty.
+    std::function<void()> complete;
 };
 // The printing both text boxes share: one letter every 0.05 s, "$" shown as a
 // line break, then the 0.5 s tail; `printing` is set for the whole run. With

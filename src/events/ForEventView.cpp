@@ -109,7 +109,12 @@ void ForEventView::Tapped() {
 }
 
 void ForEventView::Touch() {
-    if (cantTouch || !MyText || QuestionWaits()) return;
+    if (cantTouch || !MyText) return;
+    // A question shows with its sentence, so the hand steered across a
+    // picture meets it on the way: steered on to another spot, the hand
+    // takes the question back and reads that spot (a finger's tap, which
+    // chooses, leaves the question waiting).
+    if (QuestionWaits() && (MyText->nowEvent == this || !MyText->Upper->WithdrawQuestion())) return;
     if (MyText->nowEvent == this) {
         // Touching the current spot again never reprints it; the action button does.
         cantTouch = true;

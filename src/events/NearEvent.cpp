@@ -29,7 +29,8 @@ ENGINE_REGISTER(NearEvent, GameFramework,
                     .Field("multiView", &NearEvent::multiView)
                     .Field("eventPos", &NearEvent::eventPos)
                     .Field("ImgScale", &NearEvent::ImgScale)
-                    .Field("isTxtOnly", &NearEvent::isTxtOnly))
+                    .Field("isTxtOnly", &NearEvent::isTxtOnly)
+                    .Field("DoneLines", &NearEvent::DoneLines))
 
 LanguageType NearEvent::CurrentLanguage() {
     return TextMgr::Instance ? TextMgr::Instance->MyType : LanguageType::KOREAN;
@@ -98,6 +99,10 @@ bool NearEvent::CanGoToNextSen(int _senNum) {
     return _senNum < GetSenCount();
 }
 
+bool NearEvent::AsksAt(int /*_senNum*/) const {
+    return false;
+}
+
 int NearEvent::GetSenCount() const {
     return GetSenCount(NowTextNum);
 }
@@ -158,4 +163,19 @@ void NearEvent::StandsFor(std::vector<engine::Rect>& /*pictures*/) const {}
 void NearEvent::CallYesOrNo() {
     isTxtStop = true;
     if (Upper) Upper->AskQuestion();
+}
+
+bool NearEvent::StoryDone(int _key) const {
+    return WasRead(_key);
+}
+
+void NearEvent::TextRead(int _key) {
+    read_.insert(_key);
+}
+
+std::string_view NearEvent::ClosingLine(int _key) const {
+    if (_key < 0 || static_cast<size_t>(_key) >= DoneLines.size()) return {};
+    const auto& line = SentencesOf(DoneLines[static_cast<size_t>(_key)]);
+    if (line.empty() || line.front().empty() || !StoryDone(_key)) return {};
+    return line.front();
 }

@@ -5,7 +5,9 @@
 // the event manager, the panel and the typewriter call. Episode objects
 // override these to build their puzzles.
 #include <cstdint>
+#include <set>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "base/GameFramework.h"
@@ -60,6 +62,10 @@ public:
     size_t panelLaysOut = SIZE_MAX;
     float ImgScale = 1;
     bool isTxtOnly = false;
+    // The closing line of each text entry, by entry (one sentence per
+    // language, or none): what a press on an entry whose story is done shows
+    // instead of the whole text again. Scene data, from the translators' files.
+    std::vector<TextValue> DoneLines;
 
     // A picture of the object that a tap on the room passes through: light
     // it casts round itself, not a part of it.
@@ -81,6 +87,12 @@ public:
     virtual const TextValue& ReturnText(int _key) const;
     virtual const TextValue& ReturnText() const;
     virtual bool CanGoToNextSen(int _senNum);
+    // Whether moving on to sentence `_senNum` of the text on show puts the
+    // object's yes/no question now (the sentence before it asks it): the
+    // typewriter then shows the question's buttons as soon as that sentence
+    // stands complete. Reads the object's state only; `CanGoToNextSen` asks
+    // exactly when this holds. None by default.
+    virtual bool AsksAt(int _senNum) const;
     virtual void Initalize();
     void OnTriggerEnter2D(engine::Collider2D* other) override;
     void OnTriggerExit2D(engine::Collider2D* other) override;
@@ -102,6 +114,20 @@ public:
     // below it (the door its lock keeps shut): added to `pictures`. None by default.
     virtual void StandsFor(std::vector<engine::Rect>& pictures) const;
 
+    // Whether text entry `_key` has nothing more to give: a press on it then
+    // shows its closing line, when it has one, instead of the whole text. By
+    // default an entry read to its end once is done; objects whose entries
+    // hold a puzzle or a reward say so from their own state.
+    virtual bool StoryDone(int _key) const;
+    // The typewriter has printed text entry `_key` to its last sentence
+    // (not put away, not answered "no").
+    virtual void TextRead(int _key);
+    // Entry `_key`'s closing line in the current language, when the entry
+    // has one and its story is done; empty otherwise.
+    std::string_view ClosingLine(int _key) const;
+    // Entry `_key` read to its end at least once in this room.
+    bool WasRead(int _key) const { return read_.count(_key) > 0; }
+
     // Sentences of the current (or given) entry in the current language.
     int GetSenCount() const;
     // The title the panel shows: `Names` in the current language, else `Name`.
@@ -115,6 +141,7 @@ public:
     static const std::vector<std::string>& SentencesOf(const TextValue& entry);
 
 private:
+    std::set<int> read_;
     // Entry `_key` of MyTexts, or an empty entry for a key the list lacks.
     const TextValue& EntryAt(int _key) const;
 };

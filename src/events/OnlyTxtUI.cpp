@@ -107,8 +107,10 @@ void OnlyTxtUI::OpenTxt(int _key) {
 }
 
 engine::Routine OnlyTxtUI::Printing() {
-    return typewriter::Print({[this] { return CurrentSentence(); }, [this] { return Label(); },
-                              [this](std::string s) { SetLabel(std::move(s)); }},
+    return typewriter::Print({[this] { return CurrentSentence(); },
+                              [this] { return Label(); },
+                              [this](std::string s) { SetLabel(std::move(s)); },
+                              {}},
                              !MyTexts.empty(), NowPrinting);
 }
 

@@ -25,6 +25,8 @@ protected:
             shown.push_back(Shown());
             Next();
             if (Asking()) {
+                // The question's buttons stand with its sentence.
+                shown.push_back(Shown());
                 shown.push_back("?");
                 Answer(yes);
             }

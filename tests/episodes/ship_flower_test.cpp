@@ -31,7 +31,11 @@ protected:
         while (BoxShows()) {
             shown.push_back(Shown());
             Next();
-            if (Asking()) Answer(yes);
+            if (Asking()) {
+                // The question's buttons stand with its sentence.
+                shown.push_back(Shown());
+                Answer(yes);
+            }
         }
         Quit();
         WalkAway();

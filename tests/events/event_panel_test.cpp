@@ -88,6 +88,9 @@ TEST_F(Question, APressThatDoesNothingSaysWhy) {
     Press();  // asks
     EXPECT_EQ(said(), "");
     Press();
+    EXPECT_EQ(said(), "") << "a press as the buttons come up is the one that brought them";
+    Run(EventPanel::kQuietSeconds + 0.1);
+    Press();
     EXPECT_EQ(said(), "answer first");
     Run(3);
     Press();
@@ -142,6 +145,42 @@ TEST_P(Answer, ArrivesOnceASecondLaterAndAdvancesOnce) {
 INSTANTIATE_TEST_SUITE_P(Buttons, Answer,
                          ::testing::Values(AnswerCase{"Yes", kYes, 1, 0}, AnswerCase{"No", kNo, 0, 1}),
                          [](const auto& info) { return std::string(info.param.name); });
+
+// An object that says where it asks gets its buttons on the frame the
+// question's sentence stands whole, printed out or completed by a press; never
+// before, and no press is needed to bring them.
+TEST_F(Question, ItsButtonsComeWithItsSentence) {
+    Load();
+    a->saysWhenItAsks = true;
+    WalkTo(kAtA);
+    for (bool completeByPress : {false, true}) {
+        SCOPED_TRACE(completeByPress ? "completed by a press" : "printed out");
+        a->askAt = 1;
+        Press();  // opens
+        Press();  // spot 0 prints
+        if (completeByPress) {
+            Frames(2);
+            EXPECT_NE(label->text, "a first");
+            Press();
+        }
+        int frames = 0;
+        for (; label->text != "a first" && frames < 600; ++frames) {
+            ASSERT_FALSE(panel->ButtonOn) << "the buttons came before their sentence";
+            Frames(1);
+        }
+        EXPECT_EQ(label->text, "a first");
+        EXPECT_TRUE(panel->ButtonOn) << "the question's sentence stands without its buttons";
+        EXPECT_TRUE(Active("EventUI/Panel/Question"));
+        EXPECT_TRUE(a->isTxtStop);
+        const int yes = a->selectYes;
+        Obj(kYes)->GetComponent<engine::Button>()->Press();
+        Run(EventPanel::kAnswerSeconds + 0.1);
+        EXPECT_EQ(a->selectYes, yes + 1);
+        EXPECT_FALSE(panel->ButtonOn);
+        EXPECT_EQ(box->NowSenNum, 2) << "the answer moves the text on once, past the question's place";
+        Quit();
+    }
+}
 
 TEST_F(Question, AnObjectWithoutTextsGetsItsAnswerButNoAdvance) {
     Load();

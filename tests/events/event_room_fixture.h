@@ -45,6 +45,11 @@ struct FlowProbe : NearEvent {
     std::vector<int> openedKeys;
     std::vector<bool> browsed;  // ChangeLeftRight, true for left
     int askAt = -1;
+    // Says beforehand that it asks at `askAt`, as the rooms' objects do: the
+    // question then comes with the sentence before it.
+    bool saysWhenItAsks = false;
+
+    bool AsksAt(int s) const override { return saysWhenItAsks && s == askAt; }
 
     void EndText() override {
         ++endText;

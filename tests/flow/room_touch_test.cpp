@@ -164,6 +164,7 @@ TEST_P(RoomTouch, ATapOnTheTextBoxMovesTheTextOn) {
         Tap(ScreenPoint(*spots[0]));
         if (!box->NowView) continue;
         for (int i = 0; i < 900 && box->NowPrinting; ++i) env.Frames(1);  // the sentence printed whole
+        if (panel->ButtonOn) continue;  // its question stands with it: yes or no moves it on, not a tap
         const int before = box->NowSenNum;
         std::optional<engine::Vector2> at = env.engine->uiLocator("EventCanvas/EventPanel/TextBox");
         ASSERT_TRUE(at) << "no text box on screen";
