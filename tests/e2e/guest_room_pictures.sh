@@ -3,7 +3,7 @@
 # the walkthrough's own moves (scripts/make_episode1_walks.py), then again
 # after a quit and a new start:
 # - each tug on the sheet pulls one of its five pins, from the left: after
-#   two tugs the two on the left are gone and the two on the right still hold; once the sheet is off, the
+#   two tugs the two on the left are gone and the other three still hold; once the sheet is off, the
 #   panel's title names the doll it shows instead of the sheet, and says so
 #   again after the restart;
 # - the vase whose water was poured into the ship is drawn empty, at once and
@@ -25,7 +25,7 @@ fail() { echo "FAIL: $1 (log below)"; tail -30 "$tmp/log.txt"; exit 1; }
 matches() { "$probe" "$@" | sed -n 's/^match //p'; }
 mean() { "$probe" "$@" | sed -n 's/^mean //p'; }
 
-# Two replays: the first visit (the sheet, the ship and the vase, the lock) and
+# Screenshots are taken a moment before the next press. Two replays: the first visit (the sheet, the ship and the vase, the lock) and
 # the start after its quit (the vase, then the sheet).
 python3 - "$src" "$tmp" <<'PY'
 import sys
@@ -48,10 +48,10 @@ w.ask(first)
 w.shows(first, "Cloth", 0, 4)
 for _ in range(2):
     first.action(after=0.6)
-first.shot("sheet_two_pulled")
+first.shot("sheet_two_pulled", delay=-0.2)
 for _ in range(room.CLOTH_TAPS - 2):
     first.action(after=0.6)
-first.shot("sheet_off")
+first.shot("sheet_off", delay=-0.2)
 first.action(after=0.8)
 w.touch(first, 112, 80)
 w.shows(first, "Cloth", 2, 0)
@@ -78,7 +78,7 @@ first.action()
 first.action(after=0.1)
 w.shows(first, "Flower", 1, 0)
 w.read(first, "Flower", 1, [1])
-first.shot("vase_poured")
+first.shot("vase_poured", delay=-0.2)
 w.read(first, "Flower", 1, [2])
 first.action()
 first.close_panel()
@@ -92,9 +92,9 @@ first.action(after=0.8)
 first.type_code(room.LOCK_NUMBER)
 first.action(after=0.1)
 w.shows(first, "Lock", 1, 0)
-first.shot("lock_sprung")
+first.shot("lock_sprung", delay=-0.2)
 w.read(first, "Lock", 1, [1, 2])
-first.shot("lock_off")
+first.shot("lock_off", delay=-0.2)
 w.read(first, "Lock", 1, [3, 4])
 first.action()
 first.close_panel()
@@ -140,7 +140,7 @@ pins=("27 86" "50 89" "78 90" "106 89" "129 86")
 for i in 0 1; do
     same sheet_pinned sheet_two_pulled "$(at ${pins[$i]} 5 3)" && fail "pin $((i + 1)) is still drawn after two tugs"
 done
-for i in 3 4; do
+for i in 2 3 4; do
     same sheet_pinned sheet_two_pulled "$(at ${pins[$i]} 5 3)" || fail "pin $((i + 1)) went with the first two tugs"
 done
 title="320 10 470 50"

@@ -145,7 +145,8 @@ TEST_F(ShipRoom, RestoresAndWhatTheyTellTheFlower) {
         Restore();
         EXPECT_TRUE(ship->openOnce);
         EXPECT_EQ(ship->readyWater, c.water);
-        EXPECT_EQ(Stored("Flower"), c.flowerAfter) << "a restored ship tells the flower as in play, never lowering it";
+        EXPECT_EQ(Stored("Flower"), c.flowerAfter)
+            << "a restored ship tells the flower as in play, never lowering it";
         EXPECT_EQ(flower->isDetectShip, c.flowerKnows);
     }
 }
