@@ -125,7 +125,8 @@ class Room:
         return [
             self.event("Cabinet", (-6.6, BASE), P + "cabinet_closed",
                        [P + x for x in ("ev_cabinet_closed", "ev_cabinet_open", "ev_box_closed", "ev_box_open",
-                                        "ev_bear", "ev_bear_open")],
+                                        "ev_bear", "ev_bear_open", "ev_cabinet_open_cut",
+                                        "ev_cabinet_open_emptied")],
                        [spot(pic(80, 45), 0, (60, 60)), spot(pic(80, 24), 1, (40, 14)), spot(pic(66, 38), 2),
                         spot(pic(92, 62), 3, (24, 28))],
                        {"_cabinetInner": M + "Cabinet/Inner#SpriteRenderer", "crawEvent": M + "Craw#Ep1_CrawEvent",

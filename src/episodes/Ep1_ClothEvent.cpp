@@ -4,6 +4,7 @@
 #include <string>
 
 #include "data/GamePlayer.h"
+#include "data/Preferences.h"
 #include "episodes/EpisodeSteps.h"
 #include "events/EventManager.h"
 #include "events/EventPanel.h"
@@ -68,6 +69,12 @@ void Ep1_ClothEvent::RoomShowsOpen() {
 
 void Ep1_ClothEvent::EnterGame(int _num, int _key) {
     NearEvent::EnterGame(_num, _key);
+    if (_num == 0) {
+        // The tugs of a sheet still pinned are kept beside the saves: a restart
+        // or a trip upstairs takes up the count where it stood.
+        const int kept = Preferences::Current().sheetTugs;
+        nowClickCount = MaxClickCount > 0 ? std::clamp(kept, 0, MaxClickCount - 1) : 0;
+    }
     if (_num != 1 && _num != 2) return;
     isClothOpen = true;
     RoomShowsOpen();
@@ -134,6 +141,7 @@ void Ep1_ClothEvent::PlayGame() {
     NearEvent::PlayGame();
     if (!isOpeningCloth || !readyClick) return;
     ++nowClickCount;
+    Preferences::Current().sheetTugs = nowClickCount;
     ShowTugs();
     if (nowClickCount < MaxClickCount) ShowClosed();
     StartRoutine(DelayOpening(), "DelayOpening");
@@ -149,7 +157,9 @@ void Ep1_ClothEvent::ShowTugs() {
     ForEventText* box = steps::TextBox(*this);
     engine::Text* label = box ? box->g_kTxt.Get() : nullptr;
     if (!label) return;
-    if (nowClickCount == 1) tugSentence_ = label->text;
+    // The whole sentence the tugs answer, also when the count goes on from
+    // an earlier visit or a restart.
+    tugSentence_ = label->wholeText.empty() ? tugSentence_ : label->wholeText;
     label->text = tugSentence_ + "\n" + std::to_string(nowClickCount) + " / " + std::to_string(MaxClickCount);
 }
 
@@ -187,6 +197,7 @@ void Ep1_ClothEvent::EndOpenCloth() {
     CursorPicture(0);
     isClothOpen = true;
     isOpeningCloth = false;
+    Preferences::Current().sheetTugs = 0;  // the progress number says it all now
     UnPauseTxt();
     NowTextNum = 1;
     ShowOpen();
