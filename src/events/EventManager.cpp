@@ -390,7 +390,8 @@ bool EventManager::TapRoom(engine::Vector2 p) {
     // the walk goes round every door but the one tapped.
     std::vector<engine::Rect> doors;
     for (const auto& ref : nearEvents)
-        if (NearEvent* e = ref.Get(); e && e != tapped && e->OpensOnArrival() && e->gameObject()->activeInHierarchy())
+        if (NearEvent* e = ref.Get();
+            e && e != tapped && e->OpensOnArrival() && e->gameObject()->activeInHierarchy())
             if (auto reach = Reach(*e)) doors.push_back(*reach);
     if (tapped) {
         engine::Log::Write("tap lands on " + tapped->gameObject()->Path());

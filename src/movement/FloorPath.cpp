@@ -60,8 +60,9 @@ Way Find(const engine::Physics2D& physics, const engine::GameObject* self, engin
     for (int y = g.y0; y < g.y0 + g.h; ++y)
         for (int x = g.x0; x < g.x0 + g.w; ++x) {
             const engine::Rect at = Shifted(feet, x, y);
-            g.free[g.Index(x, y)] = !engine::Physics2D::OverlapsAny(at, solids) &&
-                                    (keepOut.empty() || !engine::Physics2D::OverlapsAny(at, keepOut) || goal(at));
+            g.free[g.Index(x, y)] =
+                !engine::Physics2D::OverlapsAny(at, solids) &&
+                (keepOut.empty() || !engine::Physics2D::OverlapsAny(at, keepOut) || goal(at));
         }
     g.free[g.Index(0, 0)] = 1;  // where she stands, whatever it touches
 
