@@ -215,7 +215,8 @@ TEST(WayToTheEnd, LightSequenceReadsOverTheOverlayAndMarksTheLightSeen) {
     t.LightButton();
     EXPECT_FALSE(t.Showing());
     EXPECT_FALSE(t.light()->nowAct);
-    EXPECT_EQ(t.light()->NowTextNum, Ep2_LightEvent::kKnottedText) << "the light is read with the hair tie on";
+    EXPECT_EQ(t.light()->NowTextNum, Ep2_LightEvent::kKnottedText)
+        << "the light is read with the hair tie on";
     EXPECT_FALSE(t.Obj("EventUI/Panel/Light")->activeSelf());
     EXPECT_TRUE(t.Obj("UI/Stick")->activeSelf());
     EXPECT_TRUE(t.SpotOn(0));
