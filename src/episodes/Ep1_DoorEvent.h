@@ -15,6 +15,7 @@ public:
     bool CanGoToNextSen(int _senNum) override;
     bool AsksAt(int _senNum) const override;
     void OnTriggerEnter2D(engine::Collider2D* other) override;
+    bool OpensOnArrival() const override { return true; }
     void OpenEvent() override;
     void SelectYes() override;
     void SelectNo() override;
