@@ -112,7 +112,7 @@ engine::Routine ForEventText::Printing() {
 
 void ForEventText::SettingTxt() {
     StopRoutine(typewriter::kPrintingRoutine);
-    if (!viewEvent.empty() && viewEvent[0]) viewEvent[0]->DisableChargText();
+    CloseTxtBox();
     if (NearEvent* e = NowChargeEvent()) {
         size_t count = std::min({e->eventPos.size(), e->panelLaysOut, viewEvent.size()});
         for (size_t i = 0; i < count; ++i)
@@ -166,18 +166,13 @@ void ForEventText::GoToNext() {
         spot->ShowExamined(true);
     }
     if (e) e->EndText();
-    if (!viewEvent.empty() && viewEvent[0] && viewEvent[0]->ChargeText) {
-        viewEvent[0]->DisableChargText();
-    } else {
-        // No spot 0 to close through: close here, or every later press would
-        // end the text again.
-        NowView = false;
-        NowSenNum = 0;
-    }
+    // With no spot 0 to close through the box shuts here, or every later
+    // press would end the text again.
+    if (!CloseTxtBox()) ClosedTxt();
 }
 
 void ForEventText::EndTxt() {
-    if (!viewEvent.empty() && viewEvent[0]) viewEvent[0]->DisableChargText();
+    CloseTxtBox();
     NowSenNum = 0;
     if (NowPrinting) StopRoutine(typewriter::kPrintingRoutine);
     for (auto& spot : viewEvent)
@@ -186,11 +181,10 @@ void ForEventText::EndTxt() {
 }
 
 void ForEventText::StopReading() {
-    StopRoutine("Printing");
+    StopRoutine(typewriter::kPrintingRoutine);
     NowPrinting = false;
-    if (!viewEvent.empty() && viewEvent[0] && viewEvent[0]->ChargeText) viewEvent[0]->DisableChargText();
-    NowView = false;
-    NowSenNum = 0;
+    CloseTxtBox();
+    ClosedTxt();
 }
 
 void ForEventText::ChangeState(int _key) {
@@ -208,4 +202,20 @@ void ForEventText::ResetNowEvent() {
 
 void ForEventText::SetNowEvent(ForEventView* _event) {
     nowEvent = _event;
+}
+
+bool ForEventText::CloseTxtBox() {
+    ForEventView* first = viewEvent.empty() ? nullptr : viewEvent[0].Get();
+    if (!first || !first->ChargeText) return false;
+    first->DisableChargText();
+    return true;
+}
+
+void ForEventText::ClosedTxt() {
+    NowView = false;
+    NowSenNum = 0;
+}
+
+void ForEventText::SetSenNum(int _num) {
+    NowSenNum = _num;
 }

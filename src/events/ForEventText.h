@@ -48,6 +48,17 @@ public:
     void SetNowEvent(ForEventView* _event);
     engine::Routine Printing();
 
+    // The box's own verbs: everything outside it changes its state through
+    // these (and the operations above), never by writing its fields.
+    //
+    // Closes the text box through spot 0 (`DisableChargText`; every spot
+    // shares spot 0's box): no text on show, the next from its first
+    // sentence. A box already shut stays as it is. False when there is no
+    // spot 0 with a box to close through.
+    bool CloseTxtBox();
+    // The sentence on show: the next advance asks the object for `_num` + 1.
+    void SetSenNum(int _num);
+
     // The object whose texts this box shows now (may be null).
     NearEvent* NowChargeEvent() const;
 
@@ -56,6 +67,11 @@ public:
     bool Examined(const NearEvent& e, int key) const;
 
 private:
+    friend class ForEventView;  // its DisableChargText shuts the box through ClosedTxt
+
+    // The state of a shut box.
+    void ClosedTxt();
+
     std::set<std::pair<std::string, int>> examined_;
 
     // The sentence on show: the object's current entry, the current language,

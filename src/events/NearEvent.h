@@ -17,6 +17,8 @@ namespace engine {
 class SpriteRenderer;
 }  // namespace engine
 class EventManager;
+class EventPanel;
+class ForEventText;
 class PublicMainScript;
 
 // One touch spot's layout inside the panel picture.
@@ -101,6 +103,12 @@ public:
     // Pictures of the room that stand for the object although they are not
     // below it (the door its lock keeps shut): added to `pictures`. None by default.
     virtual void StandsFor(std::vector<engine::Rect>& pictures) const;
+
+    // The panel that shows the object (its event manager's, else the room's)
+    // and that panel's typewriter box: the one way from an object to them.
+    // Null in a room without one.
+    EventPanel* MyPanel() const;
+    ForEventText* MyTxtBox() const;
 
     // Sentences of the current (or given) entry in the current language.
     int GetSenCount() const;
