@@ -24,14 +24,7 @@ ItemManager* Items() {
 }
 
 int KeyOf(const NearEvent& e) {
-    // The key is the object's place in the manager's list. During the restore
-    // pass an object may store another one's progress before that one's own
-    // restore has handed it its key, so the list decides.
-    if (const EventManager* mgr = e.Upper.Get()) {
-        for (size_t i = 0; i < mgr->nearEvents.size(); ++i)
-            if (mgr->nearEvents[i].Get() == &e) return static_cast<int>(i);
-    }
-    return e.MyKey;
+    return e.SaveKey();
 }
 
 void StoreProgress(const NearEvent& e, EPISODE ep, int n) {

@@ -162,7 +162,7 @@ void ForEventText::GoToNext() {
     if (e && e->isTxtStop) return;  // the object waits for an answer or a mini-game
     if (ForEventView* spot = nowEvent.Get(); e && spot) {
         // Read to its end: the spot that printed it dims from now on.
-        examined_.insert({e->gameObject()->Path(), spot->ChargeKey});
+        examined_.insert(ExaminedOf(*e, spot->ChargeKey));
         spot->ShowExamined(true);
     }
     if (e) e->EndText();
@@ -192,7 +192,13 @@ void ForEventText::ChangeState(int _key) {
 }
 
 bool ForEventText::Examined(const NearEvent& e, int key) const {
-    return examined_.count({e.gameObject()->Path(), key}) > 0;
+    return examined_.count(ExaminedOf(e, key)) > 0;
+}
+
+ForEventText::ExaminedText ForEventText::ExaminedOf(const NearEvent& e, int key) {
+    // An object outside any room's manager (a test's) counts as no episode.
+    const int episode = e.Upper ? ToInt(e.Upper->NowEp) : -1;
+    return {episode, e.SaveKey(), key};
 }
 
 void ForEventText::ResetNowEvent() {

@@ -6,6 +6,7 @@
 #include <set>
 #include <string>
 #include <string_view>
+#include <tuple>
 #include <utility>
 #include <vector>
 
@@ -72,7 +73,12 @@ private:
     // The state of a shut box.
     void ClosedTxt();
 
-    std::set<std::pair<std::string, int>> examined_;
+    // What has been read to its end: (episode, object, text entry), the
+    // object by the key its progress is saved under, so moving or renaming it
+    // in the room keeps what the player has read. Kept for the session only.
+    using ExaminedText = std::tuple<int, int, int>;
+    static ExaminedText ExaminedOf(const NearEvent& e, int key);
+    std::set<ExaminedText> examined_;
 
     // The sentence on show: the object's current entry, the current language,
     // `NowSenNum`; empty when any of them is missing.

@@ -42,6 +42,14 @@ const std::vector<std::string>& NearEvent::SentencesOf(const TextValue& entry) {
     return lan < entry.languages.size() ? entry.languages[lan].values : none;
 }
 
+int NearEvent::SaveKey() const {
+    if (const EventManager* mgr = Upper.Get()) {
+        for (size_t i = 0; i < mgr->nearEvents.size(); ++i)
+            if (mgr->nearEvents[i].Get() == this) return static_cast<int>(i);
+    }
+    return MyKey;
+}
+
 EventPanel* NearEvent::MyPanel() const {
     const EventManager* mgr = Upper ? Upper.Get() : EventManager::Instance.Get();
     return mgr ? mgr->Panel() : nullptr;

@@ -104,6 +104,12 @@ public:
     // below it (the door its lock keeps shut): added to `pictures`. None by default.
     virtual void StandsFor(std::vector<engine::Rect>& pictures) const;
 
+    // The key the object's progress is kept under: its place in its event
+    // manager's list, else its MyKey. During the restore pass an object may
+    // store another one's progress before that one's own restore has handed
+    // it its key, so the list decides.
+    int SaveKey() const;
+
     // The panel that shows the object (its event manager's, else the room's)
     // and that panel's typewriter box: the one way from an object to them.
     // Null in a room without one.
