@@ -181,7 +181,8 @@ class Room:
         return [
             self.event("Cabinet", AT["Cabinet"], P + "cabinet_closed",
                        [P + x for x in ("ev_cabinet_closed", "ev_cabinet_open", "ev_box_closed", "ev_box_open",
-                                        "ev_bear", "ev_bear_open")],
+                                        "ev_bear", "ev_bear_open", "ev_cabinet_open_cut",
+                                        "ev_cabinet_open_emptied")],
                        [spot(at("Cabinet", 0), 0, (60, 60)), spot(at("Cabinet", 1), 1, (40, 14)), spot(at("Cabinet", 2), 2),
                         spot(at("Cabinet", 3), 3, (24, 28))],
                        {"_cabinetInner": M + "Cabinet/Inner#SpriteRenderer", "crawEvent": M + "Craw#Ep1_CrawEvent",
