@@ -108,14 +108,14 @@ def box_of(key, sentence_box=None):
     if key.endswith(".name") and not key.startswith(("diary.", "item.")):
         return interface.NAME_BOX
     if key.startswith("item.") and key.endswith(".name"):
-        return interface.NAME_BOX
+        return interface.ITEM_NOTICE_NAME  # the narrowest place it shows: the notice of a gain
     return None
 
 
 # The notebook's hint panel and the end card's line (canvas units, font size 8).
 HINT_LABELS = {"ui.hints": (46, 14, 8), "ui.hints_more": (98, 16, 8), "ui.hints_show_answer": (128, 14, 8),
                "ui.hints_none": interface.HINT_TIER_BOX, "ui.hints_read_card": (240, 12, 8),
-               "ui.hints_none_read": (240, 12, 8)}
+               "ui.hints_none_read": (240, 12, 8), "ui.item_new": interface.ITEM_NOTICE_HEADING}
 
 
 def hint_problems(group):

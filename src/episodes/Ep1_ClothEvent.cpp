@@ -1,8 +1,10 @@
 #include "episodes/Ep1_ClothEvent.h"
 
+#include <algorithm>
 #include <string>
 
 #include "data/GamePlayer.h"
+#include "data/Preferences.h"
 #include "episodes/EpisodeSteps.h"
 #include "events/EventManager.h"
 #include "events/EventPanel.h"
@@ -51,6 +53,12 @@ void Ep1_ClothEvent::RoomShowsOpen() {
 
 void Ep1_ClothEvent::EnterGame(int _num, int _key) {
     NearEvent::EnterGame(_num, _key);
+    if (_num == 0) {
+        // The tugs of a sheet still pinned are kept beside the saves: a restart
+        // or a trip upstairs takes up the count where it stood.
+        const int kept = Preferences::Current().sheetTugs;
+        nowClickCount = MaxClickCount > 0 ? std::clamp(kept, 0, MaxClickCount - 1) : 0;
+    }
     if (_num != 1 && _num != 2) return;
     isClothOpen = true;
     RoomShowsOpen();
@@ -117,6 +125,7 @@ void Ep1_ClothEvent::PlayGame() {
     NearEvent::PlayGame();
     if (!isOpeningCloth || !readyClick) return;
     ++nowClickCount;
+    Preferences::Current().sheetTugs = nowClickCount;
     ShowTugs();
     StartRoutine(DelayOpening(), "DelayOpening");
     readyClick = false;
@@ -131,7 +140,9 @@ void Ep1_ClothEvent::ShowTugs() {
     ForEventText* box = MyTxtBox();
     engine::Text* label = box ? box->g_kTxt.Get() : nullptr;
     if (!label) return;
-    if (nowClickCount == 1) tugSentence_ = label->text;
+    // The whole sentence the tugs answer, also when the count goes on from
+    // an earlier visit or a restart.
+    tugSentence_ = label->wholeText.empty() ? tugSentence_ : label->wholeText;
     label->text = tugSentence_ + "\n" + std::to_string(nowClickCount) + " / " + std::to_string(MaxClickCount);
 }
 
@@ -169,6 +180,7 @@ void Ep1_ClothEvent::EndOpenCloth() {
     CursorPicture(0);
     isClothOpen = true;
     isOpeningCloth = false;
+    Preferences::Current().sheetTugs = 0;  // the progress number says it all now
     UnPauseTxt();
     NowTextNum = 1;
     ShowOpen();

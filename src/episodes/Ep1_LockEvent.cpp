@@ -1,5 +1,7 @@
 #include "episodes/Ep1_LockEvent.h"
 
+#include <string>
+
 #include "episodes/Ep1_DoorEvent.h"
 #include "episodes/EpisodeSteps.h"
 #include "events/PasswordUI.h"
@@ -73,7 +75,12 @@ void Ep1_LockEvent::OpenDoor() {
 }
 
 void Ep1_LockEvent::OpenPassWord() {
-    if (passwordUI) passwordUI->SetActive(true);
+    if (!passwordUI) return;
+    // The pad takes as many digits as the lock's number has.
+    if (PasswordUI* pad = steps::Pad(passwordUI.Get()))
+        pad->OpenFor(static_cast<int>(std::to_string(checkValue < 0 ? -checkValue : checkValue).size()));
+    else
+        passwordUI->SetActive(true);
 }
 
 void Ep1_LockEvent::StandsFor(std::vector<engine::Rect>& pictures) const {
