@@ -205,7 +205,7 @@ void Ep1_ClothEvent::EndOpenCloth() {
     steps::EnableSpot(*this, 1);
     steps::EnableSpot(*this, 2);
     RoomShowsOpen();
-    if (EventPanel* panel = steps::Panel(*this)) panel->ShowName();
+    if (EventPanel* panel = MyPanel()) panel->ShowName();
     steps::RecordDiary(DiaryType::Ep1_OpenCloth);
     steps::StoreProgress(*this, kEp, 1);
 }
