@@ -68,6 +68,10 @@ public:
         return false;
     }
 
+    // Whether the object opens its own panel as the child walks into its
+    // reach (a door): a walk the player tapped for somewhere else goes round it.
+    virtual bool OpensOnArrival() const { return false; }
+
     // The overridable operations, in their fixed order.
     virtual void EnterGame(int _num, int _key);
     virtual void DetectEvent();
@@ -105,7 +109,9 @@ public:
     // Sentences of the current (or given) entry in the current language.
     int GetSenCount() const;
     // The title the panel shows: `Names` in the current language, else `Name`.
-    const std::string& DisplayName() const;
+    // An object whose picture becomes something else (the sheet pulled off
+    // the doll) names what is shown instead.
+    virtual const std::string& DisplayName() const;
     int GetSenCount(int _key) const;
 
     // The language every text view reads at the moment it reads.
