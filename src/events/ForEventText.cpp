@@ -126,13 +126,13 @@ void ForEventText::SentenceComplete() {
     if (!NowView || closing_ || !e || e->isTxtStop || !e->AsksAt(NowSenNum + 1)) return;
     // The press a player would make here only puts the question: it is put
     // with the sentence instead, as the object asks on that advance.
-    ++NowSenNum;
+    SetSenNum(NowSenNum + 1);
     e->CanGoToNextSen(NowSenNum);
 }
 
 void ForEventText::SettingTxt() {
     StopRoutine(typewriter::kPrintingRoutine);
-    if (!viewEvent.empty() && viewEvent[0]) viewEvent[0]->DisableChargText();
+    CloseTxtBox();
     if (NearEvent* e = NowChargeEvent()) {
         size_t count = std::min({e->eventPos.size(), e->panelLaysOut, viewEvent.size()});
         for (size_t i = 0; i < count; ++i)
@@ -152,7 +152,7 @@ void ForEventText::ViewText() {
     // An entry whose story is done shows its closing line, not its whole text again.
     if (e && !e->ClosingLine(e->NowTextNum).empty()) {
         closing_ = true;
-        NowSenNum = 0;
+        SetSenNum(0);
         engine::Log::Write("text: " + e->gameObject()->Path() + " text " + std::to_string(e->NowTextNum) +
                            " is done; its closing line shows");
     }
@@ -203,22 +203,17 @@ void ForEventText::FinishText(NearEvent* e) {
     closing_ = false;
     if (ForEventView* spot = nowEvent.Get(); e && spot) {
         // Read to its end: the spot that printed it dims from now on.
-        examined_.insert({e->gameObject()->Path(), spot->ChargeKey});
+        examined_.insert(ExaminedOf(*e, spot->ChargeKey));
         spot->ShowExamined(true);
     }
     if (e) e->EndText();
-    if (!viewEvent.empty() && viewEvent[0] && viewEvent[0]->ChargeText) {
-        viewEvent[0]->DisableChargText();
-    } else {
-        // No spot 0 to close through: close here, or every later press would
-        // end the text again.
-        NowView = false;
-        NowSenNum = 0;
-    }
+    // With no spot 0 to close through the box shuts here, or every later
+    // press would end the text again.
+    if (!CloseTxtBox()) ClosedTxt();
 }
 
 void ForEventText::EndTxt() {
-    if (!viewEvent.empty() && viewEvent[0]) viewEvent[0]->DisableChargText();
+    CloseTxtBox();
     NowSenNum = 0;
     if (NowPrinting) StopRoutine(typewriter::kPrintingRoutine);
     for (auto& spot : viewEvent)
@@ -228,11 +223,10 @@ void ForEventText::EndTxt() {
 }
 
 void ForEventText::StopReading() {
-    StopRoutine("Printing");
+    StopRoutine(typewriter::kPrintingRoutine);
     NowPrinting = false;
-    if (!viewEvent.empty() && viewEvent[0] && viewEvent[0]->ChargeText) viewEvent[0]->DisableChargText();
-    NowView = false;
-    NowSenNum = 0;
+    CloseTxtBox();
+    ClosedTxt();
     closing_ = false;
 }
 
@@ -241,7 +235,13 @@ void ForEventText::ChangeState(int _key) {
 }
 
 bool ForEventText::Examined(const NearEvent& e, int key) const {
-    return examined_.count({e.gameObject()->Path(), key}) > 0;
+    return examined_.count(ExaminedOf(e, key)) > 0;
+}
+
+ForEventText::ExaminedText ForEventText::ExaminedOf(const NearEvent& e, int key) {
+    // An object outside any room's manager (a test's) counts as no episode.
+    const int episode = e.Upper ? ToInt(e.Upper->NowEp) : -1;
+    return {episode, e.SaveKey(), key};
 }
 
 void ForEventText::ResetNowEvent() {
@@ -251,4 +251,21 @@ void ForEventText::ResetNowEvent() {
 
 void ForEventText::SetNowEvent(ForEventView* _event) {
     nowEvent = _event;
+}
+
+bool ForEventText::CloseTxtBox() {
+    ForEventView* first = viewEvent.empty() ? nullptr : viewEvent[0].Get();
+    if (!first || !first->ChargeText) return false;
+    first->DisableChargText();
+    return true;
+}
+
+void ForEventText::ClosedTxt() {
+    NowView = false;
+    NowSenNum = 0;
+    closing_ = false;
+}
+
+void ForEventText::SetSenNum(int _num) {
+    NowSenNum = _num;
 }
