@@ -349,14 +349,24 @@ def event_canvas(box=NARROW_BOX, spot_count=3, shaker=False, figure=None, marks=
     ])
 
 
+SLIDER_KNOB = (8, 12)  # the knob's picture, ui/slider_handle
+
+
 def slider(name, y, is_bgm):
+    """A volume slider: the track, its fill up to the value, and the knob,
+    which slides in an area half a knob narrower at each end so that at 0 %
+    and at 100 % it stands on the track's ends instead of hanging past them
+    (a touch maps through that area, so the knob's middle follows the finger)."""
     base = "MenuCanvas/MenuPanel/" + name
+    knob_w, knob_h = SLIDER_KNOB
     return obj(name, [rect((16, y), (96, 8)), image("ui/slider_track"),
                       comp("Slider", minValue=0, maxValue=1, value=0.5, fillRect=base + "/Fill#RectTransform",
-                           handleRect=base + "/Handle#RectTransform"),
+                           handleRect=base + "/KnobArea/Handle#RectTransform"),
                       comp("SoundEdit", isBGM=is_bgm, valueText=base + "Value#Text")], [
         obj("Fill", [rect((0, 0), (0, 0), (0, 0), (0.5, 1), pivot=(0, 0.5)), image("ui/slider_fill", raycast=False)]),
-        obj("Handle", [rect((0, 0), (10, 12), (0.5, 0.5)), image("ui/slider_handle", raycast=False)]),
+        obj("KnobArea", [rect((0, 0), (-knob_w, 0), (0, 0), (1, 1))], [
+            obj("Handle", [rect((0, 0), (knob_w, knob_h), (0.5, 0.5)), image("ui/slider_handle", raycast=False)]),
+        ]),
     ])
 
 

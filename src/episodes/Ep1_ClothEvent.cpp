@@ -24,12 +24,28 @@
 ENGINE_REGISTER(Ep1_ClothEvent, NearEvent,
                 .Field("MaxClickCount", &Ep1_ClothEvent::MaxClickCount)
                     .Field("MyRender", &Ep1_ClothEvent::MyRender)
-                    .Field("holdTaps", &Ep1_ClothEvent::holdTaps))
+                    .Field("holdTaps", &Ep1_ClothEvent::holdTaps)
+                    .Field("DollNames", &Ep1_ClothEvent::DollNames))
 
 namespace {
 constexpr EPISODE kEp = EPISODE::EPISODE_1;
-constexpr int kOpen = 1, kOpenNoScissors = 4;
+constexpr int kOpen = 1, kOpenNoScissors = 4, kFirstTugged = 5;
 }  // namespace
+
+const std::string& Ep1_ClothEvent::DisplayName() const {
+    auto lan = static_cast<size_t>(CurrentLanguage());
+    if (isClothOpen && lan < DollNames.size() && !DollNames[lan].empty()) return DollNames[lan];
+    return NearEvent::DisplayName();
+}
+
+void Ep1_ClothEvent::ShowClosed() const {
+    const int tugged = static_cast<int>(MyImage.size()) - kFirstTugged;
+    if (nowClickCount <= 0 || tugged <= 0) {
+        steps::ShowPicture(*this, 0);
+        return;
+    }
+    steps::ShowPicture(*this, kFirstTugged + std::min(nowClickCount, tugged) - 1);
+}
 
 void Ep1_ClothEvent::ShowOpen() const {
     const bool taken = isGetScissors && MyImage.size() > static_cast<size_t>(kOpenNoScissors);
@@ -83,7 +99,7 @@ void Ep1_ClothEvent::OpenEvent() {
         else
             steps::EnableSpot(*this, 2);
     } else {
-        steps::ShowPicture(*this, 0);
+        ShowClosed();
         steps::EnableSpot(*this, 0);
         steps::DisableSpot(*this, 1);
         steps::DisableSpot(*this, 2);
@@ -127,6 +143,7 @@ void Ep1_ClothEvent::PlayGame() {
     ++nowClickCount;
     Preferences::Current().sheetTugs = nowClickCount;
     ShowTugs();
+    if (nowClickCount < MaxClickCount) ShowClosed();
     StartRoutine(DelayOpening(), "DelayOpening");
     readyClick = false;
     if (EventPanel* panel = steps::Panel(*this))
@@ -186,6 +203,7 @@ void Ep1_ClothEvent::EndOpenCloth() {
     steps::EnableSpot(*this, 1);
     steps::EnableSpot(*this, 2);
     RoomShowsOpen();
+    if (EventPanel* panel = steps::Panel(*this)) panel->ShowName();
     steps::RecordDiary(DiaryType::Ep1_OpenCloth);
     steps::StoreProgress(*this, kEp, 1);
 }

@@ -18,7 +18,10 @@ ENGINE_REGISTER(Ep1_LockEvent, NearEvent,
 
 namespace {
 constexpr EPISODE kEp = EPISODE::EPISODE_1;
-}
+// Picture 2 and the sentence of text 1 that takes the open lock off the handle.
+constexpr size_t kLockOff = 2;
+constexpr int kLockOffSentence = 2;
+}  // namespace
 
 void Ep1_LockEvent::EnterGame(int _num, int _key) {
     NearEvent::EnterGame(_num, _key);
@@ -41,6 +44,8 @@ bool Ep1_LockEvent::CanGoToNextSen(int _senNum) {
     const int count = GetSenCount();
     if (openLock) {
         if (_senNum >= count) return false;
+        // From "I slip it off the handle." on, the lock is off the door.
+        if (_senNum >= kLockOffSentence && MyImage.size() > kLockOff) steps::ShowPicture(*this, kLockOff);
         if (_senNum == 3 && !doorOpen) OpenDoor();
         return true;
     }

@@ -38,11 +38,20 @@ int Ep2_LightEvent::Overview() const {
     return knotted && MyImage.size() > static_cast<size_t>(kCloser) ? kCloser : kOverview;
 }
 
+int Ep2_LightEvent::RestingText() const {
+    return knotted && MyTexts.size() > static_cast<size_t>(kKnottedText) ? kKnottedText : kLightText;
+}
+
+bool Ep2_LightEvent::ReadingTheLight() const {
+    return NowTextNum == kLightText || NowTextNum == kKnottedText;
+}
+
 void Ep2_LightEvent::EnterGame(int _num, int _key) {
     NearEvent::EnterGame(_num, _key);
     if (_num == kRubberBand || _num == kSeen) rubberBand = true;
     if (_num == kSeen) {
         knotted = true;  // the light was pulled with the rubber band on it
+        NowTextNum = RestingText();
         if (_tableEvent) _tableEvent->isViewLight = true;
     }
     if (ForLightEvent* button = ForLightEvent::Instance.Get())
@@ -67,19 +76,22 @@ void Ep2_LightEvent::EndText() {
     isPanelOpen = false;
     steps::ShowPicture(*this, Overview());
     steps::RecordDiary(DiaryType::Ep2_Light);
-    if (nowAct) EndAct();
+    if (nowAct)
+        EndAct();
+    else
+        NowTextNum = RestingText();  // knotted on at a yes, the light is read as it now hangs
 }
 
 bool Ep2_LightEvent::CanGoToNextSen(int _senNum) {
-    if (NowTextNum == kLightText && _senNum == kSequenceSen) {
+    if (ReadingTheLight() && _senNum == kSequenceSen) {
         if (!rubberBand) return NearEvent::CanGoToNextSen(_senNum);
         SleepLightAct();
         NowTextNum = kSequenceText;
         steps::SetSentence(*this, 0);
         return true;
     }
-    if (NowTextNum == kLightText && _senNum == kQuestionSen) {
-        if (isPanelOpen) return GetSenCount(kLightText) > kQuestionSen;
+    if (ReadingTheLight() && _senNum == kQuestionSen) {
+        if (isPanelOpen) return GetSenCount() > kQuestionSen;
         CallYesOrNo();
         return false;
     }
@@ -116,7 +128,7 @@ void Ep2_LightEvent::SleepLightAct() {
 // panel closes with no sequence at all.
 void Ep2_LightEvent::EndAct() {
     const bool ran = nowAct;
-    NowTextNum = kLightText;
+    NowTextNum = RestingText();
     if (OnlyTxtUI* overlay = OnlyTxtUI::Instance.Get()) overlay->EndBlindEvent();
     if (EventPanel* panel = steps::Panel(*this)) {
         panel->EndLightEvent();
