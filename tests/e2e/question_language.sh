@@ -4,19 +4,8 @@
 # question, then Spanish chosen): the text box shows what a game played in
 # Spanish from the start shows there, and the question's buttons with it.
 # Usage: bash question_language.sh <darkrooms> <source-dir>
-set -euo pipefail
-game=$1
-src=$2
-tmp=$(mktemp -d)
-trap '[[ -n ${KEEP:-} ]] || rm -rf "$tmp"' EXIT
-data=$tmp/data
-# shellcheck source=savefiles.bash
-source "$(dirname "$0")/savefiles.bash"
-probe=$(dirname "$game")/tool_shotprobe
-[[ -x $probe ]] || { echo "FAIL: no $probe (build the tool_shotprobe target)"; exit 1; }
-fail() { echo "FAIL: $1 (log below)"; cat "$tmp/log.txt"; exit 1; }
-mean() { "$probe" "$@" | sed -n 's/^mean //p'; }
-ink() { "$probe" "$@" '#E8DCC0' 12 | sed -n 's/^match //p'; }
+# shellcheck source=headless.bash
+source "$(dirname "$0")/headless.bash" "$@"
 text_box=(260 520 760 160)
 buttons=(440 420 400 80)
 play() {  # language number at the start, the screenshot's name
