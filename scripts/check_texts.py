@@ -6,7 +6,8 @@ sentences its script needs in every language, and, with --fit, every text
 stays inside the box it is printed in at the game's font and wraps cleanly
 there: no line starts with a closing mark, and no line that ends a
 paragraph holds one word alone (in Japanese and Chinese, one character or
-closing marks alone).
+closing marks alone), and no text quotes with another language's marks
+(Korean “ ”, never 「 」).
 Prints one line per fault, naming the file, and exits 1 when there is any.
 
     python3 scripts/check_texts.py --fit build/debug/tool_textfit
@@ -108,14 +109,39 @@ def box_of(key, sentence_box=None):
     if key.endswith(".name") and not key.startswith(("diary.", "item.")):
         return interface.NAME_BOX
     if key.startswith("item.") and key.endswith(".name"):
-        return interface.NAME_BOX
+        return interface.ITEM_NOTICE_NAME  # the narrowest place it shows: the notice of a gain
     return None
 
 
 # The notebook's hint panel and the end card's line (canvas units, font size 8).
 HINT_LABELS = {"ui.hints": (46, 14, 8), "ui.hints_more": (98, 16, 8), "ui.hints_show_answer": (128, 14, 8),
                "ui.hints_none": interface.HINT_TIER_BOX, "ui.hints_read_card": (240, 12, 8),
-               "ui.hints_none_read": (240, 12, 8)}
+               "ui.hints_none_read": (240, 12, 8), "ui.item_new": interface.ITEM_NOTICE_HEADING}
+
+
+# The quotation marks each language writes (docs/translation.md's glossary),
+# and the ones from another convention that may not stand in its texts.
+QUOTES = {
+    "ko": ("“ ” and ‘ ’", "「」『』«»\""),
+    "en": ("\"...\" and '...'", "“”‘’「」『』«»"),
+    "ja": ("「」 and 『』", "“”‘’«»\""),
+    "zh": ("“ ” and ‘ ’", "「」『』«»\""),
+    "es": ("«» and \"...\" inside them", "“”‘’「」『』"),
+}
+
+
+def quote_problems(group):
+    """No text mixes in another language's quotation marks: a player reads
+    one convention in a language, screen after screen."""
+    out = []
+    for code, lang in zip(CODES, LANGS):
+        usual, foreign = QUOTES[code]
+        for key, text in group.lang[code].items():
+            wrong = sorted(set(c for c in text if c in foreign), key=text.index)
+            if wrong:
+                out.append("%s: \"%s\" quotes with %s (%s quotes with %s)"
+                           % (group.file(code), key, " ".join(wrong), lang, usual))
+    return out
 
 
 def hint_problems(group):
@@ -226,6 +252,7 @@ def main():
         if sub.name == "common" and folder.resolve() == (ROOT / "assets" / "texts").resolve():
             problems += title_problems(group, pathlib.Path(args.assets) / "scenes" / "Start.json")
         problems += hint_problems(group)
+        problems += quote_problems(group)
         if args.fit:
             items = measured(group)
             count += len(items)

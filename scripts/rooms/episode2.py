@@ -80,7 +80,7 @@ LAYOUT = {
     "Light": ("props/light", (2.6, FLOOR_TOP + WALL_H), (0, -3.45), (1.0, 0.7), ["props/ev_light", "props/ev_light_tied", "props/ev_light_reach"],
               [spot((0, 12), 0, (40, 30), fixed=False)]),
     "Bookshelf": ("props/bookshelf", (-3.8, WALL_FOOT), (0, -0.25), (1.6, 0.7),
-                  ["props/ev_bookshelf", "props/ev_bookshelf_open", "props/ev_bookshelf_open", "props/ev_book_page_2",
+                  ["props/ev_bookshelf", "props/ev_bookshelf_open", "props/ev_bookshelf_taken", "props/ev_book_page_2",
                    "props/ev_book_page_1"],
                   [spot((0, 28), 0, (60, 24)), spot((0, -23), 1, (30, 14)), spot((28, -23), 2, (16, 14))]),
     "Table": ("props/table_tea", (3.4, -3.1), (0, -0.2), (1.8, 0.8), ["props/ev_tea_table_match", "props/ev_tea_table"],
@@ -109,6 +109,9 @@ LAYOUT = {
     "Tea": ("props/tea_tray", (5.6, -4.2), (0, -0.25), (1.2, 0.6), ["props/ev_tea"],
             [spot((0, -10), 0, (60, 30), fixed=False)]),
 }
+# The wardrobe's spots once it is open (its picture 1): the closet's on the
+# red dress inside, the door's on the drawing pinned inside its right door.
+CLOSET_OPEN_SPOTS = [spot((-26, 13), 0, (24, 40)), spot((53, 13), 1, (16, 22))]
 SPOT_COUNT = max(len(v[5]) for v in LAYOUT.values())
 # The glow of a thing shows at its trigger, at the child's feet, except for
 # what hangs high on the wall with its trigger on the floor below: there it
@@ -176,7 +179,7 @@ def class_fields(name):
         "Bookshelf": dict(tableEvent=_path("Table", "Ep2_TableEvent"), lightEvent=_path("Light", "Ep2_LightEvent")),
         "Table": dict(Match=_path("Table/Match"), bedEvent=_path("Bed", "Ep2_BedEvent")),
         "Candle": dict(brightCandleImg=_path("Candle/Lit", "SpriteRenderer")),
-        "Closet": dict(openImg=_path("Closet/Open", "SpriteRenderer")),
+        "Closet": dict(openImg=_path("Closet/Open", "SpriteRenderer"), openPos=CLOSET_OPEN_SPOTS),
         "FrogTrash": dict(NowEventNum=0),
         "Library": dict(NowEventNum=0),
         "Mirror": dict(NowEventNum=0),

@@ -52,6 +52,10 @@ OVERLAY_BOX = (280, 60, 8)
 EXPLAIN_BOX = (212, 84, 8)
 QUESTION_BOX = (184, 32, 8)  # the menu's questions over its yes and no
 HINT_BOX = (232, 10, 8)  # the line that says why a press did nothing
+# The notice of an item just gained: its heading beside the item's picture,
+# and the item's name under both.
+ITEM_NOTICE_HEADING = (52, 12, 8)
+ITEM_NOTICE_NAME = (70, 12, 8)
 # The notebook's hint panel: its words (up to three tiers, a blank line
 # between them) and the box each tier must fit, two lines of it.
 HINTS_TEXT = (256, 84, 8)
@@ -144,8 +148,30 @@ def item_ui(info_values=None):
         rect((0, -44), (180, 28), (0.5, 1)), image("ui/item_bar"),
         comp("ItemUI", blankeImg="ui/test_clear",
              ItemImgs=[u + "/Slot%d/Icon#Image" % i for i in range(7)],
-             InfoValues=info_values, EmptyNote=u + "/Empty", InfoNote=u + "/Info"),
+             InfoValues=info_values, EmptyNote=u + "/Empty", InfoNote=u + "/Info",
+             GainNotice="GameCanvas/ItemNotice#ItemNotice"),
     ], [dismiss] + slots + [empty, info])
+
+
+def item_notice():
+    """An item just gained, for a moment: its picture, "new item" and its name,
+    in the top left corner, where neither the stick, the action button, the
+    upper bar nor the picture's title stand. It takes no touch."""
+    n = "GameCanvas/ItemNotice"
+    top_left = (0, 1)
+    return obj("ItemNotice", [stretch(), comp("AudioSource", clip="item"),
+                              comp("SoundControll", MyAudio=n + "#AudioSource"),
+                              comp("ItemNotice", Box=n + "/Box", Icon=n + "/Box/Slot/Icon#Image",
+                                   Name=n + "/Box/Name#TextSet", Sound=n + "#AudioSource")], [
+        obj("Box", [rect((1, -2), (76, 40), top_left, pivot=top_left),
+                    image(color=[0.1, 0.086, 0.15, 0.92], raycast=False)], [
+            obj("Slot", [rect((12, -12), (20, 20), top_left), image("ui/item_slot", raycast=False)], [
+                obj("Icon", [rect((0, 0), (16, 16)), image("ui/test_clear", raycast=False)])]),
+            label_obj("Heading", T("item_new"), (49, -12), ITEM_NOTICE_HEADING[:2], anchor=top_left,
+                      align="MiddleLeft", color="#FFE08A"),
+            label_obj("Name", ("",) * 5, (38, -30), ITEM_NOTICE_NAME[:2], anchor=top_left, align="MiddleLeft"),
+        ], active=False),
+    ])
 
 
 def diary_ui(entry_fields=None):
@@ -239,7 +265,7 @@ def hints_panel():
 def game_canvas(info_values=None, entry_fields=None, controls=ROOM_CONTROLS):
     # Above the event panel: the stick and the action button drive the panel too.
     return obj("GameCanvas", [comp("Canvas", sortingOrder=5), comp("RectTransform")],
-               [act_ui(controls), upper_bar(), item_ui(info_values), diary_ui(entry_fields)])
+               [act_ui(controls), upper_bar(), item_ui(info_values), diary_ui(entry_fields), item_notice()])
 
 
 def event_panel(box=NARROW_BOX, spot_count=3, shaker=False, figure=None, marks=()):
@@ -323,14 +349,24 @@ def event_canvas(box=NARROW_BOX, spot_count=3, shaker=False, figure=None, marks=
     ])
 
 
+SLIDER_KNOB = (8, 12)  # the knob's picture, ui/slider_handle
+
+
 def slider(name, y, is_bgm):
+    """A volume slider: the track, its fill up to the value, and the knob,
+    which slides in an area half a knob narrower at each end so that at 0 %
+    and at 100 % it stands on the track's ends instead of hanging past them
+    (a touch maps through that area, so the knob's middle follows the finger)."""
     base = "MenuCanvas/MenuPanel/" + name
+    knob_w, knob_h = SLIDER_KNOB
     return obj(name, [rect((16, y), (96, 8)), image("ui/slider_track"),
                       comp("Slider", minValue=0, maxValue=1, value=0.5, fillRect=base + "/Fill#RectTransform",
-                           handleRect=base + "/Handle#RectTransform"),
+                           handleRect=base + "/KnobArea/Handle#RectTransform"),
                       comp("SoundEdit", isBGM=is_bgm, valueText=base + "Value#Text")], [
         obj("Fill", [rect((0, 0), (0, 0), (0, 0), (0.5, 1), pivot=(0, 0.5)), image("ui/slider_fill", raycast=False)]),
-        obj("Handle", [rect((0, 0), (10, 12), (0.5, 0.5)), image("ui/slider_handle", raycast=False)]),
+        obj("KnobArea", [rect((0, 0), (-knob_w, 0), (0, 0), (1, 1))], [
+            obj("Handle", [rect((0, 0), (knob_w, knob_h), (0.5, 0.5)), image("ui/slider_handle", raycast=False)]),
+        ]),
     ])
 
 

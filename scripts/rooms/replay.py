@@ -30,6 +30,8 @@ QUIT = "EventCanvas/EventPanel/Quit"
 
 
 class Replay:
+    stick_at = STICK  # where the stick's centre is on screen (the test room has its own)
+
     def __init__(self, start=0.5):
         self.t = start
         self.lines = []
@@ -138,7 +140,7 @@ class Replay:
         panel is open. The finger lands on the stick's centre in a frame whose
         next one takes no step, and moves off it in that next frame, so no
         step goes the way the child faced before."""
-        cx, cy = STICK
+        cx, cy = self.stick_at
         reach = TILT * tilt
         norm = max(1e-6, (dx * dx + dy * dy) ** 0.5)
         x, y = cx + round(dx / norm * reach), cy + round(dy / norm * reach)

@@ -226,6 +226,9 @@ void CDataMgr::SaveAll() {
     for (const SaveFile& f : kSaveFiles)
         if (auto pending = Prepare(f)) files.push_back(std::move(*pending));
     WriteSet(files);
+    // What the game keeps beside its six files (the sheet's tugs, the
+    // notebook's mark) is written with them.
+    Preferences::SaveIfChanged();
 }
 
 namespace {

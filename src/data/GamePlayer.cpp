@@ -251,16 +251,18 @@ void GamePlayer::StartOver() {
     InitializeEp1();
     InitializeEp2();
     mk_placeData = freshPlace_;
+    // The marks kept beside the saves go with them (the quit writes nothing now).
+    Preferences::ForgetGameMarks();
+    Preferences::SaveIfChanged();
 }
 
 void GamePlayer::PlayTuto() {
     // A new game begins with the tutorial: the hints of the game before go.
     Preferences& prefs = Preferences::Current();
-    if (prefs.hintsRead != 0 || !prefs.hintsSeen.empty()) {
-        prefs.hintsRead = 0;
-        prefs.hintsSeen.clear();
-        Preferences::Save();
-    }
+    prefs.hintsRead = 0;
+    prefs.hintsSeen.clear();
+    Preferences::ForgetGameMarks();
+    Preferences::SaveIfChanged();
     if (TutorialWalk* walk = TutorialWalk::Current())
         walk->StartTutoMove();
     else

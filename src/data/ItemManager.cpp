@@ -29,8 +29,10 @@ void ItemManager::GainItem(ItemType _type) {
     auto i = static_cast<size_t>(_type);
     if (i >= MyItems.size() || MyItems[i]) return;
     MyItems[i] = true;
-    if (ItemWindow* window = Window(); window && IsDisplayable(static_cast<int>(_type)))
+    if (ItemWindow* window = Window(); window && IsDisplayable(static_cast<int>(_type))) {
         window->EarnImg(_type);
+        window->Gained(_type);
+    }
 }
 
 void ItemManager::UseItem(int _type) {

@@ -8,4 +8,6 @@ class ItemWindow : public GameFramework {
 public:
     virtual void EarnImg(ItemType _type) = 0;
     virtual void UseImg(ItemType _type) = 0;
+    // An item the player has just come by (not one shown again after a load).
+    virtual void Gained(ItemType) {}
 };

@@ -14,6 +14,12 @@ std::optional<Preferences>& Loaded() {
     return p;
 }
 
+// The text the file held when it was last read or written.
+std::string& OnFile() {
+    static std::string text;
+    return text;
+}
+
 std::filesystem::path FilePath() {
     auto* engine = engine::Engine::CurrentOrNull();
     std::filesystem::path base = engine ? engine->dataPath() : std::filesystem::path();
@@ -41,6 +47,8 @@ std::string PreferencesToJson(const Preferences& p) {
     nlohmann::json j{{"textSpeed", static_cast<int>(p.textSpeed)}, {"fullScreen", p.fullScreen}};
     if (p.hintsRead > 0) j["hintsRead"] = p.hintsRead;
     if (!p.hintsSeen.empty()) j["hintsSeen"] = p.hintsSeen;
+    if (p.sheetTugs > 0) j["sheetTugs"] = p.sheetTugs;
+    if (p.notebookNew) j["notebookNew"] = true;
     return j.dump();
 }
 
@@ -81,6 +89,11 @@ Preferences PreferencesFromJson(const std::string& text, std::string* error) {
             p.hintsRead = value.get<int>();
         else if (key == "hintsSeen" && ReadSeen(value, p.hintsSeen))
             continue;
+        else if (key == "sheetTugs" && value.is_number_integer() && value.get<long long>() >= 0 &&
+                 value.get<long long>() <= 100)
+            p.sheetTugs = value.get<int>();
+        else if (key == "notebookNew" && value.is_boolean())
+            p.notebookNew = value.get<bool>();
         else
             problems += (problems.empty() ? "" : ", ") + ("\"" + key + "\" is unknown or out of range");
     }
@@ -92,12 +105,14 @@ Preferences& Preferences::Current() {
     auto& loaded = Loaded();
     if (!loaded) {
         loaded = Preferences{};
+        OnFile() = PreferencesToJson(*loaded);
         std::filesystem::path file = FilePath();
         if (engine::Files::Exists(file)) {
             std::string readError;
             if (auto text = engine::Files::ReadAllText(file, &readError)) {
                 std::string error;
                 loaded = PreferencesFromJson(*text, &error);
+                OnFile() = PreferencesToJson(*loaded);
                 if (!error.empty())
                     engine::Log::Warning(file.string() + ": " + error + "; using the defaults there");
             } else {
@@ -111,11 +126,24 @@ Preferences& Preferences::Current() {
 bool Preferences::Save() {
     std::string error;
     std::filesystem::path file = FilePath();
-    if (!engine::Files::WriteAllText(file, PreferencesToJson(Current()), &error)) {
+    std::string text = PreferencesToJson(Current());
+    if (!engine::Files::WriteAllText(file, text, &error)) {
         engine::Log::Error("cannot write the preferences " + file.string() + ": " + error);
         return false;
     }
+    OnFile() = std::move(text);
     return true;
+}
+
+bool Preferences::SaveIfChanged() {
+    if (PreferencesToJson(Current()) == OnFile()) return true;
+    return Save();
+}
+
+void Preferences::ForgetGameMarks() {
+    Preferences& p = Current();
+    p.sheetTugs = 0;
+    p.notebookNew = false;
 }
 
 void Preferences::Forget() {

@@ -18,12 +18,23 @@ struct Preferences {
     // by room and step, so they can be read again. A new game clears them.
     int hintsRead = 0;
     std::map<std::string, std::map<std::string, int>> hintsSeen;
+    // Two marks of the game being played that its six save files have no
+    // room for: the tugs the guest room's sheet has taken while still pinned,
+    // and the notebook's mark of an entry not yet looked at. They are written
+    // with the saves (SaveIfChanged) and a new game clears them.
+    int sheetTugs = 0;
+    bool notebookNew = false;
 
     // Read on first use; a missing file gives the defaults, a damaged one the
     // defaults and a log line naming it.
     static Preferences& Current();
     // Writes the current preferences; false (and a log line) when it cannot.
     static bool Save();
+    // Writes them when they differ from what the file last held (the saves
+    // call it, so a save that changes none of them leaves the file alone).
+    static bool SaveIfChanged();
+    // The marks of the game being played go (a new game, a reset).
+    static void ForgetGameMarks();
     // Forgets what was read, so the next use reads the file again (tests).
     static void Forget();
 

@@ -14,6 +14,7 @@ ENGINE_REGISTER(Ep1_CabinetEvent, NearEvent,
 namespace {
 constexpr EPISODE kEp = EPISODE::EPISODE_1;
 constexpr int kInside = 1, kBox = 2, kBear = 3;
+constexpr int kInsidePicture = 1, kInsideCutPicture = 6, kInsideEmptiedPicture = 7;
 }  // namespace
 
 void Ep1_CabinetEvent::EnterGame(int _num, int _key) {
@@ -29,8 +30,15 @@ void Ep1_CabinetEvent::EnterGame(int _num, int _key) {
     isBoxOpened = true;
 }
 
+// The inside as the player left it: the bear whole or cut open, the box
+// shut or opened (a room without those pictures shows the first inside).
 void Ep1_CabinetEvent::ShowInside() {
-    steps::ShowPicture(*this, 1);
+    int inside = kInsidePicture;
+    if (isBoxOpened && MyImage.size() > static_cast<size_t>(kInsideEmptiedPicture))
+        inside = kInsideEmptiedPicture;
+    else if (isBearOpened && MyImage.size() > static_cast<size_t>(kInsideCutPicture))
+        inside = kInsideCutPicture;
+    steps::ShowPicture(*this, inside);
     steps::DisableSpot(*this, 0);
     for (int k = 1; k <= 3; ++k) steps::EnableSpot(*this, k);
 }

@@ -7,7 +7,9 @@
 // Scene data: _cabinetInner (sprite renderer, the inside drawn in the room,
 // disabled in the room), crawEvent (Ep1_CrawEvent), paperEvent (object, the
 // paper shown when the cabinet opens). Pictures: 0 closed, 1 open, 2 box
-// closed, 3 box open, 4 bear, 5 bear cut open. Spots: 0 on the closed cabinet,
+// closed, 3 box open, 4 bear, 5 bear cut open, 6 open with the bear cut,
+// 7 open with the bear cut and the box opened (without 6 and 7 the open
+// cabinet is always picture 1). Spots: 0 on the closed cabinet,
 // 1 to 3 inside (keys 1 to 3 print texts 1 to 3). Texts: 0 closed (1
 // sentence shows), 1 inside, 2 box (question at 2, at least 3 sentences,
 // read again from 2), 3 bear (question at 3, at least 5 sentences, read again

@@ -1,8 +1,10 @@
 #include "episodes/Ep1_ClothEvent.h"
 
+#include <algorithm>
 #include <string>
 
 #include "data/GamePlayer.h"
+#include "data/Preferences.h"
 #include "episodes/EpisodeSteps.h"
 #include "events/EventManager.h"
 #include "events/EventPanel.h"
@@ -22,12 +24,28 @@
 ENGINE_REGISTER(Ep1_ClothEvent, NearEvent,
                 .Field("MaxClickCount", &Ep1_ClothEvent::MaxClickCount)
                     .Field("MyRender", &Ep1_ClothEvent::MyRender)
-                    .Field("holdTaps", &Ep1_ClothEvent::holdTaps))
+                    .Field("holdTaps", &Ep1_ClothEvent::holdTaps)
+                    .Field("DollNames", &Ep1_ClothEvent::DollNames))
 
 namespace {
 constexpr EPISODE kEp = EPISODE::EPISODE_1;
-constexpr int kOpen = 1, kOpenNoScissors = 4;
+constexpr int kOpen = 1, kOpenNoScissors = 4, kFirstTugged = 5;
 }  // namespace
+
+const std::string& Ep1_ClothEvent::DisplayName() const {
+    auto lan = static_cast<size_t>(CurrentLanguage());
+    if (isClothOpen && lan < DollNames.size() && !DollNames[lan].empty()) return DollNames[lan];
+    return NearEvent::DisplayName();
+}
+
+void Ep1_ClothEvent::ShowClosed() const {
+    const int tugged = static_cast<int>(MyImage.size()) - kFirstTugged;
+    if (nowClickCount <= 0 || tugged <= 0) {
+        steps::ShowPicture(*this, 0);
+        return;
+    }
+    steps::ShowPicture(*this, kFirstTugged + std::min(nowClickCount, tugged) - 1);
+}
 
 void Ep1_ClothEvent::ShowOpen() const {
     const bool taken = isGetScissors && MyImage.size() > static_cast<size_t>(kOpenNoScissors);
@@ -51,6 +69,12 @@ void Ep1_ClothEvent::RoomShowsOpen() {
 
 void Ep1_ClothEvent::EnterGame(int _num, int _key) {
     NearEvent::EnterGame(_num, _key);
+    if (_num == 0) {
+        // The tugs of a sheet still pinned are kept beside the saves: a restart
+        // or a trip upstairs takes up the count where it stood.
+        const int kept = Preferences::Current().sheetTugs;
+        nowClickCount = MaxClickCount > 0 ? std::clamp(kept, 0, MaxClickCount - 1) : 0;
+    }
     if (_num != 1 && _num != 2) return;
     isClothOpen = true;
     RoomShowsOpen();
@@ -75,7 +99,7 @@ void Ep1_ClothEvent::OpenEvent() {
         else
             steps::EnableSpot(*this, 2);
     } else {
-        steps::ShowPicture(*this, 0);
+        ShowClosed();
         steps::EnableSpot(*this, 0);
         steps::DisableSpot(*this, 1);
         steps::DisableSpot(*this, 2);
@@ -117,7 +141,9 @@ void Ep1_ClothEvent::PlayGame() {
     NearEvent::PlayGame();
     if (!isOpeningCloth || !readyClick) return;
     ++nowClickCount;
+    Preferences::Current().sheetTugs = nowClickCount;
     ShowTugs();
+    if (nowClickCount < MaxClickCount) ShowClosed();
     StartRoutine(DelayOpening(), "DelayOpening");
     readyClick = false;
     if (EventPanel* panel = steps::Panel(*this))
@@ -131,7 +157,9 @@ void Ep1_ClothEvent::ShowTugs() {
     ForEventText* box = steps::TextBox(*this);
     engine::Text* label = box ? box->g_kTxt.Get() : nullptr;
     if (!label) return;
-    if (nowClickCount == 1) tugSentence_ = label->text;
+    // The whole sentence the tugs answer, also when the count goes on from
+    // an earlier visit or a restart.
+    tugSentence_ = label->wholeText.empty() ? tugSentence_ : label->wholeText;
     label->text = tugSentence_ + "\n" + std::to_string(nowClickCount) + " / " + std::to_string(MaxClickCount);
 }
 
@@ -169,6 +197,7 @@ void Ep1_ClothEvent::EndOpenCloth() {
     CursorPicture(0);
     isClothOpen = true;
     isOpeningCloth = false;
+    Preferences::Current().sheetTugs = 0;  // the progress number says it all now
     UnPauseTxt();
     NowTextNum = 1;
     ShowOpen();
@@ -176,6 +205,7 @@ void Ep1_ClothEvent::EndOpenCloth() {
     steps::EnableSpot(*this, 1);
     steps::EnableSpot(*this, 2);
     RoomShowsOpen();
+    if (EventPanel* panel = steps::Panel(*this)) panel->ShowName();
     steps::RecordDiary(DiaryType::Ep1_OpenCloth);
     steps::StoreProgress(*this, kEp, 1);
 }

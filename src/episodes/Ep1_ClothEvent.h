@@ -9,14 +9,18 @@
 // text 2, whose first advance gives SCISSORS, progress 2). Leaving the object
 // stops an unfinished game; its taps stay counted.
 // Scene data: MaxClickCount (int), MyRender (sprite renderer, the cloth drawn
-// in the room), holdTaps (bool, true: holding counts as taps). Pictures: 0
-// closed, 1 open, 2 the doll, 3 the open cloth for the room, 4 open with the
-// scissors taken (a room without it keeps picture 1). Spots: 0 closed
-// cloth, 1 doll, 2 scissors. Texts: 0 closed (question at 3, at least 3
+// in the room), holdTaps (bool, true: holding counts as taps), DollNames (the
+// panel's title in each language once the doll shows, else the sheet's).
+// Pictures: 0 closed, 1 open, 2 the doll, 3 the open cloth for the room, 4
+// open with the scissors taken (a room without it keeps picture 1), then
+// 5, 6, ... the closed cloth with one, two, ... pins pulled out (a tug past
+// the last of them keeps the last; a room without them keeps picture 0).
+// Spots: 0 closed cloth, 1 doll, 2 scissors. Texts: 0 closed (question at 3, at least 3
 // sentences), 1 doll, 2 scissors (at least 2 sentences). The cursor's two
 // pictures are the CursorMove's. Diary: Ep1_Cloth, Ep1_OpenCloth,
 // Ep1_ClothDoll, Ep1_Scissor.
 #include <string>
+#include <vector>
 
 #include "events/NearEvent.h"
 #include "platform/Routine.h"
@@ -38,6 +42,7 @@ public:
     engine::Ref<engine::SpriteRenderer> MyRender;
     bool readyClick = false;
     bool holdTaps = true;
+    std::vector<std::string> DollNames;
 
     void EnterGame(int _num, int _key) override;
     void EscapeText() override;
@@ -46,6 +51,7 @@ public:
     void OpenEvent() override;
     using NearEvent::OpenEvent;
     void PlayGame() override;
+    const std::string& DisplayName() const override;
     void StartTxt() override;
     void SelectYes() override;
     void SelectNo() override;
@@ -68,4 +74,6 @@ private:
     void RoomShowsOpen();
     // The open cloth, with or without the scissors in its folds.
     void ShowOpen() const;
+    // The closed cloth with as many pins pulled as there were tugs.
+    void ShowClosed() const;
 };

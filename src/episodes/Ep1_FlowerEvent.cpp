@@ -4,6 +4,7 @@
 #include "episodes/EpisodeSteps.h"
 #include "platform/GameObject.h"
 #include "platform/Reflect.h"
+#include "platform/render/SpriteRenderer.h"
 
 ENGINE_REGISTER(Ep1_FlowerEvent, NearEvent, .Field("eventClick", &Ep1_FlowerEvent::eventClick))
 
@@ -15,6 +16,12 @@ Ep1_ShipEvent* Ep1_FlowerEvent::Ship() const {
     return RelateEvent ? RelateEvent->gameObject()->GetComponent<Ep1_ShipEvent>() : nullptr;
 }
 
+void Ep1_FlowerEvent::RoomShowsPoured() {
+    constexpr size_t kRoomPoured = 2;
+    if (MyImage.size() > kRoomPoured)
+        if (auto* room = GetComponent<engine::SpriteRenderer>()) room->sprite = MyImage[kRoomPoured];
+}
+
 void Ep1_FlowerEvent::EnterGame(int _num, int _key) {
     NearEvent::EnterGame(_num, _key);
     if (_num == 1) {
@@ -22,6 +29,7 @@ void Ep1_FlowerEvent::EnterGame(int _num, int _key) {
     } else if (_num == 2) {
         isDetectShip = false;
         nowEventCount = 1;
+        RoomShowsPoured();
     }
 }
 
@@ -39,6 +47,8 @@ bool Ep1_FlowerEvent::CanGoToNextSen(int _senNum) {
         isDetectShip = false;
         ++nowEventCount;
         steps::StoreProgress(*this, kEp, 2);
+        if (MyImage.size() > 1) steps::ShowPicture(*this, 1);
+        RoomShowsPoured();
         return true;
     }
     if (NowTextNum == 0 && _senNum == 2) {
@@ -51,6 +61,7 @@ bool Ep1_FlowerEvent::CanGoToNextSen(int _senNum) {
 
 void Ep1_FlowerEvent::OpenEvent() {
     NearEvent::OpenEvent();
+    if (nowEventCount != 0 && MyImage.size() > 1) steps::ShowPicture(*this, 1);
     isOpened = true;
     steps::RecordDiary(DiaryType::Ep1_Flower);
 }
@@ -66,6 +77,9 @@ void Ep1_FlowerEvent::SelectNo() {
 }
 
 void Ep1_FlowerEvent::ContectShip() {
+    // A vase already poured stays poured: the ship restored before it (a lower
+    // key) tells it again at every load, and 1 over its 2 would pour again.
+    if (nowEventCount != 0 || steps::StoredProgress(*this, kEp) >= 2) return;
     isDetectShip = true;
     steps::StoreProgress(*this, kEp, 1);
 }

@@ -4,6 +4,8 @@
 // the ship has been seen, the memo's sentence 1 hands the water to the ship
 // (ship 2, flower 2); before that the memo stops after its first sentence.
 // Scene data: RelateEvent (the ship's object), eventClick (bool, no effect).
+// Pictures: 0 the vase full of water, 1 the vase emptied into the ship, 2 the
+// emptied vase for the room's own sprite (without 1 and 2 the vase stays full).
 // Texts: 0 the flower (question at 2), 1 the memo (at least 2 sentences).
 // Diary: Ep1_Flower, Ep1_FlowerMemo.
 #include "events/NearEvent.h"
@@ -30,4 +32,6 @@ public:
 
 private:
     Ep1_ShipEvent* Ship() const;
+    // The water is in the ship: the room shows the vase empty.
+    void RoomShowsPoured();
 };

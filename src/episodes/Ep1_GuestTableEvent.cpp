@@ -286,7 +286,12 @@ void Ep1_GuestTableEvent::CheckKey() {
 }
 
 void Ep1_GuestTableEvent::OpenPassWord() {
-    if (passwordUI) passwordUI->SetActive(true);
+    if (!passwordUI) return;
+    // The pad takes as many digits as the diary's code has.
+    if (PasswordUI* pad = steps::Pad(passwordUI.Get()))
+        pad->OpenFor(static_cast<int>(checkValue.size()));
+    else
+        passwordUI->SetActive(true);
 }
 
 // An unfinished figure is wiped; a closed star stays drawn for good.

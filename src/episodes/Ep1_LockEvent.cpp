@@ -1,5 +1,7 @@
 #include "episodes/Ep1_LockEvent.h"
 
+#include <string>
+
 #include "episodes/Ep1_DoorEvent.h"
 #include "episodes/EpisodeSteps.h"
 #include "events/PasswordUI.h"
@@ -16,7 +18,10 @@ ENGINE_REGISTER(Ep1_LockEvent, NearEvent,
 
 namespace {
 constexpr EPISODE kEp = EPISODE::EPISODE_1;
-}
+// Picture 2 and the sentence of text 1 that takes the open lock off the handle.
+constexpr size_t kLockOff = 2;
+constexpr int kLockOffSentence = 2;
+}  // namespace
 
 void Ep1_LockEvent::EnterGame(int _num, int _key) {
     NearEvent::EnterGame(_num, _key);
@@ -39,6 +44,8 @@ bool Ep1_LockEvent::CanGoToNextSen(int _senNum) {
     const int count = GetSenCount();
     if (openLock) {
         if (_senNum >= count) return false;
+        // From "I slip it off the handle." on, the lock is off the door.
+        if (_senNum >= kLockOffSentence && MyImage.size() > kLockOff) steps::ShowPicture(*this, kLockOff);
         if (_senNum == 3 && !doorOpen) OpenDoor();
         return true;
     }
@@ -73,7 +80,12 @@ void Ep1_LockEvent::OpenDoor() {
 }
 
 void Ep1_LockEvent::OpenPassWord() {
-    if (passwordUI) passwordUI->SetActive(true);
+    if (!passwordUI) return;
+    // The pad takes as many digits as the lock's number has.
+    if (PasswordUI* pad = steps::Pad(passwordUI.Get()))
+        pad->OpenFor(static_cast<int>(std::to_string(checkValue < 0 ? -checkValue : checkValue).size()));
+    else
+        passwordUI->SetActive(true);
 }
 
 void Ep1_LockEvent::StandsFor(std::vector<engine::Rect>& pictures) const {

@@ -6,7 +6,9 @@
 // later load of the room opens it again at once.
 // Scene data: door (Ep1_DoorEvent), checkValue (int, the lock's number);
 // passwordUI is taken from the room's password pad at every restore. Pictures
-// and texts: 0 locked, 1 unlocked (at least 4 sentences, the door at 3).
+// and texts: 0 locked, 1 unlocked (at least 4 sentences, the door at 3);
+// picture 2, the lock taken off the handle, from sentence 2 of text 1 (a room
+// without it keeps picture 1).
 // Diary: Ep1_Lock.
 #include "events/NearEvent.h"
 

@@ -20,8 +20,20 @@ namespace {
 constexpr EPISODE kEp = EPISODE::EPISODE_2;
 // The spots of the bookshelf's overview picture.
 constexpr int kShelfSpots = 3;
-constexpr int kOverview = 0, kOpenPicture = 1, kPageOne = 3, kPageTwo = 4;
+constexpr int kOverview = 0, kOpenPicture = 1, kTakenPicture = 2, kPageOne = 3, kPageTwo = 4;
+// The sentence that takes the hair tie out of the compartment.
+constexpr int kTakeSen = 2;
 }  // namespace
+
+// The compartment with the hairpin alone once the hair tie is taken; the
+// shelf is drawn with it open from then on.
+int Ep2_CabinetEvent::Emptied() const {
+    return MyImage.size() > static_cast<size_t>(kTakenPicture) ? kTakenPicture : kOpenPicture;
+}
+
+int Ep2_CabinetEvent::Overview() const {
+    return firstOpend ? Emptied() : kOverview;
+}
 
 void Ep2_CabinetEvent::MarkBookRead() {
     if (tableEvent) tableEvent->isReadBook = true;
@@ -42,8 +54,13 @@ void Ep2_CabinetEvent::EnterGame(int _num, int _key) {
 }
 
 // The bookshelf's texts do not move on: its spots choose them.
+void Ep2_CabinetEvent::OpenEvent() {
+    NearEvent::OpenEvent();
+    steps::ShowPicture(*this, Overview());
+}
+
 void Ep2_CabinetEvent::EndText() {
-    steps::ShowPicture(*this, kOverview);
+    steps::ShowPicture(*this, Overview());
     for (int k = 0; k < kShelfSpots; ++k) steps::EnableSpot(*this, k);
     isPanelOpen = false;
 }
@@ -58,6 +75,7 @@ bool Ep2_CabinetEvent::CanGoToNextSen(int _senNum) {
                 CallYesOrNo();
                 return false;
             }
+            if (_senNum == kTakeSen && firstOpend) steps::ShowPicture(*this, Emptied());
             return NearEvent::CanGoToNextSen(_senNum);
         case kBookText:
             MarkBookRead();
@@ -80,12 +98,12 @@ void Ep2_CabinetEvent::StartTxt() {
     if (NowTextNum == kSecondText) return;
     if (NowTextNum == kCompartmentText) {
         if (!firstOpend) return;
-        steps::ShowPicture(*this, kOpenPicture);
+        steps::ShowPicture(*this, Emptied());
         steps::DisableAllSpots(*this);
         steps::SetSentence(*this, kOpenedSen);
         return;
     }
-    steps::ShowPicture(*this, kOverview);
+    steps::ShowPicture(*this, Overview());
     steps::DisableAllSpots(*this);
     steps::RecordDiary(DiaryType::Ep2_BookShelf);
     steps::RecordDiary(DiaryType::Ep2_Book);

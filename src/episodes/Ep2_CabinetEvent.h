@@ -3,6 +3,9 @@
 // tells the table that the book has been read; a yes at the compartment
 // (text 1, question at sentence 1) finds the hairpin and gives the light its
 // rubber band. Text 2, the second compartment, stays shut after one sentence.
+// Pictures: 0 the shelf, 1 the compartment open with the hairpin and the
+// hair tie, 2 open with the hairpin alone (the shelf once the hair tie is
+// taken; without it picture 1), 3 and 4 the book's pages.
 // Progress: 1 book read, 2 compartment open, 3 both.
 #include "events/NearEvent.h"
 
@@ -23,6 +26,8 @@ public:
     bool firstOpend = false;
 
     void EnterGame(int _num, int _key) override;
+    void OpenEvent() override;
+    using NearEvent::OpenEvent;
     void EndText() override;
     bool CanGoToNextSen(int _senNum) override;
     void StartTxt() override;
@@ -33,6 +38,9 @@ public:
     void OpenSecond();
 
 private:
+    int Emptied() const;
+    // The shelf as the player left it: shut, or open without the hair tie.
+    int Overview() const;
     void MarkBookRead();
     void GiveRubberBand();
 };

@@ -34,10 +34,17 @@ bool Ep2_LightEvent::TableSawLight() const {
     return _tableEvent && _tableEvent->isViewLight;
 }
 
+int Ep2_LightEvent::Overview() const {
+    return knotted && MyImage.size() > static_cast<size_t>(kCloser) ? kCloser : kOverview;
+}
+
 void Ep2_LightEvent::EnterGame(int _num, int _key) {
     NearEvent::EnterGame(_num, _key);
     if (_num == kRubberBand || _num == kSeen) rubberBand = true;
-    if (_num == kSeen && _tableEvent) _tableEvent->isViewLight = true;
+    if (_num == kSeen) {
+        knotted = true;  // the light was pulled with the rubber band on it
+        if (_tableEvent) _tableEvent->isViewLight = true;
+    }
     if (ForLightEvent* button = ForLightEvent::Instance.Get())
         button->_chargeEvent = this;
     else
@@ -45,15 +52,20 @@ void Ep2_LightEvent::EnterGame(int _num, int _key) {
                              ": the scene has no light button, its sequence cannot be read on");
 }
 
+void Ep2_LightEvent::OpenEvent() {
+    NearEvent::OpenEvent();
+    steps::ShowPicture(*this, Overview());
+}
+
 void Ep2_LightEvent::EscapeText() {
     NearEvent::EscapeText();
-    steps::ShowPicture(*this, kOverview);
+    steps::ShowPicture(*this, Overview());
     EndAct();
 }
 
 void Ep2_LightEvent::EndText() {
     isPanelOpen = false;
-    steps::ShowPicture(*this, kOverview);
+    steps::ShowPicture(*this, Overview());
     steps::RecordDiary(DiaryType::Ep2_Light);
     if (nowAct) EndAct();
 }
@@ -78,6 +90,7 @@ void Ep2_LightEvent::SelectYes() {
     NearEvent::SelectYes();
     isPanelOpen = true;
     const bool dark = !rubberBand && MyImage.size() > static_cast<size_t>(kOutOfReach);
+    if (rubberBand) knotted = true;
     steps::ShowPicture(*this, dark ? kOutOfReach : kCloser);
     steps::SetSentence(*this, kQuestionSen - 1);
 }

@@ -8,7 +8,9 @@
 // the text has one, says so before the text ends.
 // Pictures: 0 the light, 1 the close-up with the cord lengthened by the
 // rubber band, 2 the dark close-up of the short cord (a room without it
-// shows picture 1 either way).
+// shows picture 1 either way). Once the rubber band is knotted on (the yes
+// with it, or a load of the light seen) the light is drawn with it: picture
+// 1 stands for the light from then on.
 // Progress: 1 rubber band, 2 sequence seen.
 #include "events/ForLightEvent.h"
 #include "events/NearEvent.h"
@@ -23,10 +25,14 @@ public:
     static constexpr int kOverview = 0, kCloser = 1, kOutOfReach = 2;
 
     bool rubberBand = false;
+    // The rubber band is knotted on the cord. Not scene data.
+    bool knotted = false;
     bool nowAct = false;
     engine::Ref<Ep2_TableEvent> _tableEvent;
 
     void EnterGame(int _num, int _key) override;
+    void OpenEvent() override;
+    using NearEvent::OpenEvent;
     void EscapeText() override;
     void EndText() override;
     bool CanGoToNextSen(int _senNum) override;
@@ -39,6 +45,8 @@ public:
     void ViewNext() override;
 
 private:
+    // The light as it hangs now: picture 0, or 1 with the rubber band on.
+    int Overview() const;
     bool TableSawLight() const;
     bool PanelIsOpen() const;
 };

@@ -28,6 +28,8 @@ void Ep2_TableEvent::EnterGame(int _num, int _key) {
 void Ep2_TableEvent::OpenEvent() {
     NearEvent::OpenEvent();
     steps::ShowPicture(*this, NowEventNum);
+    // Where the matches lay, nothing is left to touch.
+    if (NowEventNum == kMatchTaken) steps::DisableSpot(*this, kMatchSpot);
 }
 
 // The table's texts do not move on: its spots choose them.
@@ -55,9 +57,7 @@ bool Ep2_TableEvent::CanGoToNextSen(int _senNum) {
             return false;
         }
         EarnMatch();
-        // The match is gone from the picture for the rest of the visit.
-        if (eventPos.size() > static_cast<size_t>(kMatchSpot)) eventPos.erase(eventPos.begin() + kMatchSpot);
-        steps::DisableSpot(*this, kMatchSpot);
+        steps::DisableSpot(*this, kMatchSpot);  // the matches are gone from the picture
         steps::ShowPicture(*this, NowEventNum);
         steps::StoreProgress(*this, kEp, kMatchTaken);
         return true;

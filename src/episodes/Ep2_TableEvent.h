@@ -3,6 +3,8 @@
 // whose sentences 1 to 4 need the book read (bookshelf) and whose sentences
 // from 5 on need the light seen, the first of them making the bed's final
 // text current; text 2 is the match (question at sentence 2; yes takes it).
+// Pictures: 0 with the matches, 1 without; spot 2, on the matches, is off
+// once they are taken (also after a load).
 // Progress: 1 match taken.
 #include "events/NearEvent.h"
 

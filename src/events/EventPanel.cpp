@@ -84,9 +84,7 @@ void EventPanel::OnEnable() {
     // Taps on the picture reach the spots through the backdrop beneath it.
     if (BackGround && !BackGround->GetComponent<SpotTap>())
         BackGround->gameObject()->AddComponent<SpotTap>()->panel = this;
-    TextMgr::AddChangeLan(this, [this](LanguageType) {
-        if (eventName && NowChargeEvent) eventName->text = NowChargeEvent->DisplayName();
-    });
+    TextMgr::AddChangeLan(this, [this](LanguageType) { ShowName(); });
 }
 
 void EventPanel::OnDisable() {
@@ -117,6 +115,10 @@ void EventPanel::SetData(NearEvent* _event) {
     if (eventName) eventName->text = _event->DisplayName();
     if (_event->multiView && _event->MyImage.size() >= 2) SetActive(RightButton, true);
     if (_event->isTxtOnly && BackGround) BackGround->color.a = 0;
+}
+
+void EventPanel::ShowName() {
+    if (eventName && NowChargeEvent) eventName->text = NowChargeEvent->DisplayName();
 }
 
 void EventPanel::ResetPanel() {

@@ -47,6 +47,8 @@ public:
     engine::Ref<engine::GameObject> LightEvent;
 
     void SetData(NearEvent* _event);
+    // The title again from the object on show, once its name changed.
+    void ShowName();
     void EndData();
     void EndEvent();
     void ResetColor();

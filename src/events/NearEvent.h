@@ -105,7 +105,9 @@ public:
     // Sentences of the current (or given) entry in the current language.
     int GetSenCount() const;
     // The title the panel shows: `Names` in the current language, else `Name`.
-    const std::string& DisplayName() const;
+    // An object whose picture becomes something else (the sheet pulled off
+    // the doll) names what is shown instead.
+    virtual const std::string& DisplayName() const;
     int GetSenCount(int _key) const;
 
     // The language every text view reads at the moment it reads.

@@ -65,6 +65,15 @@ engine::InputField* PasswordUI::Field() const {
     return GetComponentInChildren<engine::InputField>(true);
 }
 
+void PasswordUI::OpenFor(int digits) {
+    if (engine::InputField* field = Field(); field && digits > 0) {
+        field->characterLimit = digits;
+        // Digits left from a longer code would not fit this one.
+        if (field->text.size() > static_cast<size_t>(digits)) field->SetText({});
+    }
+    gameObject()->SetActive(true);
+}
+
 void PasswordUI::CheckPass() {
     NearEvent* selected = EventManager::Instance ? EventManager::Instance->NowEvent() : nullptr;
     if (selected) selected->CheckKey();

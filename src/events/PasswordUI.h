@@ -28,6 +28,9 @@ public:
     void OnEnable() override;
     void OnDestroy() override;
 
+    // Shows the pad for a code of `digits` digits: the field takes no more
+    // (0: as the scene sets it). The lock objects open it this way.
+    void OpenFor(int digits);
     void CheckPass();
     void ResetValue();
     void WrongAction();

@@ -285,11 +285,14 @@ void Engine::Frame(double dt) {
     constexpr double kSlack = 1e-9;
     while (fixedAccumulator_ + kSlack >= config_.fixedDeltaTime) {
         fixedAccumulator_ -= config_.fixedDeltaTime;
+        NoteStepMotion(true);
         inFixedStep_ = true;
         RunCallbacks(kCallsFixedUpdate, [](Component* c) { c->FixedUpdate(); });
         if (physics2D_->Step()) ++callbacksRun_;
         inFixedStep_ = false;
+        NoteStepMotion(false);
     }
+    stepFraction_ = static_cast<float>(std::clamp(fixedAccumulator_ / config_.fixedDeltaTime, 0.0, 1.0));
 
     RunSystems(Phase::Input);
     RunCallbacks(kCallsUpdate, [](Component* c) { c->Update(); });
@@ -298,6 +301,41 @@ void Engine::Frame(double dt) {
     RunCallbacks(kCallsLateUpdate, [](Component* c) { c->LateUpdate(); });
     DestroyPending();
     RunSystems(Phase::Render);
+}
+
+void Engine::NoteStepMotion(bool before) {
+    // By index: a step's scripts may add or remove movers.
+    const auto& movers = ComponentsOf<InterpolatedMotion>();
+    for (size_t i = 0; i < movers.size(); ++i) {
+        auto* m = static_cast<InterpolatedMotion*>(movers[i]);
+        if (!m->isActiveAndEnabled()) continue;
+        if (before)
+            m->BeforeStep();
+        else
+            m->AfterStep();
+    }
+}
+
+Vector3 Engine::DrawnPosition(const GameObject& obj) const {
+    const auto* m = obj.GetComponent<InterpolatedMotion>();
+    return m && m->isActiveAndEnabled() ? m->Drawn(stepFraction_) : obj.transform.position();
+}
+
+Engine::DrawnPlaces::DrawnPlaces(Engine& engine) {
+    for (Component* c : engine.ComponentsOf<InterpolatedMotion>()) {
+        auto* m = static_cast<InterpolatedMotion*>(c);
+        if (!m->isActiveAndEnabled()) continue;
+        Transform& t = m->transform();
+        const Vector3 at = t.position(), drawn = m->Drawn(engine.stepFraction_);
+        if (drawn.x == at.x && drawn.y == at.y && drawn.z == at.z) continue;
+        moved_.push_back({Ref<GameObject>(m->gameObject()), at});
+        t.SetPosition(drawn);
+    }
+}
+
+Engine::DrawnPlaces::~DrawnPlaces() {
+    for (auto& [obj, at] : moved_)
+        if (GameObject* o = obj.Get()) o->transform.SetPosition(at);
 }
 
 void Engine::RunSystems(Phase phase) {

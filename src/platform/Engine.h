@@ -20,7 +20,9 @@
 #include "platform/Display.h"
 #include "platform/GameObject.h"
 #include "platform/Input.h"
+#include "platform/Ref.h"
 #include "platform/Routine.h"
+#include "platform/StepMotion.h"
 
 namespace engine {
 
@@ -145,6 +147,27 @@ public:
     // what only scripts change stands as it was while this stays the same.
     std::uint64_t callbacksRun() const { return callbacksRun_; }
     bool inFixedStep() const { return inFixedStep_; }
+    // How far the time since the last physics step has come towards the next
+    // one (0 to 1), as the frame is drawn.
+    float stepFraction() const { return stepFraction_; }
+    // Where an object is drawn this frame: for one with an InterpolatedMotion
+    // between its places around the last physics step (StepMotion.h), else
+    // where it stands. A camera that follows it follows this.
+    Vector3 DrawnPosition(const GameObject& obj) const;
+    // While one lives, the objects with an InterpolatedMotion stand where
+    // they are drawn; they go back to where they stand for the game when it
+    // ends. The frame is drawn (and its picture taken) inside one; no script
+    // runs there.
+    class DrawnPlaces {
+    public:
+        explicit DrawnPlaces(Engine& engine);
+        ~DrawnPlaces();
+        DrawnPlaces(const DrawnPlaces&) = delete;
+        DrawnPlaces& operator=(const DrawnPlaces&) = delete;
+
+    private:
+        std::vector<std::pair<Ref<GameObject>, Vector3>> moved_;
+    };
 
     InputState& input() { return input_; }
     const InputState& input() const { return input_; }
@@ -235,6 +258,8 @@ private:
     void DestroyPending();
     void DestroyTree(GameObject* obj, bool callbacks);
     void RunSystems(Phase phase);
+    // Every mover's place before (true) or after (false) a physics step.
+    void NoteStepMotion(bool before);
     void AdoptStaged(std::vector<std::unique_ptr<GameObject>> roots, Scene& into, GameObject* parent);
 
     EngineConfig config_;
@@ -263,6 +288,7 @@ private:
     double time_ = 0;
     float dt_ = 0;
     double fixedAccumulator_ = 0;
+    float stepFraction_ = 0;
     std::uint64_t frameCount_ = 0;
     bool inFixedStep_ = false;
     // The application's life: a quit asked for, pause, the final shutdown.

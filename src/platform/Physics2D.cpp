@@ -6,6 +6,7 @@
 
 #include "platform/Engine.h"
 #include "platform/Reflect.h"
+#include "platform/StepMotion.h"
 
 namespace engine {
 
@@ -21,6 +22,7 @@ ENGINE_REGISTER(BoxCollider, Component,
                 .Field("center", &BoxCollider::center).Field("size", &BoxCollider::size))
 ENGINE_REGISTER(SphereCollider, Component,
                 .Field("center", &SphereCollider::center).Field("radius", &SphereCollider::radius))
+ENGINE_REGISTER(InterpolatedMotion, Component)
 
 namespace {
 std::uint64_t g_nextSerial = 1;

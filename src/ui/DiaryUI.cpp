@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "data/GamePlayer.h"
+#include "data/Preferences.h"
 #include "framework/CFramework.h"
 #include "platform/Engine.h"
 #include "platform/Log.h"
@@ -94,6 +95,8 @@ void DiaryUI::EnterGame() {
             if (player->KnowsDiary(static_cast<DiaryType>(i))) LoadObject(static_cast<int>(i));
     }
     LoadEnd = true;
+    // An entry found but not yet looked at keeps its mark through a restart.
+    if (NoticeImg) NoticeImg->gameObject()->SetActive(Preferences::Current().notebookNew);
 }
 
 void DiaryUI::LoadObject(int _e) {
@@ -123,7 +126,10 @@ void DiaryUI::KnowObject(DiaryType _type) {
     LiftVeil(*entry, setColor);
     entry->OpenItem();
     if (GamePlayer* player = g_kFramework().GetMainPlayer()) player->KnowDiary(_type);
-    if (LoadEnd && NoticeImg) NoticeImg->gameObject()->SetActive(true);
+    if (LoadEnd && NoticeImg) {
+        NoticeImg->gameObject()->SetActive(true);
+        Preferences::Current().notebookNew = true;
+    }
 }
 
 void DiaryUI::ChangeActive() {
@@ -131,7 +137,10 @@ void DiaryUI::ChangeActive() {
     if (gameObject()->activeSelf())
         if (HintView* hints = HintView::Current()) hints->Close();
     gameObject()->SetActive(!gameObject()->activeSelf());
-    if (gameObject()->activeSelf() && NoticeImg) NoticeImg->gameObject()->SetActive(false);
+    if (gameObject()->activeSelf() && NoticeImg) {
+        NoticeImg->gameObject()->SetActive(false);
+        Preferences::Current().notebookNew = false;
+    }
 }
 
 void DiaryUI::CloseActive() {

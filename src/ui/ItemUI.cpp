@@ -6,6 +6,7 @@
 #include "platform/ui/Image.h"
 #include "text/TextMgr.h"
 #include "text/TextSet.h"
+#include "ui/ItemNotice.h"
 
 ENGINE_REGISTER_RECORD(ItemUIValue, .Field("_key", &ItemUIValue::_key)
                                         .Field("MySprite", &ItemUIValue::MySprite)
@@ -21,10 +22,21 @@ ENGINE_REGISTER(ItemUI, GameFramework,
                     .Method("ChangeActive", &ItemUI::ChangeActive)
                     .Field("EmptyNote", &ItemUI::EmptyNote)
                     .Field("InfoNote", &ItemUI::InfoNote)
+                    .Field("GainNotice", &ItemUI::GainNotice)
                     .Method("ShowInfo", &ItemUI::ShowInfo)
                     .Method("HideInfo", &ItemUI::HideInfo)
                     .Method("CloseThis", &ItemUI::CloseThis))
 ENGINE_REGISTER(UseItem, GameFramework)
+
+namespace {
+// An item's name by language number, its one name where a language has none.
+std::vector<std::string> NamesOf(const ItemUIValue& item) {
+    std::vector<std::string> names;
+    for (size_t i = 0; i <= static_cast<size_t>(LanguageType::SPAIN); ++i)
+        names.push_back(i < item.MyNames.size() && !item.MyNames[i].empty() ? item.MyNames[i] : item.MyName);
+    return names;
+}
+}  // namespace
 
 void ItemUI::Awake() {
     Initialize();
@@ -54,12 +66,10 @@ void ItemUI::ShowInfo(int _slot) {
         return;
     }
     // One line per language, so a language switch while it shows follows at once.
-    std::vector<std::string> lines;
-    for (size_t i = 0; i <= static_cast<size_t>(LanguageType::SPAIN); ++i) {
-        std::string name =
-            i < item->MyNames.size() && !item->MyNames[i].empty() ? item->MyNames[i] : item->MyName;
+    std::vector<std::string> lines = NamesOf(*item);
+    for (size_t i = 0; i < lines.size(); ++i) {
         std::string explain = i < item->MyExplains.size() ? item->MyExplains[i] : std::string();
-        lines.push_back(explain.empty() ? name : name + "\n" + explain);
+        if (!explain.empty()) lines[i] += "\n" + explain;
     }
     if (auto* set = InfoNote->GetComponentInChildren<TextSet>(true)) {
         set->Texts = lines;
@@ -113,6 +123,10 @@ void ItemUI::ChangeImg(ItemType _type) {
     Show(itemKeys.size() - 1, returnSprite(_type));
 }
 
+void ItemUI::Gained(ItemType _type) {
+    if (GainNotice) GainNotice->Show(returnSprite(_type), returnNames(_type));
+}
+
 engine::Sprite ItemUI::returnSprite(ItemType _type) const {
     for (auto& v : InfoValues)
         if (v._key == static_cast<int>(_type)) return v.MySprite;
@@ -123,4 +137,10 @@ std::string ItemUI::returnName(ItemType _type) const {
     for (auto& v : InfoValues)
         if (v._key == static_cast<int>(_type)) return TextMgr::InLanguage(v.MyNames, v.MyName);
     return {};
+}
+
+std::vector<std::string> ItemUI::returnNames(ItemType _type) const {
+    for (auto& v : InfoValues)
+        if (v._key == static_cast<int>(_type)) return NamesOf(v);
+    return std::vector<std::string>(static_cast<size_t>(LanguageType::SPAIN) + 1);
 }

@@ -11,6 +11,7 @@
 namespace engine {
 class Image;
 }
+class ItemNotice;
 
 // The picture of one item kind, and its name: `MyNames` in the five
 // languages, `MyName` when the current language has none; `MyExplains`, what
@@ -35,6 +36,8 @@ public:
     // The note under the bar that names the item tapped and says what it is:
     // an object with a label and its TextSet, which follows the language.
     engine::Ref<engine::GameObject> InfoNote;
+    // The notice that tells of an item just gained (optional).
+    engine::Ref<ItemNotice> GainNotice;
 
     void Awake() override;
     void OnEnable() override { ShowEmptyNote(); }
@@ -48,10 +51,13 @@ public:
     void CloseThis();
     void EarnImg(ItemType _type) override;
     void UseImg(ItemType _type) override;
+    void Gained(ItemType _type) override;
     void ChangeImg(ItemType _type);
     engine::Sprite returnSprite(ItemType _type) const;
     // The item's name in the current language; empty for a kind without an entry.
     std::string returnName(ItemType _type) const;
+    // The item's name in each of the five languages, by language number.
+    std::vector<std::string> returnNames(ItemType _type) const;
 
 private:
     void Show(size_t slot, const engine::Sprite& sprite);

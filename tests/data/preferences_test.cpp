@@ -14,6 +14,17 @@ TEST(Preferences, RoundTripAndDamagedFiles) {
     EXPECT_EQ(error, "");
     EXPECT_EQ(back.textSpeed, TextSpeed::INSTANT);
     EXPECT_TRUE(back.fullScreen);
+    EXPECT_EQ(back.sheetTugs, 0);
+    EXPECT_FALSE(back.notebookNew);
+
+    // The marks of the game being played: written only while they hold something.
+    EXPECT_EQ(PreferencesToJson(p).find("sheetTugs"), std::string::npos);
+    p.sheetTugs = 3;
+    p.notebookNew = true;
+    back = PreferencesFromJson(PreferencesToJson(p), &error);
+    EXPECT_EQ(error, "");
+    EXPECT_EQ(back.sheetTugs, 3);
+    EXPECT_TRUE(back.notebookNew);
 
     struct Case {
         const char* text;
@@ -29,6 +40,9 @@ TEST(Preferences, RoundTripAndDamagedFiles) {
         {R"({"textSpeed": 2.5})", TextSpeed::NORMAL, false, "\"textSpeed\""},
         {R"({"textSpeed": 0, "fullScreen": "yes"})", TextSpeed::SLOW, false, "\"fullScreen\""},
         {R"({"textSpeed": 2, "colour": 1})", TextSpeed::FAST, false, "\"colour\""},
+        {R"({"textSpeed": 1, "sheetTugs": -2})", TextSpeed::NORMAL, false, "\"sheetTugs\""},
+        {R"({"textSpeed": 1, "sheetTugs": 1000})", TextSpeed::NORMAL, false, "\"sheetTugs\""},
+        {R"({"textSpeed": 1, "notebookNew": 1})", TextSpeed::NORMAL, false, "\"notebookNew\""},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.text);
@@ -36,6 +50,8 @@ TEST(Preferences, RoundTripAndDamagedFiles) {
         Preferences got = PreferencesFromJson(c.text, &e);
         EXPECT_EQ(got.textSpeed, c.speed);
         EXPECT_EQ(got.fullScreen, c.full);
+        EXPECT_EQ(got.sheetTugs, 0);
+        EXPECT_FALSE(got.notebookNew);
         EXPECT_NE(e.find(c.error), std::string::npos) << e;
     }
 }

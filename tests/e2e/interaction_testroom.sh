@@ -27,46 +27,38 @@ lid=(330 100 270 130)
 # The tutorial is behind us, so the room opens with its interface.
 seal TutoData.json '{"Items":[{"MyKey":1,"isClear":true}]}'
 
-shots=()
-for s in 4.4 5.8 6.3 8.9 9.8 18.8 20.5 22.5 24.0 27.3 27.8 28.3 28.8 30.45; do shots+=(--screenshot "$s:$tmp/at_$s.png"); done
-status=0
-"$game" --headless --assets "$assets" --data-dir "$data" --replay "$src/tests/fixtures/replays/interaction.txt" \
-    --log "$tmp/log.txt" "${shots[@]}" >"$tmp/out.txt" 2>&1 || status=$?
-[[ $status -eq 0 ]] || { cat "$tmp/out.txt"; fail "darkrooms exited with $status"; }
-if grep -q '^error' "$tmp/log.txt"; then fail "errors in the log"; fi
-shot() { printf '%s' "$tmp/at_$1.png"; }
-
+run interaction.txt
 # The radio: the speaker's text mid-print, its first sentence completed by a
 # press, the second one printed; the quit button brings the upper bar back.
-[[ $(ink "$(shot 4.4)" "${textbox[@]}") -eq 0 ]] || fail "text shows before a spot was touched"
-mid=$(ink "$(shot 5.8)" "${textbox[@]}")
-done1=$(ink "$(shot 6.3)" "${textbox[@]}")
-done2=$(ink "$(shot 8.9)" "${textbox[@]}")
+[[ $(ink "$(shot radio_closed)" "${textbox[@]}") -eq 0 ]] || fail "text shows before a spot was touched"
+mid=$(ink "$(shot speaker_printing)" "${textbox[@]}")
+done1=$(ink "$(shot speaker_whole)" "${textbox[@]}")
+done2=$(ink "$(shot speaker_next)" "${textbox[@]}")
 [[ $mid -gt 0 ]] || fail "the cursor on the speaker printed nothing"
 [[ $done1 -gt $mid ]] || fail "the press did not complete the sentence ($mid, then $done1 ink pixels)"
 [[ $done2 -gt 0 && $done2 != "$done1" ]] || fail "the next press did not print the next sentence"
-[[ $(red "$(shot 8.9)" "${upperbar[@]}") -eq 0 ]] || fail "the upper bar shows over the open panel"
-[[ $(red "$(shot 9.8)" "${upperbar[@]}") -gt 50 ]] || fail "the upper bar did not come back after the quit button"
-[[ $(ink "$(shot 9.8)" "${textbox[@]}") -eq 0 ]] || fail "the text stays after the quit button"
+[[ $(red "$(shot speaker_next)" "${upperbar[@]}") -eq 0 ]] || fail "the upper bar shows over the open panel"
+[[ $(red "$(shot radio_quit)" "${upperbar[@]}") -gt 50 ]] || fail "the upper bar did not come back after the quit button"
+[[ $(ink "$(shot radio_quit)" "${textbox[@]}") -eq 0 ]] || fail "the text stays after the quit button"
 
 # The chest: the question with its two buttons, then the yes sentence over
 # the opened chest.
-[[ $(white "$(shot 18.8)" "${question[@]}") -gt 50 ]] || fail "the chest's question does not show"
-[[ $(white "$(shot 20.5)" "${question[@]}") -eq 0 ]] || fail "the question stays after the answer"
-[[ $(ink "$(shot 22.5)" "${textbox[@]}") -gt 0 ]] || fail "no sentence after the answer"
-[[ $(mean "$(shot 18.8)" "${lid[@]}") != "$(mean "$(shot 22.5)" "${lid[@]}")" ]] ||
+[[ $(white "$(shot question)" "${question[@]}") -gt 50 ]] || fail "the chest's question does not show"
+[[ $(white "$(shot answered)" "${question[@]}") -eq 0 ]] || fail "the question stays after the answer"
+[[ $(ink "$(shot yes_sentence)" "${textbox[@]}") -gt 0 ]] || fail "no sentence after the answer"
+[[ $(mean "$(shot question)" "${lid[@]}") != "$(mean "$(shot yes_sentence)" "${lid[@]}")" ]] ||
     fail "the chest's picture did not open with the yes answer"
 
 # The album: right, right, left shows pictures 1, 2 and 1 again.
-p0=$(mean "$(shot 27.3)" "${picture[@]}")
-p1=$(mean "$(shot 27.8)" "${picture[@]}")
-p2=$(mean "$(shot 28.3)" "${picture[@]}")
-p3=$(mean "$(shot 28.8)" "${picture[@]}")
+p0=$(mean "$(shot album_0)" "${picture[@]}")
+p1=$(mean "$(shot album_1)" "${picture[@]}")
+p2=$(mean "$(shot album_2)" "${picture[@]}")
+p3=$(mean "$(shot album_3)" "${picture[@]}")
 [[ $p0 != "$p1" && $p1 != "$p2" ]] || fail "browsing right did not change the picture ($p0 / $p1 / $p2)"
 [[ $p3 == "$p1" ]] || fail "browsing left did not go back to the second picture ($p3, expected $p1)"
 
 # Walked away, the child has no object: the action button leaves the room as it is.
-[[ $(red "$(shot 30.45)" "${upperbar[@]}") -gt 50 ]] || fail "the action button opened a panel away from every object"
+[[ $(red "$(shot away)" "${upperbar[@]}") -gt 50 ]] || fail "the action button opened a panel away from every object"
 
 # The pause saved (five list files), then the quit saved again.
 [[ $(grep -cx '저장' "$tmp/log.txt") -eq 10 ]] || fail "expected the pause and the quit to save"
@@ -78,17 +70,11 @@ esac
 # The keyboard: arrows, Space and Escape do what the stick and the buttons did.
 rm -rf "$data"
 seal TutoData.json '{"Items":[{"MyKey":1,"isClear":true}]}'
-status=0
-"$game" --headless --assets "$assets" --data-dir "$data" \
-    --replay "$src/tests/fixtures/replays/interaction_keys.txt" --log "$tmp/log.txt" \
-    --screenshot "5.8:$tmp/keys_mid.png" --screenshot "6.3:$tmp/keys_done.png" --screenshot "7.3:$tmp/keys_quit.png" \
-    >"$tmp/out.txt" 2>&1 || status=$?
-[[ $status -eq 0 ]] || { cat "$tmp/out.txt"; fail "darkrooms exited with $status (keyboard run)"; }
-if grep -q '^error' "$tmp/log.txt"; then fail "errors in the log (keyboard run)"; fi
-mid=$(ink "$tmp/keys_mid.png" "${textbox[@]}")
-done1=$(ink "$tmp/keys_done.png" "${textbox[@]}")
+run interaction_keys.txt
+mid=$(ink "$(shot mid)" "${textbox[@]}")
+done1=$(ink "$(shot done)" "${textbox[@]}")
 [[ $mid -gt 0 ]] || fail "the arrows did not steer the cursor onto the speaker"
 [[ $done1 -gt $mid ]] || fail "Space did not complete the sentence ($mid, then $done1 ink pixels)"
-[[ $(ink "$tmp/keys_quit.png" "${textbox[@]}") -eq 0 && $(red "$tmp/keys_quit.png" "${upperbar[@]}") -gt 50 ]] ||
+[[ $(ink "$(shot closed)" "${textbox[@]}") -eq 0 && $(red "$(shot closed)" "${upperbar[@]}") -gt 50 ]] ||
     fail "Escape twice did not close the text, then the panel"
 echo "ok: radio read, chest opened (progress 2 saved), album browsed; the radio again with the keyboard"

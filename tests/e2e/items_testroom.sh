@@ -23,10 +23,10 @@ for room_object in scene["objects"]:
                 component["fields"]["GainOnOpen"] = 14  # the key
 '
 seal TutoData.json '{"Items":[{"MyKey":1,"isClear":true}]}'
-run chest_item.txt --screenshot "19.0:$tmp/closed.png" --screenshot "20.2:$tmp/bar.png"
+run chest_item.txt
 
-key() { "$probe" "$tmp/bar.png" "$@" '#8a8298' 10 | sed -n 's/^match //p'; }  # the key's grey
-[[ $(mean "$tmp/closed.png" "${slot1[@]}") != "$(mean "$tmp/bar.png" "${slot1[@]}")" ]] ||
+key() { "$probe" "$(shot bar)" "$@" '#8a8298' 10 | sed -n 's/^match //p'; }  # the key's grey
+[[ $(mean "$(shot closed)" "${slot1[@]}") != "$(mean "$(shot bar)" "${slot1[@]}")" ]] ||
     fail "the item bar did not open"
 [[ $(key "${slot0[@]}") -gt 100 ]] || fail "the key from the chest is not in the item bar's first slot"
 [[ $(key "${slot1[@]}") -eq 0 && $(key "${slot2[@]}") -eq 0 ]] || fail "the other slots are not empty"

@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
-# The test room, headless: the stick dragged right for half a second (and, in
-# a second run, the Right key held for half a second) walks the child right, then a
+# The path-node room, headless: the stick dragged right two units (and, in
+# a second run, the Right key held as long) walks the child right, then a
 # tap on the floor walks it node by node to the tapped node.
 # Usage: bash movement_testroom.sh <darkrooms> <source-dir>
 set -euo pipefail
@@ -15,35 +15,27 @@ scene=$(tr -d ' \n' <"$src/assets/settings/build.json" | sed 's/.*"scenes":\[//;
 [[ -n $scene ]] || { echo "FAIL: TestRoom is not in the build list"; exit 1; }
 scene=$((scene - 1))
 
-# The stick's centre is at (160, 160) on a 1280 x 720 screen; the camera keeps
-# the child in the middle, 64 pixels to a unit, so (512, 424) is two units
-# left of it and one up.
-cat >"$tmp/stick.txt" <<'REPLAY'
-0.50 touch 0 down 160 160
-0.55 touch 0 move 200 160
-0.60 touch 0 move 260 160
-1.10 touch 0 up
-2.00 touch 0 down 512 424
-2.05 touch 0 up
-REPLAY
-cat >"$tmp/keys.txt" <<'REPLAY'
-0.55 key down Right
-1.05 key up Right
-2.00 touch 0 down 512 424
-2.05 touch 0 up
-REPLAY
+# The replays (tests/fixtures/replays/movement_stick.txt and movement_keys.txt)
+# are written by scripts/make_testroom_walks.py from the room's data.
+replays=$src/tests/fixtures/replays
+# shellcheck source=../walkthrough/walked.bash
+source "$src/tests/walkthrough/walked.bash"
 
 check() {
 run=$1
 status=0
-"$game" --headless --scene "$scene" --replay "$tmp/$1.txt" --data-dir "$tmp/data_$1" --log "$tmp/log.txt" \
-    --seconds 6 --screenshot "1.6:$tmp/after_stick.png" --screenshot "6:$tmp/end.png" 2>"$tmp/stderr" || status=$?
+replay=$replays/movement_$1.txt
+shots=()
+while read -r _ _ t name; do shots+=(--screenshot "$t:$tmp/$name.png"); done < <(grep '^# screenshot ' "$replay")
+"$game" --headless --scene "$scene" --replay "$replay" --data-dir "$tmp/data_$1" --log "$tmp/log.txt" \
+    "${shots[@]}" 2>"$tmp/stderr" || status=$?
 if [[ $status -ne 0 ]]; then
     echo "FAIL: darkrooms exited with $status"; cat "$tmp/stderr"; exit 1
 fi
 fail() { echo "FAIL ($run): $1 (log below)"; cat "$tmp/log.txt"; exit 1; }
 
 grep -qx '꺼' "$tmp/log.txt" || fail "the stick was not set up"
+walked_as_written "$replay" "$tmp/log.txt" >/dev/null || fail "$(walked_as_written "$replay" "$tmp/log.txt")"
 grep -q '^error' "$tmp/log.txt" && fail "errors in the log"
 path=$(grep '^path of ' "$tmp/log.txt" || true)
 [[ $(grep -c '^path of ' "$tmp/log.txt") -eq 1 ]] || fail "expected exactly one path"
@@ -54,9 +46,8 @@ read -r -a nodes <<<"${path#*: }"
 first=${nodes[0]}
 col=$(cut -d_ -f2 <<<"$first")
 row=$(cut -d_ -f3 <<<"$first")
-# Half a second at the child's four units a second moves four columns (half a
-# unit each) right.
-[[ $row -eq 5 && $col -ge 18 && $col -le 20 ]] || fail "the stick did not walk the child right: path starts at $first"
+# Two units right (the walk above) is four columns (half a unit each).
+[[ $row -eq 5 && $col -eq 19 ]] || fail "the stick did not walk the child right: path starts at $first"
 prev_c=$col; prev_r=$row
 for n in "${nodes[@]:1}"; do
     c=$(cut -d_ -f2 <<<"$n"); r=$(cut -d_ -f3 <<<"$n")
@@ -75,7 +66,7 @@ awk -v line="$end" 'BEGIN {
     dx = p[1] - 0; dy = p[2] - 0;
     exit !(dx * dx + dy * dy < 0.15 * 0.15) }' || fail "the child stopped too far from (0, 0): $end"
 
-for shot in after_stick end; do
+for shot in after_walk end; do
     [[ -s $tmp/$shot.png ]] || fail "no screenshot $shot"
 done
 echo "ok ($1): $path; $end"

@@ -16,20 +16,19 @@ magnifier=(1060 500 120 120)
 stick=(60 460 200 200)
 seal TutoData.json '{"Items":[{"MyKey":1,"isClear":true}]}'
 
-run interaction_pad.txt --screenshot "1.9:$tmp/touch.png" --screenshot "5.8:$tmp/mid.png" \
-    --screenshot "6.3:$tmp/done.png" --screenshot "7.4:$tmp/closed.png" --screenshot "8.2:$tmp/back.png"
-mid=$(ink "$tmp/mid.png" "${textbox[@]}")
-done1=$(ink "$tmp/done.png" "${textbox[@]}")
+run interaction_pad.txt
+mid=$(ink "$(shot mid)" "${textbox[@]}")
+done1=$(ink "$(shot done)" "${textbox[@]}")
 ((mid > 0)) || fail "the d-pad did not steer the cursor onto the speaker"
 ((done1 > mid)) || fail "A did not complete the sentence ($mid, then $done1 ink pixels)"
-(($(ink "$tmp/closed.png" "${textbox[@]}") == 0)) || fail "B did not close the panel"
+(($(ink "$(shot closed)" "${textbox[@]}") == 0)) || fail "B did not close the panel"
 
-before=$(gold "$tmp/touch.png" "${magnifier[@]}")
+before=$(gold "$(shot title_gone)" "${magnifier[@]}")
 ((before > 200)) || fail "no magnifier before the pad plays ($before brass pixels)"
-(($(gold "$tmp/closed.png" "${magnifier[@]}") < before / 4)) || fail "the magnifier stays while the pad plays"
-(($(gold "$tmp/closed.png" "${stick[@]}") < $(gold "$tmp/touch.png" "${stick[@]}") / 4)) ||
+(($(gold "$(shot closed)" "${magnifier[@]}") < before / 4)) || fail "the magnifier stays while the pad plays"
+(($(gold "$(shot closed)" "${stick[@]}") < $(gold "$(shot title_gone)" "${stick[@]}") / 4)) ||
     fail "the on-screen stick stays while the pad plays"
-(($(white "$tmp/closed.png" "${magnifier[@]}") > 20)) || fail "the pad's A does not show where the magnifier was"
-(($(gold "$tmp/back.png" "${magnifier[@]}") > before * 3 / 4)) || fail "a touch did not bring the magnifier back"
-(($(white "$tmp/back.png" "${magnifier[@]}") < 20)) || fail "the pad's A stays after a touch"
+(($(white "$(shot closed)" "${magnifier[@]}") > 20)) || fail "the pad's A does not show where the magnifier was"
+(($(gold "$(shot back)" "${magnifier[@]}") > before * 3 / 4)) || fail "a touch did not bring the magnifier back"
+(($(white "$(shot back)" "${magnifier[@]}") < 20)) || fail "the pad's A stays after a touch"
 echo "ok: the test room played with a game controller; the on-screen controls step aside and come back"

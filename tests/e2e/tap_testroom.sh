@@ -11,13 +11,12 @@ textbox=(260 520 760 160)
 name=(320 10 470 50)
 
 seal TutoData.json '{"Items":[{"MyKey":1,"isClear":true}]}'
-run tap_radio.txt --screenshot "4.4:$tmp/before.png" --screenshot "5.2:$tmp/open.png" \
-    --screenshot "7.5:$tmp/spot.png" --screenshot "9.5:$tmp/next.png"
-[[ $(ink "$tmp/before.png" "${name[@]}") -eq 0 ]] || fail "a panel is open before the tap"
-[[ $(ink "$tmp/open.png" "${name[@]}") -gt 50 ]] || fail "tapping the radio did not open its panel"
-[[ $(ink "$tmp/open.png" "${textbox[@]}") -eq 0 ]] || fail "text shows before a spot was tapped"
-spot=$(ink "$tmp/spot.png" "${textbox[@]}")
+run tap_radio.txt
+[[ $(ink "$(shot before)" "${name[@]}") -eq 0 ]] || fail "a panel is open before the tap"
+[[ $(ink "$(shot open)" "${name[@]}") -gt 50 ]] || fail "tapping the radio did not open its panel"
+[[ $(ink "$(shot open)" "${textbox[@]}") -eq 0 ]] || fail "text shows before a spot was tapped"
+spot=$(ink "$(shot spot)" "${textbox[@]}")
 [[ $spot -gt 50 ]] || fail "tapping the speaker spot printed nothing"
-next=$(ink "$tmp/next.png" "${textbox[@]}")
+next=$(ink "$(shot next)" "${textbox[@]}")
 [[ $next -gt 50 && $next != "$spot" ]] || fail "tapping the spot again did not move the text on ($spot, then $next)"
 echo "ok: taps open the chosen object, touch its spots and move the text on"

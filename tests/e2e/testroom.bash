@@ -4,7 +4,8 @@
 # folder $data, the assets $assets, the save helpers, the screenshot probe
 # $probe and $replays;
 # fail MESSAGE, run REPLAY [ARGS...] (a headless run that must end well with a
-# clean log), mean REGION (the mean colour of a screenshot region) and
+# clean log, each walk ending where its "# walked" line says, and the pictures
+# its "# screenshot T NAME" lines name taken as $tmp/shots/NAME.png), mean REGION (the mean colour of a screenshot region) and
 # patch_room PYTHON (runs go on with a copy of the assets whose test room
 # scene the Python lines changed; they see the scene as `scene`).
 game=$1
@@ -14,6 +15,8 @@ trap '[[ -n ${KEEP:-} ]] || rm -rf "$tmp"' EXIT
 data=$tmp/data
 # shellcheck source=savefiles.bash
 source "$(dirname "${BASH_SOURCE[0]}")/savefiles.bash"
+# shellcheck source=../walkthrough/walked.bash
+source "$(dirname "${BASH_SOURCE[0]}")/../walkthrough/walked.bash"
 probe=$(dirname "$game")/tool_shotprobe
 [[ -x $probe ]] || { echo "FAIL: no $probe (build the tool_shotprobe target)"; exit 1; }
 replays=$src/tests/fixtures/replays
@@ -39,14 +42,20 @@ PY
 room_scene=TestEpisode
 
 fail() { echo "FAIL: $1 (log below)"; cat "$tmp/log.txt"; exit 1; }
-run() {  # replay, then more arguments (screenshots, an end time)
-    local replay=$1 status=0
+run() {  # replay, then more arguments (an end time, the scene)
+    local replay=$1 status=0 t name
     shift
+    local shots=()
+    rm -rf "$tmp/shots" && mkdir -p "$tmp/shots"
+    while read -r _ _ t name; do shots+=(--screenshot "$t:$tmp/shots/$name.png"); done < <(grep '^# screenshot ' "$replays/$replay")
     "$game" --headless --assets "$assets" --data-dir "$data" --replay "$replays/$replay" --log "$tmp/log.txt" \
-        "$@" >"$tmp/out.txt" 2>&1 || status=$?
+        "${shots[@]}" "$@" >"$tmp/out.txt" 2>&1 || status=$?
     [[ $status -eq 0 ]] || { cat "$tmp/out.txt"; fail "darkrooms exited with $status"; }
     if grep -q '^error' "$tmp/log.txt"; then fail "errors in the log"; fi
+    walked_as_written "$replays/$replay" "$tmp/log.txt" >/dev/null ||
+        fail "$replay: $(walked_as_written "$replays/$replay" "$tmp/log.txt")"
 }
+shot() { printf '%s' "$tmp/shots/$1.png"; }  # a picture the last run took, by its name
 mean() { "$probe" "$@" | sed -n 's/^mean //p'; }  # "R G B" of a region
 patch_room() {
     local copy=$tmp/assets from entry

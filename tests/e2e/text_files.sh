@@ -34,6 +34,9 @@ expect 'Unreadable/en.csv:2: the quote opened in this row is never closed'
 # A wrap that leaves a closing mark at a line's start, or one Japanese character alone.
 expect 'Room/en.csv: "Lamp.1.0" wraps badly in its 184x38 box: line 2 starts with ","'
 expect 'Room/ja.csv: "Lamp.1.0" wraps badly in its 184x38 box: line 2 is "ね。" alone'
+# Quotation marks of another language's convention (Korean “ ”, Japanese 「」, Spanish «»).
+expect 'Room/ja.csv: "Lamp.0.0" quotes with “ ” (Japanese quotes with 「」'
+expect 'Room/es.csv: "Lamp.1.1" quotes with 「 」 (Spanish quotes with «»'
 # Quotes, commas, a byte-order mark and CR LF lines read as a spreadsheet writes them.
 if grep -q 'Room/ko.csv\|Room/zh.csv: "Lamp' <<<"$out"; then echo "$out"; echo "FAIL: a good file was reported"; exit 1; fi
 echo "ok: the text checks pass the game's files and report each fault of the broken set"

@@ -15,7 +15,7 @@ protected:
     void SetUp() override {
         Load({{"Cabinet",
                "Ep1_CabinetEvent",
-               {{"MyImage", ep1::Pictures(6)},
+               {{"MyImage", ep1::Pictures(8)},
                 {"MyTexts", ep1::Texts({2, 2, 4, 6})},
                 {"eventPos", ep1::Spots(4)},
                 {"_cabinetInner", "Room/Inner#SpriteRenderer"},
@@ -145,11 +145,15 @@ TEST_F(CabinetRoom, TheBearNeedsTheScissorsAndGivesTheBoxKey) {
     EXPECT_EQ(Stored("Cabinet"), 2);
     Next();
     EXPECT_EQ(Shown(), "t3s4");
+    Next();
+    EXPECT_FALSE(BoxShows());
+    EXPECT_EQ(Picture(), 6) << "the inside shows the bear cut open";
     Quit();
     WalkAway();
 
     // Read again, the cut bear shows only its sentence 4 over picture 5.
     Open("Cabinet");
+    EXPECT_EQ(Picture(), 6);
     Show(3);
     EXPECT_EQ(Shown(), "t3s4");
     EXPECT_EQ(Picture(), 5);
@@ -186,6 +190,9 @@ TEST_F(CabinetRoom, TheBoxNeedsTheBoxKeyAndUsesIt) {
     EXPECT_EQ(Picture(), 3);
     Next();
     EXPECT_EQ(Shown(), "t2s3");
+    Next();
+    EXPECT_FALSE(BoxShows());
+    EXPECT_EQ(Picture(), 7) << "the inside shows the box opened";
 }
 
 TEST_F(CabinetRoom, ANoInsideTheCabinetClosesTheBoxAndShowsTheInside) {
@@ -206,11 +213,11 @@ TEST_F(CabinetRoom, RestoresRebuildTheCabinetAndTheCrawBringsThePaperBack) {
     struct Case {
         int cabinet, craw;
         bool opened, bear, box, paper;
-        int crawText;
+        int crawText, picture;
     };
-    for (Case c : {Case{0, 1, false, false, false, false, 1}, Case{1, 2, true, false, false, true, 2},
-                   Case{2, 2, true, true, false, true, 2}, Case{3, 2, true, true, true, true, 2},
-                   Case{3, 0, true, true, true, false, 0}}) {
+    for (Case c : {Case{0, 1, false, false, false, false, 1, 0}, Case{1, 2, true, false, false, true, 2, 1},
+                   Case{2, 2, true, true, false, true, 2, 6}, Case{3, 2, true, true, true, true, 2, 7},
+                   Case{3, 0, true, true, true, false, 0, 7}}) {
         SCOPED_TRACE(testing::Message() << "cabinet " << c.cabinet << ", craw " << c.craw);
         cabinet->isOpened = cabinet->isBearOpened = cabinet->isBoxOpened = false;
         craw->NowTextNum = 0;
@@ -229,6 +236,10 @@ TEST_F(CabinetRoom, RestoresRebuildTheCabinetAndTheCrawBringsThePaperBack) {
         EXPECT_EQ(PaperShown(), c.paper);
         EXPECT_EQ(craw->NowTextNum, c.crawText);
         EXPECT_EQ(Stored("Cabinet"), c.cabinet) << "the craw's restore stores nothing for the cabinet";
+        Open("Cabinet");
+        EXPECT_EQ(Picture(), c.picture) << "the cabinet as it was left";
+        Quit();
+        WalkAway();
     }
 }
 

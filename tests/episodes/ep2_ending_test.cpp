@@ -104,7 +104,8 @@ TEST(WayToTheEnd, BookshelfStoresBookCompartmentOrBothInEitherOrder) {
             EXPECT_EQ(t.Picture(), 3) << "its second page";
             t.ReadToEnd();
             EXPECT_TRUE(t.table()->isReadBook);
-            EXPECT_EQ(t.Picture(), 0) << "the end of a text shows the bookshelf again";
+            EXPECT_EQ(t.Picture(), c.compartment && c.compartmentFirst ? 2 : 0)
+                << "the end of a text shows the bookshelf again, its compartment as it was left";
         }
         if (c.compartment && !c.compartmentFirst) {
             t.AskCompartment(true);
@@ -128,11 +129,15 @@ TEST(WayToTheEnd, CompartmentYesShowsItOpenAndLaterReadingsStartAtSentenceThree)
     EXPECT_EQ(t.Picture(), 1);
     EXPECT_FALSE(t.SpotOn(0) || t.SpotOn(1) || t.SpotOn(2));
     EXPECT_TRUE(t.env.LogMentions("22"));
+    t.Next();
+    EXPECT_EQ(t.Shown(), "c2");
+    EXPECT_EQ(t.Picture(), 2) << "the hair tie taken: the hairpin alone";
     t.ReadToEnd();
+    EXPECT_EQ(t.Picture(), 2) << "the bookshelf with its compartment open";
     t.Read(1);
     EXPECT_EQ(t.Sentence(), Ep2_CabinetEvent::kOpenedSen);
     EXPECT_EQ(t.Shown(), "c3");
-    EXPECT_EQ(t.Picture(), 1);
+    EXPECT_EQ(t.Picture(), 2);
     t.Next();
     EXPECT_FALSE(t.Asking()) << "an open compartment asks nothing";
 }
@@ -217,6 +222,10 @@ TEST(WayToTheEnd, LightSequenceReadsOverTheOverlayAndMarksTheLightSeen) {
     EXPECT_TRUE(t.table()->isViewLight);
     EXPECT_EQ(t.Stored(kLight), Ep2_LightEvent::kSeen);
     EXPECT_TRUE(t.Known(DiaryType::Ep2_Light));
+    EXPECT_EQ(t.Picture(), 1) << "the hair tie stays knotted on the cord";
+    t.Quit();
+    t.Press();
+    EXPECT_EQ(t.Picture(), 1) << "opened again, the light has the hair tie on";
 }
 
 // The upper bar is one of the controls the sequence hides, and the panel
@@ -329,7 +338,6 @@ TEST(WayToTheEnd, TakingTheMatchHidesItAndItsSpotForTheVisit) {
     EXPECT_FALSE(t.Obj("Events/Table/Match")->activeSelf());
     EXPECT_EQ(t.Picture(), 1);
     EXPECT_FALSE(t.SpotOn(2));
-    EXPECT_EQ(t.table()->eventPos.size(), 2u);
     EXPECT_EQ(t.Stored(kTable), Ep2_TableEvent::kMatchTaken);
     t.ReadToEnd();
     EXPECT_FALSE(t.Known(DiaryType::Ep2_TeaSet)) << "the match's text is not the tea set";

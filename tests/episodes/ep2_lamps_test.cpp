@@ -7,6 +7,7 @@
 #include "episodes/ep2_room_fixture.h"
 #include "platform/audio/AudioSource.h"
 #include "platform/render/SpriteRenderer.h"
+#include "platform/ui/RectTransform.h"
 
 namespace {
 
@@ -14,6 +15,12 @@ using namespace ep2;
 
 // Keys: 0 left lamp, 1 right lamp, 2 doll house, 3 closet.
 constexpr int kHouse = 2, kCloset = 3;
+
+// Where the open closet's picture has its inside and its drawing.
+json OpenClosetSpots() {
+    return json::array({{{"pos", {-26, 13}}, {"_key", 0}, {"colliderScale", {20, 20}}, {"changeNum", true}},
+                        {{"pos", {53, 13}}, {"_key", 1}, {"colliderScale", {20, 20}}, {"changeNum", true}}});
+}
 
 json Lamp(const std::string& name, const std::string& type) {
     const std::string at = "Events/" + name;
@@ -42,7 +49,8 @@ std::vector<json> Room(json order = {true, false, true}) {
                {{"openImg", "Events/Closet/Open#SpriteRenderer"},
                 {"MyImage", Pictures(3)},
                 {"MyTexts", Texts({{"k0"}, {"door0", "door1", "door2", "door3"}})},
-                {"eventPos", Spots(2)}},
+                {"eventPos", Spots(2)},
+                {"openPos", OpenClosetSpots()}},
                json::array(
                    {{{"name", "Open"}, {"components", {{{"type", "SpriteRenderer"}, {"enabled", false}}}}}})),
     };
@@ -198,10 +206,15 @@ TEST(Lamps, ClosetKeyUnlocksAtTheFirstAdvanceAndLaterReadingsShowTheDrawing) {
     auto* open = t.Obj("Events/Closet/Open")->GetComponent<engine::SpriteRenderer>();
     ASSERT_FALSE(open->enabled());
     t.Open("Closet");
+    auto at = [&](int k) { return t.Spot(k)->GetComponent<engine::RectTransform>()->anchoredPosition; };
+    EXPECT_EQ(at(1).x, 130) << "shut: the spots where the scene's layout puts them";
     t.Touch(1);
     t.Next();
     EXPECT_EQ(t.Shown(), "door1");
     EXPECT_EQ(t.Picture(), 1);
+    EXPECT_TRUE(t.SpotOn(0) && t.SpotOn(1));
+    EXPECT_EQ(at(0).x, -26) << "open: the closet's spot on its inside";
+    EXPECT_EQ(at(1).x, 53) << "open: the door's spot on the drawing pinned inside it";
     EXPECT_TRUE(t.closet()->_useKey);
     EXPECT_FALSE(t.Has(ItemType::CLOSETKEY));
     EXPECT_TRUE(open->enabled());
@@ -211,14 +224,22 @@ TEST(Lamps, ClosetKeyUnlocksAtTheFirstAdvanceAndLaterReadingsShowTheDrawing) {
     t.Next();
     EXPECT_EQ(t.Shown(), "door2");
     EXPECT_EQ(t.Picture(), 2);
+    EXPECT_FALSE(t.SpotOn(0) || t.SpotOn(1)) << "no spot over the drawing";
     t.ReadToEnd();
-    EXPECT_EQ(t.Picture(), 0);
+    EXPECT_EQ(t.Picture(), 1) << "the closet stays open";
+    EXPECT_TRUE(t.SpotOn(0) && t.SpotOn(1));
+    EXPECT_EQ(at(1).x, 53);
 
     t.Read(1);
     EXPECT_EQ(t.Shown(), "door2") << "a later reading starts over the drawing";
     EXPECT_EQ(t.Picture(), 2);
+    EXPECT_FALSE(t.SpotOn(0) || t.SpotOn(1));
     t.Next();
     EXPECT_EQ(t.Shown(), "door3");
+    t.Quit();
+    t.Press();
+    EXPECT_EQ(t.Picture(), 1) << "opened again, the closet is open";
+    EXPECT_EQ(at(1).x, 53);
 }
 
 }  // namespace

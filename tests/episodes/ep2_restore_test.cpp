@@ -116,9 +116,10 @@ TEST(Restore, EveryObjectFromEveryProgressNumber) {
              EXPECT_EQ(t.Stored(kLight), Ep2_LightEvent::kRubberBand);
              EXPECT_EQ(t.Stored(kShelf), 2) << "the light's progress goes under the light's own key";
              t.Open("Bookshelf");
+             EXPECT_EQ(t.Picture(), 2) << "the compartment open, the hair tie gone";
              t.Touch(1);
              EXPECT_EQ(t.Shown(), "c3");
-             EXPECT_EQ(t.Picture(), 1);
+             EXPECT_EQ(t.Picture(), 2);
          }},
         {"bookshelf 3: both", kShelf, 3,
          [](Restored& t) {
@@ -131,12 +132,16 @@ TEST(Restore, EveryObjectFromEveryProgressNumber) {
              EXPECT_TRUE(t.light()->rubberBand);
              EXPECT_FALSE(t.table()->isViewLight);
              EXPECT_EQ(t.Obj("LightButton")->GetComponent<ForLightEvent>()->_chargeEvent.Get(), t.light());
+             t.Open("Light");
+             EXPECT_EQ(t.Picture(), 0) << "the hair tie not knotted on yet";
          }},
         {"light 2: seen", kLight, 2,
          [](Restored& t) {
              EXPECT_TRUE(t.light()->rubberBand);
              EXPECT_TRUE(t.table()->isViewLight);
              EXPECT_EQ(t.Stored(kLight), Ep2_LightEvent::kSeen);
+             t.Open("Light");
+             EXPECT_EQ(t.Picture(), 1) << "the light with the hair tie knotted on its cord";
          }},
         {"table 0", kTable, 0,
          [](Restored& t) {
@@ -150,9 +155,8 @@ TEST(Restore, EveryObjectFromEveryProgressNumber) {
              EXPECT_FALSE(t.Obj("Events/Table/Match")->activeSelf());
              t.Open("Table");
              EXPECT_EQ(t.Picture(), 1);
-             t.Touch(2);
-             t.Next();
-             EXPECT_FALSE(t.Showing()) << "nothing to take: the match's text stops after sentence 0";
+             EXPECT_TRUE(t.SpotOn(0) && t.SpotOn(1));
+             EXPECT_FALSE(t.SpotOn(2)) << "no spot where the match lay";
          }},
         {"doll house 1: piano open", kHouse, 1,
          [](Restored& t) {
@@ -176,6 +180,7 @@ TEST(Restore, EveryObjectFromEveryProgressNumber) {
              EXPECT_TRUE(t.closet()->_useKey);
              EXPECT_TRUE(t.Enabled("Events/Closet/Open"));
              t.Open("Closet");
+             EXPECT_EQ(t.Picture(), 1) << "the closet stands open";
              t.Touch(1);
              EXPECT_EQ(t.Shown(), "door2");
              EXPECT_EQ(t.Picture(), 2);

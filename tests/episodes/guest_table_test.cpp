@@ -159,6 +159,8 @@ TEST_F(GuestTableRoom, TheDiaryCodeOnThePad) {
     Next();
     EXPECT_FALSE(BoxShows());
     ASSERT_TRUE(PadShows());
+    // The pad takes as many digits as the code has: "0815" stands as "081".
+    EXPECT_EQ(pad->Field()->characterLimit, 3);
     for (Case c : {Case{"", false, 0}, Case{"8a5", false, 0}, Case{"0815", false, 1}, Case{"81", false, 2},
                    Case{"815", true, 2}}) {
         SCOPED_TRACE(c.typed);

@@ -50,10 +50,12 @@ TEST_F(LockRoom, TheNumberOnThePad) {
         const char* typed;
         bool opens, wrongShake;
     };
+    // The pad takes as many digits as the lock's number has: a fourth is cut off.
     for (Case c : {Case{"", false, false}, Case{"47a", false, false}, Case{"471", false, true},
-                   Case{"4720", false, true}, Case{"0472", true, false}}) {
+                   Case{"047", false, true}, Case{"4720", true, false}}) {
         SCOPED_TRACE(c.typed);
         ToPad();
+        EXPECT_EQ(pad->Field()->characterLimit, 3);
         auto* shaker = pad->GetComponent<UIShaker>();
         Type(c.typed);
         EXPECT_EQ(lock->openLock, c.opens);

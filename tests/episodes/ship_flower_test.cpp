@@ -133,7 +133,9 @@ TEST_F(ShipRoom, RestoresAndWhatTheyTellTheFlower) {
         int ship, flowerBefore, flowerAfter;
         bool water, flowerKnows;
     };
-    for (Case c : {Case{1, 0, 1, false, true}, Case{2, 2, 1, true, true}, Case{3, 2, 2, false, false}}) {
+    // A ship holding the water (2) restores over a vase already poured (2):
+    // the vase stays poured, its memo never pours a second time.
+    for (Case c : {Case{1, 0, 1, false, true}, Case{2, 2, 2, true, false}, Case{3, 2, 2, false, false}}) {
         SCOPED_TRACE(c.ship);
         ship->readyWater = ship->openOnce = false;
         flower->isDetectShip = false;
@@ -143,7 +145,8 @@ TEST_F(ShipRoom, RestoresAndWhatTheyTellTheFlower) {
         Restore();
         EXPECT_TRUE(ship->openOnce);
         EXPECT_EQ(ship->readyWater, c.water);
-        EXPECT_EQ(Stored("Flower"), c.flowerAfter) << "a restored ship tells the flower as in play";
+        EXPECT_EQ(Stored("Flower"), c.flowerAfter)
+            << "a restored ship tells the flower as in play, never lowering it";
         EXPECT_EQ(flower->isDetectShip, c.flowerKnows);
     }
 }

@@ -3,7 +3,9 @@
 // (a tap on it would take the control instead).
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
+#include <optional>
 #include <queue>
 #include <set>
 #include <sstream>
@@ -25,6 +27,7 @@
 #include "platform/Physics2D.h"
 #include "platform/render/Camera.h"
 #include "platform/render/FollowCamera.h"
+#include "platform/render/SpriteRenderer.h"
 #include "platform/ui/RectTransform.h"
 
 namespace {
@@ -164,51 +167,100 @@ TEST_P(RoomReach, NoObjectLiesUnderAControl) {
     }
 }
 
-// Wherever the child stands against a thing on the floor, on any side she can
-// reach, she stands in its reach: it is the one selected and it opens. (The
-// tea table, the vase and the slippers on the rug used to answer from the
-// front only, and players walked round them looking for the side that does.)
-TEST_P(RoomReach, EveryThingOnTheFloorOpensFromEverySideSheCanStandAt) {
-    const std::vector<engine::Vector2> floor = Floor();
+// Wherever the child stands against a thing, on any side she can reach, she
+// stands in its reach: it is the one selected and it opens. A thing on the
+// floor is its solid foot; a thing against the wall is the strip of floor
+// before its picture, at the wall's foot. (The tea table, the vase and the
+// slippers on the rug used to answer from the front only, and players walked
+// round them looking for the side that does; at the nursery wall's end,
+// beside the violin, the action said there was nothing close enough.)
+TEST_P(RoomReach, EveryThingOpensFromEverySideSheCanStandAt) {
+    std::vector<engine::Vector2> floor = Floor();
     const engine::Vector2 start = child->transform.position().xy();
     const engine::Rect foot = feet->Bounds();
     auto feetAt = [&](engine::Vector2 at) {
         return engine::Rect{foot.x + at.x - start.x, foot.y + at.y - start.y, foot.width, foot.height};
     };
+    // Besides the cells, where she stands pressed against what is less than
+    // a cell above one (the wall), and from there against what is less than
+    // a cell to either side (the wall's end): as a player walks up, then along.
+    const auto solids = env.engine->physics2D().SolidsIn(
+        {foot.x - 40, foot.y - 40, foot.width + 80, foot.height + 80}, child);
+    auto press = [&](engine::Vector2 at, engine::Vector2 way) -> std::optional<engine::Vector2> {
+        const float t = engine::Physics2D::SweepAgainst(feetAt(at), way * kCell, solids);
+        if (t >= 1) return std::nullopt;
+        const float go = std::max(0.0f, t * kCell - 1e-3f);
+        return engine::Vector2{at.x + way.x * go, at.y + way.y * go};
+    };
+    for (size_t i = 0, cells = floor.size(); i < cells; ++i) {
+        const auto up = press(floor[i], {0, 1});
+        if (!up) continue;
+        floor.push_back(*up);
+        for (engine::Vector2 side : {engine::Vector2{1, 0}, engine::Vector2{-1, 0}})
+            if (const auto along = press(*up, side)) floor.push_back(*along);
+    }
     auto triggers = [](const NearEvent& e) {
         std::vector<engine::Rect> out;
         for (auto* c : e.gameObject()->GetComponents<engine::BoxCollider2D>())
             if (c->isTrigger && c->enabled()) out.push_back(c->Bounds());
         return out;
     };
+    // The wall's foot: as far up as her feet reach.
+    float wallFoot = -1e9f;
+    for (engine::Vector2 at : floor) {
+        const engine::Rect f = feetAt(at);
+        wallFoot = std::max(wallFoot, f.y + f.height);
+    }
     int checked = 0;
     for (NearEvent* e : Objects()) {
         if (!e->gameObject()->activeInHierarchy()) continue;
         engine::GameObject* solid = nullptr;
         for (const auto& c : e->gameObject()->children())
             if (c->name == "Solid") solid = c.get();
-        auto* body = solid ? solid->GetComponent<engine::BoxCollider2D>() : nullptr;
-        if (!body) continue;
-        engine::Rect near = body->Bounds();
-        near = {near.x - kCell, near.y - kCell, near.width + 2 * kCell, near.height + 2 * kCell};
+        auto* base = solid ? solid->GetComponent<engine::BoxCollider2D>() : nullptr;
+        engine::Rect s0;
+        bool atWall = false;
+        if (base) {
+            s0 = base->Bounds();
+        } else {
+            // Against the wall (standing at its foot, within a cell): its
+            // picture's width at the wall's foot; she stands at it with her
+            // feet at the wall, below the picture or beside it. What hangs
+            // high on the wall, and what lies on the floor for her to walk
+            // over, are left out.
+            auto* picture = e->GetComponent<engine::SpriteRenderer>();
+            const float footY = e->transform().position().y;
+            if (!picture || footY < wallFoot - 0.01f || footY > wallFoot + kCell) continue;
+            const engine::Rect drawn = picture->Bounds();
+            s0 = {drawn.x, wallFoot, drawn.width, 0.01f};
+            atWall = true;
+        }
+        const engine::Rect near{s0.x - kCell, s0.y - kCell, s0.width + 2 * kCell, s0.height + 2 * kCell};
         const std::vector<engine::Rect> reach = triggers(*e);
         std::set<std::string> sides;
         for (engine::Vector2 at : floor) {
             const engine::Rect f = feetAt(at);
             if (!Overlap(f, near)) continue;
-            // Beside a face of it, not at a corner.
-            const engine::Rect& s0 = body->Bounds();
+            // Beside a face of it, not at a corner; at the wall, with her feet against it.
             const bool acrossX = f.x < s0.x + s0.width && s0.x < f.x + f.width;
             const bool acrossY = f.y < s0.y + s0.height && s0.y < f.y + f.height;
-            if (!acrossX && !acrossY) continue;
+            if (atWall ? f.y + f.height < wallFoot - 0.01f : !acrossX && !acrossY) continue;
             ++checked;
             bool inReach = false;
             for (const engine::Rect& r : reach) inReach = inReach || Overlap(f, r);
             const engine::Rect& b = s0;
-            const char* side = f.y >= b.y + b.height   ? "behind"
+            const char* side = atWall && acrossX       ? "in front of"
+                               : atWall                ? (f.x + f.width <= b.x ? "left of" : "right of")
+                               : f.y >= b.y + b.height ? "behind"
                                : f.y + f.height <= b.y ? "in front of"
                                : f.x + f.width <= b.x  ? "left of"
                                                        : "right of";
+            // Beside its picture a neighbour's reach may take her in: that one answers.
+            bool another = false;
+            for (NearEvent* o : Objects())
+                if (o != e && o->gameObject()->activeInHierarchy())
+                    for (const engine::Rect& r : triggers(*o)) another = another || Overlap(f, r);
+            if (!inReach && atWall && another) continue;
             if (!inReach) {
                 if (sides.insert(side).second)
                     ADD_FAILURE() << e->gameObject()->Path() << " does not answer the child standing " << side

@@ -63,6 +63,11 @@ TEST(AppCommandLine, ReadsEveryOption) {
         {{"--frame-stats", "f.txt"},
          [](auto& o) { return o.frameStatsFile == std::filesystem::path("f.txt"); },
          "frame stats"},
+        {{"--trace", "Room/Child:C:/t.txt"},
+         [](auto& o) {
+             return o.traceObject == "Room/Child" && o.traceFile == std::filesystem::path("C:/t.txt");
+         },
+         "a trace: the object before the first colon"},
         {{}, [](auto& o) { return !o.drawOnlyShots; }, "every frame drawn by default"},
         {{"--draw", "shots"}, [](auto& o) { return o.drawOnlyShots; }, "draw shots"},
         {{"--draw=all"}, [](auto& o) { return !o.drawOnlyShots; }, "draw all"},
@@ -100,6 +105,9 @@ TEST(AppCommandLine, NamesWhatIsWrong) {
         {{"--copy-data", "saves"}, "--copy-data: \"saves\" is not SECONDS:FOLDER"},
         {{"--copy-data", "2:"}, "names no folder after the colon"},
         {{"--copy-data", "-2:x"}, "\"-2\" is not a time in seconds"},
+        {{"--trace", "Child"}, "--trace: \"Child\" is not OBJECT:FILE"},
+        {{"--trace", ":t.txt"}, "--trace: \":t.txt\" is not OBJECT:FILE"},
+        {{"--trace", "Child:"}, "names no file after the colon"},
         {{"--screenshot", "1e300:shot.png"}, "is not a time in seconds (0 to 86400)"},
         {{"--seconds", "1e300"}, "--seconds: \"1e300\" seconds is longer than a day"},
         {{"--frames", "99999999999"}, "frames run longer than a day"},

@@ -85,6 +85,10 @@ TEST(FontTable, MapsNamesToFilesAndReportsBadFiles) {
         FontTable::Parse(R"({"fonts": {"Unifont": "/f/u.otf", "Korean": "fonts/k.otf"}})", "/assets", &error);
     EXPECT_EQ(t.files.at("Unifont"), "/f/u.otf");
     EXPECT_EQ(t.files.at("Korean"), "/assets/fonts/k.otf");
+    EXPECT_TRUE(t.leftPunctuation.empty());
+    auto marks =
+        FontTable::Parse(R"({"leftPunctuation": "，。", "fonts": {"Unifont": "/f/u.otf"}})", "/", &error);
+    EXPECT_EQ(marks.leftPunctuation, U"，。");
 
     struct Bad {
         const char* json;
@@ -95,6 +99,7 @@ TEST(FontTable, MapsNamesToFilesAndReportsBadFiles) {
         {R"({"Unifont": "/f/u.otf"})", "expected {\"fonts\""},
         {R"({"fonts": {"Korean": 3}})", "font \"Korean\""},
         {R"({"fonts": {"Korean": ""}})", "font \"Korean\""},
+        {R"({"leftPunctuation": 3, "fonts": {"Korean": "/k.otf"}})", "\"leftPunctuation\" must be a string"},
     };
     for (const Bad& b : bad) {
         error.clear();
@@ -272,3 +277,25 @@ TEST_F(RealText, AnUnknownFontNameFallsBackToUnifont) {
 }
 
 }  // namespace
+
+TEST_F(RealText, ChineseCommasAndStopsSitAtTheLeftOfTheirCell) {
+    // Unifont centres ，and 。 in their cell; Chinese sets them at the left.
+    TextStyle style;
+    style.size = 32;
+    style.font = "Chinese";
+    style.color = Color::White();
+    ASSERT_EQ(text->Layout("好，", style, 0).width, 64);
+    for (const char* mark : {"，", "。", "、"}) {
+        SDL_SetRenderDrawColor(renderer, 0, 0, 0, 255);
+        SDL_RenderClear(renderer);
+        text->Draw(std::string("好") + mark + "好", {0, 0, 400, 200}, style);
+        int left = 0, right = 0, neighbours = 0;
+        for (int y = 0; y < 40; ++y)
+            for (int x = 0; x < 96; ++x)
+                if (render_test::At(surface.get(), x, y).r > 128)
+                    ++(x < 32 || x >= 64 ? neighbours : x < 48 ? left : right);
+        EXPECT_GT(left, 0) << mark;
+        EXPECT_EQ(right, 0) << mark << " reaches into the right half of its cell";
+        EXPECT_GT(neighbours, 200) << mark << ": the characters beside it are not drawn whole";
+    }
+}

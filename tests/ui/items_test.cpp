@@ -1,11 +1,16 @@
 // Owning items and showing them in the item window's slots.
 #include <gtest/gtest.h>
 
+#include <functional>
+
 #include "data/GameTestEnv.h"
 #include "data/ItemManager.h"
 #include "platform/Engine.h"
 #include "platform/ui/Image.h"
+#include "platform/ui/Text.h"
 #include "text/TextMgr.h"
+#include "text/TextSet.h"
+#include "ui/ItemNotice.h"
 #include "ui/ItemUI.h"
 
 using engine::Engine;
@@ -146,3 +151,67 @@ TEST_P(ItemWindowInScene, BindsTheItemUI) {
 INSTANTIATE_TEST_SUITE_P(Items, ItemWindowInScene, testing::Values("Bar#ItemUI", "Bar"));
 
 }  // namespace
+
+// The notice of an item just gained: its picture and its name for a moment,
+// in the language on; nothing for items shown again after a load.
+class GainNotice : public Items {
+protected:
+    void SetUp() override {
+        Items::SetUp();
+        lan = engine.CreateObject("Managers")->AddComponent<TextMgr>();
+        auto* holder = engine.CreateObject("Notice");
+        notice = holder->AddComponent<ItemNotice>();
+        auto* box = engine.CreateObject("Box", holder);
+        notice->Box = box;
+        notice->Icon = engine.CreateObject("Icon", box)->AddComponent<engine::Image>();
+        auto* name = engine.CreateObject("Name", box);
+        label = name->AddComponent<engine::Text>();
+        notice->Name = name->AddComponent<TextSet>();
+        box->SetActive(false);
+        ui->GainNotice = notice;
+        ui->InfoValues[0].MyNames = {"가위", "Scissors", "はさみ", "剪刀", "Tijeras"};
+    }
+    bool Shows() const { return notice->Showing(); }
+    void Run(double seconds) {
+        for (double t = 0; t < seconds; t += 1.0 / 60) engine.Frame(1.0 / 60);
+    }
+    TextMgr* lan = nullptr;
+    ItemNotice* notice = nullptr;
+    engine::Text* label = nullptr;
+};
+
+TEST_F(GainNotice, AGainShowsPictureAndNameForAMoment) {
+    lan->MyType = LanguageType::SPAIN;
+    mgr->GainItem(ItemType::SCISSORS);
+    ASSERT_TRUE(Shows());
+    EXPECT_EQ(notice->Icon->sprite.name(), "item8");
+    EXPECT_EQ(label->text, "Tijeras");
+    lan->ChangeLanguage(static_cast<int>(LanguageType::JAPAN));
+    EXPECT_EQ(label->text, "はさみ") << "the name follows a language switch while it shows";
+    Run(notice->ShowSeconds - 0.5);
+    EXPECT_TRUE(Shows());
+    Run(1.0);
+    EXPECT_FALSE(Shows());
+}
+
+TEST_F(GainNotice, NothingNewNothingShown) {
+    struct Case {
+        const char* what;
+        std::function<void()> act;
+    };
+    const Case cases[] = {
+        {"an owned item shown again after a load",
+         [&] {
+             mgr->MyItems[static_cast<size_t>(ItemType::KEY)] = true;
+             mgr->EnterScene();
+         }},
+        {"an item gained a second time", [&] { mgr->GainItem(ItemType::KEY); }},
+        {"an item the bar cannot show", [&] { mgr->GainItem(ItemType::GLOVES); }},
+        {"an item used", [&] { mgr->UseItem(static_cast<int>(ItemType::KEY)); }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        c.act();
+        EXPECT_FALSE(Shows());
+    }
+}

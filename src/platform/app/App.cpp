@@ -69,6 +69,7 @@ struct AppRun {
     std::optional<ReplayRecorder> recorder;
     std::optional<Engine> engine;
     std::ofstream statsOut;
+    std::ofstream traceOut;
     std::unique_ptr<Backend> backend;
     RunOptions run;
 };
@@ -164,6 +165,15 @@ int RunApp(const CommandLineOptions& commandLine, const BackendFactory& makeBack
         }
     }
 
+    std::ofstream& traceOut = st.traceOut;
+    if (options.traceFile) {
+        traceOut.open(*options.traceFile, std::ios::binary | std::ios::trunc);
+        if (!traceOut) {
+            Log::Error("cannot write the trace " + options.traceFile->string());
+            return kExitFailure;
+        }
+    }
+
     std::unique_ptr<Backend>& backend = st.backend;
     backend = makeBackend();
     BackendOptions backendOptions;
@@ -201,6 +211,8 @@ int RunApp(const CommandLineOptions& commandLine, const BackendFactory& makeBack
     run.replay = replay ? &*replay : nullptr;
     run.recorder = recorder ? &*recorder : nullptr;
     run.frameStats = options.frameStatsFile ? &statsOut : nullptr;
+    run.trace = options.traceFile ? &traceOut : nullptr;
+    run.traceObject = options.traceObject;
     if (!OpenFirstScene(engine, options, run)) {
         engine.Shutdown();
         backend->Shutdown();
@@ -223,6 +235,13 @@ int RunApp(const CommandLineOptions& commandLine, const BackendFactory& makeBack
             statsOut.close();
             if (statsOut.fail()) {
                 Log::Error("cannot write the frame statistics " + options.frameStatsFile->string());
+                if (exitCode == kExitOk) exitCode = kExitFailure;
+            }
+        }
+        if (options.traceFile) {
+            traceOut.close();
+            if (traceOut.fail()) {
+                Log::Error("cannot write the trace " + options.traceFile->string());
                 if (exitCode == kExitOk) exitCode = kExitFailure;
             }
         }

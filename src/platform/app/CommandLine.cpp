@@ -141,6 +141,16 @@ const std::map<std::string, Flag, std::less<>>& Flags() {
               o.screenshots.push_back(shot);
               return {};
           }}},
+        {"--trace",
+         {true,
+          [](CommandLineOptions& o, const std::string& v) -> std::string {
+              auto colon = v.find(':');
+              if (colon == std::string::npos || colon == 0) return Quoted(v) + " is not OBJECT:FILE";
+              if (colon + 1 == v.size()) return Quoted(v) + " names no file after the colon";
+              o.traceObject = v.substr(0, colon);
+              o.traceFile = v.substr(colon + 1);
+              return {};
+          }}},
         {"--copy-data",
          {true,
           [](CommandLineOptions& o, const std::string& v) -> std::string {
@@ -221,6 +231,8 @@ std::string HelpText(std::string_view program) {
                           card where there is one, software where OpenGL is itself
                           software
   --frame-stats FILE      write each frame's CPU and wall time to FILE
+  --trace OBJECT:FILE     write where OBJECT (a name or a path) is drawn on the
+                          screen, frame by frame, to FILE
   --verbose               print every log line on the terminal too (warnings and
                           errors always are)
   --seed N                seed of the game's random numbers (default 0)

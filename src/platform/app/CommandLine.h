@@ -42,6 +42,9 @@ struct CommandLineOptions {
     // "software", "accelerated" or "auto"; unset: the display settings decide.
     std::optional<std::string> renderer;
     std::optional<std::filesystem::path> frameStatsFile;
+    // --trace OBJECT:FILE: where the object is drawn, frame by frame.
+    std::string traceObject;
+    std::optional<std::filesystem::path> traceFile;
     // --draw shots: a headless run draws only the frames its screenshots take.
     bool drawOnlyShots = false;
 };

@@ -15,6 +15,7 @@
 #include "platform/app/NumberText.h"
 #include "platform/app/ReplayPlayer.h"
 #include "platform/app/ReplayRecorder.h"
+#include "platform/render/Camera.h"
 #include "platform/render/Painter.h"
 
 namespace engine::app {
@@ -172,6 +173,9 @@ bool FrameLoop::Turn(bool draw) {
     }
     const double endsAt = o.fixedStep ? static_cast<double>(r.frames + 1) * o.step : r.runTime + dt;
     const bool shotDue = nextShot_ < shots_.size() && shots_[nextShot_].seconds <= endsAt + kTimeSlack;
+    // Movers stand where they are drawn while the frame is drawn and its pictures taken.
+    auto drawnPlaces = std::make_unique<Engine::DrawnPlaces>(engine_);
+    if (ran && o.trace) TraceDrawn(*o.trace, o.traceObject, r.frames);
     if ((draw && !o.drawOnlyShots) || shotDue)
         backend_.Present(engine_);
     else
@@ -188,6 +192,7 @@ bool FrameLoop::Turn(bool draw) {
             shotFailed_ = true;
         }
     }
+    drawnPlaces.reset();
     for (; nextCopy_ < copies_.size() && copies_[nextCopy_].seconds <= r.runTime + kTimeSlack; ++nextCopy_) {
         std::string err;
         if (!CopyFolder(engine_.dataPath(), copies_[nextCopy_].folder, &err)) {
@@ -197,6 +202,22 @@ bool FrameLoop::Turn(bool draw) {
     }
     if (engine_.quitRequested()) return End();
     return true;
+}
+
+// "FRAME X Y": the screen point (pixels from the bottom left, as touches
+// are) where the object is drawn; "FRAME -" while there is none of that name
+// or no camera draws the world.
+void FrameLoop::TraceDrawn(std::ostream& out, const std::string& name, std::uint64_t frame) const {
+    out << frame;
+    const GameObject* obj = engine_.Find(name);
+    const Camera* cam = Camera::Rendering();
+    if (obj && cam) {
+        const Vector3 at = cam->WorldToScreenPoint(obj->transform.position());
+        out << ' ' << FormatNumber(at.x, 2) << ' ' << FormatNumber(at.y, 2);
+    } else {
+        out << " -";
+    }
+    out << '\n';
 }
 
 bool FrameLoop::End() {

@@ -71,6 +71,10 @@ struct RunOptions {
     // wall time since the frame before (ms; for the first frame the CPU time
     // since the process started, and no wall time).
     std::ostream* frameStats = nullptr;
+    // When set, one line per frame: where `traceObject` (a name or a path)
+    // is drawn on the screen (FrameLoop::TraceDrawn).
+    std::ostream* trace = nullptr;
+    std::string traceObject;
 };
 
 struct RunResult {
@@ -102,6 +106,7 @@ public:
 
 private:
     bool End();
+    void TraceDrawn(std::ostream& out, const std::string& name, std::uint64_t frame) const;
 
     Engine& engine_;
     Backend& backend_;

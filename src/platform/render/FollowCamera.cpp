@@ -59,7 +59,9 @@ Vector2 FollowCamera::Confine(Vector2 p, Vector2 half) const {
 void FollowCamera::Step(float dt, Camera* camera) {
     Vector3 here = transform().position();
     if (GameObject* target = Follow.Get()) {
-        Vector3 t = target->transform.position();
+        // Where the target is drawn, so that a mover the steps carry
+        // (StepMotion.h) keeps its place on the screen.
+        Vector3 t = engine().DrawnPosition(*target);
         Vector3 goal{t.x + followOffset.x, t.y + followOffset.y, here.z};
         if (camera && boundsSize.x > 0 && boundsSize.y > 0) {
             float size = lensOrthographicSize > 0 ? lensOrthographicSize : camera->orthographicSize;

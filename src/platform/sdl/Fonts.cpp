@@ -4,6 +4,7 @@
 
 #include "platform/Files.h"
 #include "platform/Log.h"
+#include "platform/render/TextLayout.h"
 
 namespace engine {
 
@@ -27,6 +28,12 @@ FontTable FontTable::Parse(std::string_view text, const std::filesystem::path& a
             return fail("the file of font \"" + name + "\" must be a path");
         std::filesystem::path p = file.get<std::string>();
         t.files[name] = (p.is_absolute() ? p : assetsDir / p).string();
+    }
+    if (j.contains("leftPunctuation")) {
+        const auto& marks = j["leftPunctuation"];
+        if (!marks.is_string()) return fail("\"leftPunctuation\" must be a string of marks");
+        const std::string text = marks.get<std::string>();
+        for (size_t pos = 0; pos < text.size();) t.leftPunctuation += NextCodepoint(text, pos);
     }
     return t;
 }

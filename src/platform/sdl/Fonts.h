@@ -16,8 +16,12 @@
 namespace engine {
 
 // Font names to files; parsing errors are messages that name the file.
+// `"leftPunctuation": "，。、"` (optional) names full-width marks that sit at
+// the left of their cell, as Chinese and Japanese set commas and stops, where
+// a font centres them: the text drawing moves their ink there.
 struct FontTable {
     std::map<std::string, std::string, std::less<>> files;
+    std::u32string leftPunctuation;
     static FontTable Parse(std::string_view json, const std::filesystem::path& assetsDir, std::string* error);
 };
 
@@ -36,6 +40,7 @@ public:
     // Pen advance of one character in pixels, cached.
     float Advance(TTF_Font* font, char32_t c);
     const FontTable& table() const { return table_; }
+    bool SitsLeft(char32_t c) const { return table_.leftPunctuation.find(c) != std::u32string::npos; }
 
 private:
     struct FontDeleter {

@@ -51,6 +51,7 @@ TextCache::LineTexture* TextCache::Line(TTF_Font* font, const std::string& key, 
         // Solid rendering has no smoothing: crisp pixels at any size.
         SDL_Surface* surface = TTF_RenderUTF8_Solid(font, s.c_str(), SDL_Color{255, 255, 255, 255});
         if (surface) {
+            SettlePunctuation(surface, font, text);
             lt.texture.reset(SDL_CreateTextureFromSurface(renderer_, surface));
             lt.width = surface->w;
             lt.height = surface->h;
@@ -66,6 +67,34 @@ TextCache::LineTexture* TextCache::Line(TTF_Font* font, const std::string& key, 
     }
     it->second.lastUsed = frame_;
     return it->second.texture ? &it->second : nullptr;
+}
+
+void TextCache::SettlePunctuation(SDL_Surface* line, TTF_Font* font, std::string_view text) {
+    // A solid line is one byte a pixel, 0 where nothing is drawn; glyphs of a
+    // bitmap font like Unifont stand side by side, each in its own advance.
+    if (line->format->BytesPerPixel != 1 || SDL_LockSurface(line) != 0) return;
+    const int margin = std::max(1, TTF_FontHeight(font) / 8);
+    auto* pixels = static_cast<Uint8*>(line->pixels);
+    float pen = 0;
+    for (size_t pos = 0; pos < text.size();) {
+        char32_t c = NextCodepoint(text, pos);
+        const float advance = fonts_.Advance(font, c);
+        const int x0 = static_cast<int>(std::lround(pen));
+        const int x1 = std::min(line->w, static_cast<int>(std::lround(pen + advance)));
+        pen += advance;
+        if (!fonts_.SitsLeft(c)) continue;
+        int inkLeft = x1;
+        for (int y = 0; y < line->h; ++y)
+            for (int x = x0; x < inkLeft; ++x)
+                if (pixels[y * line->pitch + x] != 0) inkLeft = x;
+        const int shift = inkLeft - (x0 + margin);
+        if (inkLeft >= x1 || shift <= 0) continue;
+        for (int y = 0; y < line->h; ++y) {
+            Uint8* row = pixels + y * line->pitch;
+            for (int x = x0 + margin; x < x1; ++x) row[x] = x + shift < x1 ? row[x + shift] : 0;
+        }
+    }
+    SDL_UnlockSurface(line);
 }
 
 template <class F>

@@ -45,6 +45,9 @@ private:
         std::uint64_t lastUsed = 0;
     };
     LineTexture* Line(TTF_Font* font, const std::string& key, std::string_view text);
+    // Moves the ink of the marks that sit at the left of their cell (the
+    // fonts' leftPunctuation) there, in a line rendered solid.
+    void SettlePunctuation(SDL_Surface* line, TTF_Font* font, std::string_view text);
     // Calls place(line, destination) for every line that Draw draws.
     template <class F>
     void PlaceLines(std::string_view utf8, SDL_FRect box, const TextStyle& style, F&& place);
