@@ -20,13 +20,14 @@ std::uint64_t Pair(float a, float b) {
 
 class Hasher {
 public:
+    // One multiply-xorshift round per word: fast, and every bit of the input
+    // reaches the result. Each round undoes nothing of the last (both steps
+    // can be inverted), so a frame that differs from another in one word
+    // always differs in its value. The words go round four lanes in turn,
+    // whose rounds do not wait on one another.
     void Add(std::uint64_t v) {
-        // One multiply-xorshift round per word: fast, and every bit of the
-        // input reaches the result. Each round undoes nothing of the last
-        // (both steps can be inverted), so a frame that differs from another
-        // in one word always differs in its value.
-        h_ = (h_ ^ v) * 0x9E3779B97F4A7C15ull;
-        h_ ^= h_ >> 29;
+        std::uint64_t& h = h_[n_++ & 3];
+        h = Round(h ^ v);
     }
     // Two 32-bit values to a word: half the rounds of one each.
     void Add(float a, float b) { Add(Pair(a, b)); }
@@ -61,10 +62,20 @@ public:
         Add(std::string_view(d->name));
         Add(d->rect);
     }
-    std::uint64_t value() const { return h_; }
+    std::uint64_t value() const {
+        std::uint64_t h = h_[0];
+        for (int i = 1; i < 4; ++i) h = Round(h ^ h_[i]);
+        return Round(h ^ n_);
+    }
 
 private:
-    std::uint64_t h_ = 0x84222325CBF29CE4ull;
+    static std::uint64_t Round(std::uint64_t h) {
+        h *= 0x9E3779B97F4A7C15ull;
+        return h ^ (h >> 29);
+    }
+    std::uint64_t h_[4] = {0x84222325CBF29CE4ull, 0x6A09E667F3BCC908ull, 0xBB67AE8584CAA73Bull,
+                           0x3C6EF372FE94F82Bull};
+    std::uint64_t n_ = 0;
 };
 
 std::uint64_t Small(int a, int b) {
