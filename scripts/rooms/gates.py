@@ -48,8 +48,9 @@ GATES = {
     "Ep2_CabinetEvent": {0: 5, 1: 4, 2: 1},
     # the question before sentence 2, which prints after a yes; the light
     # plays with sentence 0 of text 1, whose last sentence (5) sends the
-    # player back to the tea table
-    "Ep2_LightEvent": {0: 3, 1: 6},
+    # player back to the tea table; text 2 is text 0 once the hair tie is
+    # knotted on, with its question before 2 and the light from 3
+    "Ep2_LightEvent": {0: 3, 1: 6, 2: 3},
     # the long text goes on to the bed from sentence 5; the matches come
     # with sentence 2 of text 2, after the question
     "Ep2_TableEvent": {0: 1, 1: 6, 2: 3},

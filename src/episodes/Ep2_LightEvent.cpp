@@ -38,11 +38,20 @@ int Ep2_LightEvent::Overview() const {
     return knotted && MyImage.size() > static_cast<size_t>(kCloser) ? kCloser : kOverview;
 }
 
+int Ep2_LightEvent::RestingText() const {
+    return knotted && MyTexts.size() > static_cast<size_t>(kKnottedText) ? kKnottedText : kLightText;
+}
+
+bool Ep2_LightEvent::ReadingTheLight() const {
+    return NowTextNum == kLightText || NowTextNum == kKnottedText;
+}
+
 void Ep2_LightEvent::EnterGame(int _num, int _key) {
     NearEvent::EnterGame(_num, _key);
     if (_num == kRubberBand || _num == kSeen) rubberBand = true;
     if (_num == kSeen) {
         knotted = true;  // the light was pulled with the rubber band on it
+        NowTextNum = RestingText();
         if (_tableEvent) _tableEvent->isViewLight = true;
     }
     if (ForLightEvent* button = ForLightEvent::Instance.Get())
@@ -67,19 +76,22 @@ void Ep2_LightEvent::EndText() {
     isPanelOpen = false;
     steps::ShowPicture(*this, Overview());
     steps::RecordDiary(DiaryType::Ep2_Light);
-    if (nowAct) EndAct();
+    if (nowAct)
+        EndAct();
+    else
+        NowTextNum = RestingText();  // knotted on at a yes, the light is read as it now hangs
 }
 
 bool Ep2_LightEvent::CanGoToNextSen(int _senNum) {
-    if (NowTextNum == kLightText && _senNum == kSequenceSen) {
+    if (ReadingTheLight() && _senNum == kSequenceSen) {
         if (!rubberBand) return NearEvent::CanGoToNextSen(_senNum);
         SleepLightAct();
         NowTextNum = kSequenceText;
         steps::SetSentence(*this, 0);
         return true;
     }
-    if (NowTextNum == kLightText && _senNum == kQuestionSen) {
-        if (isPanelOpen) return GetSenCount(kLightText) > kQuestionSen;
+    if (ReadingTheLight() && _senNum == kQuestionSen) {
+        if (isPanelOpen) return GetSenCount() > kQuestionSen;
         CallYesOrNo();
         return false;
     }
@@ -105,7 +117,7 @@ void Ep2_LightEvent::GainRubber() {
 }
 
 void Ep2_LightEvent::SleepLightAct() {
-    if (EventPanel* panel = steps::Panel(*this)) panel->StartLightEvent();
+    if (EventPanel* panel = MyPanel()) panel->StartLightEvent();
     steps::DisableAllSpots(*this);
     nowAct = true;
     if (OnlyTxtUI* overlay = OnlyTxtUI::Instance.Get()) overlay->OpenBlindEvent();
@@ -116,9 +128,9 @@ void Ep2_LightEvent::SleepLightAct() {
 // panel closes with no sequence at all.
 void Ep2_LightEvent::EndAct() {
     const bool ran = nowAct;
-    NowTextNum = kLightText;
+    NowTextNum = RestingText();
     if (OnlyTxtUI* overlay = OnlyTxtUI::Instance.Get()) overlay->EndBlindEvent();
-    if (EventPanel* panel = steps::Panel(*this)) {
+    if (EventPanel* panel = MyPanel()) {
         panel->EndLightEvent();
         // The controls come back, but the upper bar stays hidden while the
         // panel is open: the panel's closing shows it again by flipping it.
@@ -133,5 +145,5 @@ void Ep2_LightEvent::EndAct() {
 }
 
 void Ep2_LightEvent::ViewNext() {
-    if (EventPanel* panel = steps::Panel(*this)) panel->GoNext();
+    if (EventPanel* panel = MyPanel()) panel->GoNext();
 }

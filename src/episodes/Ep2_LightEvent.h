@@ -10,7 +10,9 @@
 // rubber band, 2 the dark close-up of the short cord (a room without it
 // shows picture 1 either way). Once the rubber band is knotted on (the yes
 // with it, or a load of the light seen) the light is drawn with it: picture
-// 1 stands for the light from then on.
+// 1 stands for the light from then on, and its text is text 2 (when the
+// room has one): the light as it hangs with the rubber band on, read as
+// text 0 is (question at sentence 2, the sequence at sentence 3).
 // Progress: 1 rubber band, 2 sequence seen.
 #include "events/ForLightEvent.h"
 #include "events/NearEvent.h"
@@ -19,7 +21,7 @@ class Ep2_TableEvent;
 
 class Ep2_LightEvent : public NearEvent, public LightEventTarget {
 public:
-    static constexpr int kLightText = 0, kSequenceText = 1;
+    static constexpr int kLightText = 0, kSequenceText = 1, kKnottedText = 2;
     static constexpr int kRubberBand = 1, kSeen = 2;
     static constexpr int kQuestionSen = 2, kSequenceSen = 3;
     static constexpr int kOverview = 0, kCloser = 1, kOutOfReach = 2;
@@ -47,6 +49,9 @@ public:
 private:
     // The light as it hangs now: picture 0, or 1 with the rubber band on.
     int Overview() const;
+    // Its text between sequences: text 0, or 2 with the rubber band on.
+    int RestingText() const;
+    bool ReadingTheLight() const;
     bool TableSawLight() const;
     bool PanelIsOpen() const;
 };

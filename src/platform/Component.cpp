@@ -30,20 +30,20 @@ const TypeInfo* Component::Type() const {
 }
 
 RoutineHandle Component::StartRoutine(Routine r, std::string name) {
-    return engine().routines().Start(this, std::move(r), std::move(name));
+    return EngineInternal(engine()).routines().Start(this, std::move(r), std::move(name));
 }
 
 void Component::StopRoutine(RoutineHandle h) {
-    engine().routines().Stop(h);
+    EngineInternal(engine()).routines().Stop(h);
 }
 void Component::StopRoutine(std::string_view name) {
-    engine().routines().Stop(this, name);
+    EngineInternal(engine()).routines().Stop(this, name);
 }
 void Component::StopAllRoutines() {
-    engine().routines().StopAll(this);
+    EngineInternal(engine()).routines().StopAll(this);
 }
 bool Component::IsRoutineRunning(std::string_view name) const {
-    return engine().routines().IsRunning(this, name);
+    return EngineInternal(engine()).routines().IsRunning(this, name);
 }
 
 void Component::Invoke(const std::string& method, double delaySeconds) {
@@ -55,16 +55,16 @@ void Component::Invoke(const std::string& method, double delaySeconds) {
         return;
     }
     Ref<Component> self(this);
-    engine().routines().Invoke(this, method, delaySeconds, [self, m]() {
+    EngineInternal(engine()).routines().Invoke(this, method, delaySeconds, [self, m]() {
         if (Component* c = self.Get()) m->call(*c, {});
     });
 }
 
 void Component::CancelInvoke(std::string_view method) {
-    engine().routines().CancelInvoke(this, method);
+    EngineInternal(engine()).routines().CancelInvoke(this, method);
 }
 bool Component::IsInvoking(std::string_view method) const {
-    return engine().routines().IsInvoking(this, method);
+    return EngineInternal(engine()).routines().IsInvoking(this, method);
 }
 
 bool Component::CallMethod(std::string_view method) {

@@ -171,7 +171,6 @@ public:
 
     InputState& input() { return input_; }
     const InputState& input() const { return input_; }
-    RoutineScheduler& routines() { return *routines_; }
     Physics2D& physics2D() { return *physics2D_; }
     Physics3D& physics3D() { return *physics3D_; }
 
@@ -221,6 +220,9 @@ private:
     friend class EngineInternal;  // the calls of objects, components and the scene loader
 
     // Reached through EngineInternal.h ---------------------------------------
+    // The routines and delayed calls of every component (Component's
+    // StartRoutine, Invoke and the others are the public way).
+    RoutineScheduler& routines() { return *routines_; }
     // Whether `a` comes before `b` in hierarchy order (persistent objects
     // first, then the open scene's, depth first); both must be in those scenes.
     bool Precedes(const GameObject* a, const GameObject* b) const;

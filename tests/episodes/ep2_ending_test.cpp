@@ -29,7 +29,7 @@ std::vector<json> Room() {
         Object("Light", "Ep2_LightEvent",
                {{"_tableEvent", "Events/Table#Ep2_TableEvent"},
                 {"MyImage", Pictures(3)},
-                {"MyTexts", Texts({{"l0", "l1", "l2", "l3"}, {"q0", "q1"}})},
+                {"MyTexts", Texts({{"l0", "l1", "l2", "l3"}, {"q0", "q1"}, {"n0", "n1", "n2"}})},
                 {"eventPos", Spots(1, false)}}),
         Object("Table", "Ep2_TableEvent",
                {{"Match", "Events/Table/Match"},
@@ -215,7 +215,8 @@ TEST(WayToTheEnd, LightSequenceReadsOverTheOverlayAndMarksTheLightSeen) {
     t.LightButton();
     EXPECT_FALSE(t.Showing());
     EXPECT_FALSE(t.light()->nowAct);
-    EXPECT_EQ(t.light()->NowTextNum, Ep2_LightEvent::kLightText);
+    EXPECT_EQ(t.light()->NowTextNum, Ep2_LightEvent::kKnottedText)
+        << "the light is read with the hair tie on";
     EXPECT_FALSE(t.Obj("EventUI/Panel/Light")->activeSelf());
     EXPECT_TRUE(t.Obj("UI/Stick")->activeSelf());
     EXPECT_TRUE(t.SpotOn(0));
@@ -226,6 +227,16 @@ TEST(WayToTheEnd, LightSequenceReadsOverTheOverlayAndMarksTheLightSeen) {
     t.Quit();
     t.Press();
     EXPECT_EQ(t.Picture(), 1) << "opened again, the light has the hair tie on";
+    t.Press();
+    EXPECT_EQ(t.Shown(), "n0") << "and its text says so";
+    t.Next();
+    t.Next();
+    ASSERT_TRUE(t.Asking()) << "pulled again, as the first time";
+    t.Answer(true);
+    EXPECT_EQ(t.Shown(), "n2");
+    t.Next();
+    EXPECT_TRUE(t.light()->nowAct) << "the light plays again";
+    EXPECT_EQ(t.Shown(), "q0");
 }
 
 // The upper bar is one of the controls the sequence hides, and the panel
@@ -289,6 +300,21 @@ TEST(WayToTheEnd, ClosingTheLightWithoutASequenceSeesNothing) {
     t.Quit();
     EXPECT_FALSE(t.table()->isViewLight);
     EXPECT_EQ(t.Stored(kLight), Ep2_LightEvent::kRubberBand);
+
+    // Knotted on at the yes, closed before it plays: the hair tie stays on.
+    t.Open("Light");
+    t.Press();
+    t.Next();
+    t.Next();
+    ASSERT_TRUE(t.Asking());
+    t.Answer(true);
+    t.Quit();
+    EXPECT_FALSE(t.table()->isViewLight);
+    t.Open("Light");
+    EXPECT_EQ(t.Picture(), 1);
+    t.Press();
+    EXPECT_EQ(t.Shown(), "n0");
+    t.Quit();
 
     t.LightSequence();
     t.Quit();

@@ -54,7 +54,7 @@ std::vector<json> Room() {
         Object("Light", "Ep2_LightEvent",
                {{"_tableEvent", "Events/Table#Ep2_TableEvent"},
                 {"MyImage", Pictures(2)},
-                {"MyTexts", Texts({{"l0", "l1", "l2", "l3"}, {"q0"}})},
+                {"MyTexts", Texts({{"l0", "l1", "l2", "l3"}, {"q0"}, {"n0", "n1", "n2"}})},
                 {"eventPos", Spots(1, false)}}),
         Object("Candle", "Ep2_CandleEvent",
                {{"brightCandleImg", "Events/Candle/Lit#SpriteRenderer"},
@@ -134,6 +134,8 @@ TEST(Restore, EveryObjectFromEveryProgressNumber) {
              EXPECT_EQ(t.Obj("LightButton")->GetComponent<ForLightEvent>()->_chargeEvent.Get(), t.light());
              t.Open("Light");
              EXPECT_EQ(t.Picture(), 0) << "the hair tie not knotted on yet";
+             t.Press();
+             EXPECT_EQ(t.Shown(), "l0");
          }},
         {"light 2: seen", kLight, 2,
          [](Restored& t) {
@@ -142,6 +144,8 @@ TEST(Restore, EveryObjectFromEveryProgressNumber) {
              EXPECT_EQ(t.Stored(kLight), Ep2_LightEvent::kSeen);
              t.Open("Light");
              EXPECT_EQ(t.Picture(), 1) << "the light with the hair tie knotted on its cord";
+             t.Press();
+             EXPECT_EQ(t.Shown(), "n0") << "and its text says so";
          }},
         {"table 0", kTable, 0,
          [](Restored& t) {
