@@ -203,6 +203,9 @@ void Ep1_ClothEvent::EndOpenCloth() {
     steps::EnableSpot(*this, 1);
     steps::EnableSpot(*this, 2);
     RoomShowsOpen();
+    // The closed sheet's spot is gone with the sheet: a press no longer reads
+    // "a white sheet covers something small" over the doll, it asks for a spot.
+    if (ForEventText* box = MyTxtBox()) box->SetNowEvent(nullptr);
     if (EventPanel* panel = MyPanel()) panel->ShowName();
     steps::RecordDiary(DiaryType::Ep1_OpenCloth);
     steps::StoreProgress(*this, kEp, 1);
