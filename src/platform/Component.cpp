@@ -14,6 +14,13 @@ void Component::SetEnabled(bool value) {
     if (owner_ && !owner_->dormant_) EngineInternal(engine()).NotifyComponentEnabled(this, value);
 }
 
+void Component::ListFor(std::uint8_t bits, bool on) {
+    const auto want = static_cast<std::uint8_t>(on ? callbacks_ | bits : callbacks_ & ~bits);
+    if (want == callbacks_) return;
+    callbacks_ = want;
+    if (owner_ && owner_->listed_) EngineInternal(engine()).NoteActivity(owner_);
+}
+
 const TypeInfo* Component::Type() const {
     if (!typeLooked_) {
         type_ = Registry::Get().Find(std::type_index(typeid(*this)));

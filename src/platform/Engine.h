@@ -119,6 +119,10 @@ public:
     // the start of the next frame; LoadSceneNow at once (start-up, tests).
     void LoadScene(int buildIndex);
     std::shared_ptr<AsyncOperation> LoadSceneAsync(int buildIndex);
+    // Reads the scene's file and the pictures it names ahead, on another thread
+    // (LoadScene does too, a frame before the load): a screen that knows where it
+    // leads asks early, and the frame that opens the scene then does not wait.
+    void PrefetchScene(int buildIndex);
     bool LoadSceneNow(int buildIndex, std::string* error = nullptr);
     bool LoadSceneFile(const std::filesystem::path& file, int buildIndex, std::string* error = nullptr);
     int SceneCount() const;
