@@ -110,9 +110,10 @@ TEST_P(EntryEnding, ReadingTheLastSentenceRunsTheEntrysOwnEnding) {
     EXPECT_EQ(ControlsShown(), c.controlsAfter);
     EXPECT_EQ(!tutorial->gameObject()->activeSelf(), c.tutorialEnded);
     EXPECT_EQ(player->tuToClear, c.tutorialEnded);
-    EXPECT_EQ(GameFramework::g_kDataMgr().isReset, c.gameReset);
     EXPECT_EQ(env.Saved("PlaceData.json"), !c.gameReset);
-    EXPECT_EQ(env.engine->quitRequested(), c.gameReset) << "the reset quits the game";
+    EXPECT_FALSE(env.engine->quitRequested()) << "the game never closes itself";
+    EXPECT_EQ(env.Count("back to the title as at a new start"), c.gameReset ? 1u : 0u)
+        << "with no card the reset goes back to the title";
     if (c.gameReset) {
         EXPECT_TRUE(shownBeforeReset) << "the controls come back before the save goes";
     }
