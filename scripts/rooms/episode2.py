@@ -81,7 +81,7 @@ LAYOUT = {
               [spot((0, 12), 0, (40, 30), fixed=False)]),
     "Bookshelf": ("props/bookshelf", (-3.8, WALL_FOOT), (0, -0.25), (1.6, 0.7),
                   ["props/ev_bookshelf", "props/ev_bookshelf_open", "props/ev_bookshelf_taken", "props/ev_book_page_2",
-                   "props/ev_book_page_1"],
+                   "props/ev_book_page_1", "props/bookshelf_open"],
                   [spot((0, 28), 0, (60, 24)), spot((0, -23), 1, (30, 14)), spot((28, -23), 2, (16, 14))]),
     "Table": ("props/table_tea", (3.4, -3.1), (0, -0.2), (1.8, 0.8), ["props/ev_tea_table_match", "props/ev_tea_table"],
               [spot((0, 22), 0, (30, 20)), spot((-50, 12), 1, (24, 16)), spot((55, 6), 2, (20, 14))]),

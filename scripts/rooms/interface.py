@@ -343,7 +343,9 @@ def event_canvas(box=NARROW_BOX, spot_count=3, shaker=False, figure=None, marks=
             obj("Cursor", [rect((0, 0), (12, 13)), image("ui/cursor", raycast=False),
                            comp("BoxCollider2D", isTrigger=True, offset=[-1, 4], size=[4, 4]),
                            comp("CursorMove", HandImg="ui/cursor", CursorImg="ui/cursor_tap", MoveSpeed=CURSOR_SPEED,
-                                MyStick="GameCanvas/ActUI/Stick#JoyStick", _renderCamera="Main Camera")],
+                                MyStick="GameCanvas/ActUI/Stick#JoyStick", _renderCamera="Main Camera"),
+                           # Steered in the physics steps: drawn between them, so it glides evenly.
+                           comp("InterpolatedMotion")],
                 tag="Cursor"),
         ], active=False),
     ])

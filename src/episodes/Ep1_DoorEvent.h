@@ -14,6 +14,7 @@ public:
     void EndText() override;
     bool CanGoToNextSen(int _senNum) override;
     void OnTriggerEnter2D(engine::Collider2D* other) override;
+    bool OpensOnArrival() const override { return true; }
     void OpenEvent() override;
     void SelectYes() override;
     void SelectNo() override;

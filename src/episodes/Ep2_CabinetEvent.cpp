@@ -21,6 +21,8 @@ constexpr EPISODE kEp = EPISODE::EPISODE_2;
 // The spots of the bookshelf's overview picture.
 constexpr int kShelfSpots = 3;
 constexpr int kOverview = 0, kOpenPicture = 1, kTakenPicture = 2, kPageOne = 3, kPageTwo = 4;
+// The bookshelf in the room with its compartment open.
+constexpr int kOpenInRoom = 5;
 // The sentence that takes the hair tie out of the compartment.
 constexpr int kTakeSen = 2;
 }  // namespace
@@ -49,6 +51,7 @@ void Ep2_CabinetEvent::EnterGame(int _num, int _key) {
     if (_num == kBookRead || _num == kBoth) MarkBookRead();
     if (_num == kOpened || _num == kBoth) {
         firstOpend = true;
+        steps::ShowInRoom(*this, kOpenInRoom);
         GiveRubberBand();
     }
 }
@@ -127,6 +130,7 @@ void Ep2_CabinetEvent::OpenFirst() {
     steps::DisableAllSpots(*this);
     steps::RecordDiary(DiaryType::Ep2_HairPin);
     firstOpend = true;
+    steps::ShowInRoom(*this, kOpenInRoom);
     const bool bookRead = tableEvent && tableEvent->isReadBook;
     steps::StoreProgress(*this, kEp, bookRead ? kBoth : kOpened);
     engine::Log::Write(bookRead ? "33" : "22");

@@ -5,7 +5,9 @@
 // rubber band. Text 2, the second compartment, stays shut after one sentence.
 // Pictures: 0 the shelf, 1 the compartment open with the hairpin and the
 // hair tie, 2 open with the hairpin alone (the shelf once the hair tie is
-// taken; without it picture 1), 3 and 4 the book's pages.
+// taken; without it picture 1), 3 and 4 the book's pages, 5 the bookshelf
+// in the room with the compartment open (the room's sprite once it is;
+// optional).
 // Progress: 1 book read, 2 compartment open, 3 both.
 #include "events/NearEvent.h"
 

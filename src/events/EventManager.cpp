@@ -385,18 +385,26 @@ bool EventManager::TapRoom(engine::Vector2 p) {
     MovePlayer* mover = Walker();
     if (!mover || NodeAStar::Instance || PanelOpen() || BesideTheRoom(p)) return false;
     tappedWalk_ = nullptr;
-    if (NearEvent* e = ObjectUnder(p)) {
-        engine::Log::Write("tap lands on " + e->gameObject()->Path());
-        if (auto reach = Reach(*e)) {
+    NearEvent* tapped = ObjectUnder(p);
+    // A door on the way would open as she passes and ask to leave the room:
+    // the walk goes round every door but the one tapped.
+    std::vector<engine::Rect> doors;
+    for (const auto& ref : nearEvents)
+        if (NearEvent* e = ref.Get();
+            e && e != tapped && e->OpensOnArrival() && e->gameObject()->activeInHierarchy())
+            if (auto reach = Reach(*e)) doors.push_back(*reach);
+    if (tapped) {
+        engine::Log::Write("tap lands on " + tapped->gameObject()->Path());
+        if (auto reach = Reach(*tapped)) {
             const engine::Vector2 middle{reach->x + reach->width / 2, reach->y + reach->height / 2};
-            if (StandsAt(*e))
-                OpenTapped(*e);  // she stands at it already, maybe facing another thing
-            else if (mover->WalkInto(*reach, middle))
-                tappedWalk_ = e;
+            if (StandsAt(*tapped))
+                OpenTapped(*tapped);  // she stands at it already, maybe facing another thing
+            else if (mover->WalkInto(*reach, middle, doors))
+                tappedWalk_ = tapped;
             return true;
         }
     }
-    mover->WalkTo(p);
+    mover->WalkTo(p, doors);
     return true;
 }
 

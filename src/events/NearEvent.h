@@ -68,6 +68,10 @@ public:
         return false;
     }
 
+    // Whether the object opens its own panel as the child walks into its
+    // reach (a door): a walk the player tapped for somewhere else goes round it.
+    virtual bool OpensOnArrival() const { return false; }
+
     // The overridable operations, in their fixed order.
     virtual void EnterGame(int _num, int _key);
     virtual void DetectEvent();

@@ -31,7 +31,8 @@ engine::Rect Shifted(engine::Rect r, int x, int y) {
 }  // namespace
 
 Way Find(const engine::Physics2D& physics, const engine::GameObject* self, engine::Rect feet,
-         engine::Vector2 from, engine::Vector2 aim, const std::function<bool(engine::Rect)>& goal) {
+         engine::Vector2 from, engine::Vector2 aim, const std::function<bool(engine::Rect)>& goal,
+         const std::vector<engine::Rect>& avoid) {
     Way way;
     // The room is what its solids enclose: the grid spans their bounds.
     const float far = kReach * kCell;
@@ -52,9 +53,17 @@ Way Find(const engine::Physics2D& physics, const engine::GameObject* self, engin
     g.w = std::clamp(cells(hix - from.x) + 1, 1, kReach + 1) - g.x0;
     g.h = std::clamp(cells(hiy - from.y) + 1, 1, kReach + 1) - g.y0;
     g.free.assign(static_cast<size_t>(g.w * g.h), 0);
+    // An area she stands in already is no longer one to keep out of.
+    std::vector<engine::Rect> keepOut;
+    for (const engine::Rect& r : avoid)
+        if (!engine::Physics2D::OverlapsAny(feet, {r})) keepOut.push_back(r);
     for (int y = g.y0; y < g.y0 + g.h; ++y)
-        for (int x = g.x0; x < g.x0 + g.w; ++x)
-            g.free[g.Index(x, y)] = !engine::Physics2D::OverlapsAny(Shifted(feet, x, y), solids);
+        for (int x = g.x0; x < g.x0 + g.w; ++x) {
+            const engine::Rect at = Shifted(feet, x, y);
+            g.free[g.Index(x, y)] =
+                !engine::Physics2D::OverlapsAny(at, solids) &&
+                (keepOut.empty() || !engine::Physics2D::OverlapsAny(at, keepOut) || goal(at));
+        }
     g.free[g.Index(0, 0)] = 1;  // where she stands, whatever it touches
 
     // Cheapest ways from the child's cell, per cell and heading (0 none, then

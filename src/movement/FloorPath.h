@@ -29,7 +29,10 @@ struct Way {
 // `feet`: the bounds of the child's feet where she stands at `from`.
 // `goal`: whether feet at these bounds are where the walk should end; when no
 // free cell meets it, the way ends on the cell nearest to `aim`.
+// `avoid`: areas the feet must not touch on the way (a door that would open
+// as she passes), unless the goal takes them or she stands in them already.
 Way Find(const engine::Physics2D& physics, const engine::GameObject* self, engine::Rect feet,
-         engine::Vector2 from, engine::Vector2 aim, const std::function<bool(engine::Rect)>& goal);
+         engine::Vector2 from, engine::Vector2 aim, const std::function<bool(engine::Rect)>& goal,
+         const std::vector<engine::Rect>& avoid = {});
 
 }  // namespace floorpath

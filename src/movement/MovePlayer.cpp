@@ -262,31 +262,48 @@ void MovePlayer::Fallen() {
     if (MyAnim) MyAnim->Play("Fallen");
 }
 
-bool MovePlayer::WalkTo(engine::Vector2 point) {
+namespace {
+// A way round the areas to keep out of, or straight through them when that is
+// the only way there.
+floorpath::Way FindAround(const engine::Physics2D& physics, const engine::GameObject* self, engine::Rect feet,
+                          engine::Vector2 from, engine::Vector2 aim,
+                          const std::function<bool(engine::Rect)>& goal,
+                          const std::vector<engine::Rect>& avoid) {
+    floorpath::Way way = floorpath::Find(physics, self, feet, from, aim, goal, avoid);
+    if (way.reached || avoid.empty()) return way;
+    floorpath::Way through = floorpath::Find(physics, self, feet, from, aim, goal);
+    return through.reached ? through : way;
+}
+}  // namespace
+
+bool MovePlayer::WalkTo(engine::Vector2 point, const std::vector<engine::Rect>& avoid) {
     auto* feet = GetComponent<engine::BoxCollider2D>();
     if (!feet) return false;
     const engine::Rect box = feet->Bounds();
     const engine::Vector2 from = transform().position().xy();
     const float half = floorpath::kCell / 2;
-    auto way = floorpath::Find(engine().physics2D(), gameObject(), box, from, point, [&](engine::Rect at) {
-        const engine::Vector2 p{at.x - box.x + from.x, at.y - box.y + from.y};
-        return std::fabs(p.x - point.x) <= half && std::fabs(p.y - point.y) <= half;
-    });
+    auto way = FindAround(
+        engine().physics2D(), gameObject(), box, from, point,
+        [&](engine::Rect at) {
+            const engine::Vector2 p{at.x - box.x + from.x, at.y - box.y + from.y};
+            return std::fabs(p.x - point.x) <= half && std::fabs(p.y - point.y) <= half;
+        },
+        avoid);
     return StartFloorWalk(std::move(way.points));
 }
 
-bool MovePlayer::WalkInto(engine::Rect area, engine::Vector2 aim) {
+bool MovePlayer::WalkInto(engine::Rect area, engine::Vector2 aim, const std::vector<engine::Rect>& avoid) {
     auto* feet = GetComponent<engine::BoxCollider2D>();
     if (!feet) return false;
     // Well inside, so the feet's contact with the area is not a matter of a hair.
     constexpr float kInside = 0.05f;
-    auto way = floorpath::Find(engine().physics2D(), gameObject(), feet->Bounds(),
-                               transform().position().xy(), aim, [&](engine::Rect at) {
-                                   return at.x < area.x + area.width - kInside &&
-                                          area.x < at.x + at.width - kInside &&
-                                          at.y < area.y + area.height - kInside &&
-                                          area.y < at.y + at.height - kInside;
-                               });
+    auto way = FindAround(
+        engine().physics2D(), gameObject(), feet->Bounds(), transform().position().xy(), aim,
+        [&](engine::Rect at) {
+            return at.x < area.x + area.width - kInside && area.x < at.x + at.width - kInside &&
+                   at.y < area.y + area.height - kInside && area.y < at.y + at.height - kInside;
+        },
+        avoid);
     return StartFloorWalk(std::move(way.points));
 }
 

@@ -52,8 +52,10 @@ public:
     // (every free cell the child's feet fit in) to the tapped point, or to the
     // nearest place where her feet stand in `area` (an object's reach).
     // False when there is no way to walk (she is there already, or walled in).
-    bool WalkTo(engine::Vector2 point);
-    bool WalkInto(engine::Rect area, engine::Vector2 aim);
+    // The way keeps out of `avoid` (doors that open as she passes) when it can
+    // get there without them.
+    bool WalkTo(engine::Vector2 point, const std::vector<engine::Rect>& avoid = {});
+    bool WalkInto(engine::Rect area, engine::Vector2 aim, const std::vector<engine::Rect>& avoid = {});
     bool walkingFloor() const { return !floorWay_.empty(); }
     void Update() override;
 

@@ -8,6 +8,9 @@
 // at most. Where it stands for the game (triggers, taps, the scripts) is
 // never changed; only the drawing sees the place in between, and only while
 // nothing outside the steps has moved it since (a teleport is drawn at once).
+// The child has one, and so has the hand cursor steered over a picture.
+#include <cmath>
+
 #include "platform/Component.h"
 #include "platform/Math.h"
 
@@ -29,11 +32,16 @@ public:
         stepped_ = true;
     }
     // Where it is drawn when `fraction` (0 to 1) of a step has passed since
-    // the last one.
+    // the last one: the rest of the last step still to come. Moved since by
+    // more than a hair (a layout's rounding may rewrite its place), it is
+    // drawn where it stands.
     Vector3 Drawn(float fraction) const {
         const Vector3 at = transform().position();
-        if (!stepped_ || at.x != after_.x || at.y != after_.y || at.z != after_.z) return at;
-        return before_ + (after_ - before_) * fraction;
+        constexpr float kHair = 1e-3f;
+        if (!stepped_ || std::fabs(at.x - after_.x) > kHair || std::fabs(at.y - after_.y) > kHair ||
+            std::fabs(at.z - after_.z) > kHair)
+            return at;
+        return at - (after_ - before_) * (1 - fraction);
     }
 
 private:

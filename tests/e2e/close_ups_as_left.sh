@@ -4,7 +4,7 @@
 # each case:
 # - upstairs, the bookshelf's little drawer shows the hair tie until the
 #   sentence that takes it, then the hairpin alone, and the shelf stays drawn
-#   with the drawer open; the ceiling light hangs under the ceiling (no
+#   with the drawer open, in its close-up and in the room; the ceiling light hangs under the ceiling (no
 #   floor behind it) and, once the hair tie is knotted on its cord, keeps it
 #   after its blinking and after a restart; where the matches lay on the tea
 #   table no spot sparkles once they are taken; the wardrobe stays drawn
@@ -71,6 +71,7 @@ r.shot("shelf_after")
 r.close()
 r.walk(y=LANE_WALL)
 go_wall(r, 2.75)
+r.shot("room_after_drawer")
 r.open()
 r.shot("light_before")
 r.read("s", "s", "y")
@@ -120,6 +121,8 @@ write("wardrobe", r)
 
 # Each panel on the saves of a player who has done all that, after a restart.
 r = nursery()
+r.wait(1.0)
+r.shot("room_loaded")
 r.walk(y=LANE_WALL)
 for name, x in (("shelf", -3.8), ("light", 2.75), ("mirror", 3.75), ("wardrobe", 5.0)):
     go_wall(r, x)
@@ -253,6 +256,8 @@ the-hair-tie-once-taken puzzles/drawer_tie_taken 608 364 32 40 $PINK 30 0
 the-hair-tie-after-the-text puzzles/shelf_after 608 364 32 40 $PINK 30 0
 the-drawer-open-after-the-text puzzles/shelf_after 580 340 36 20 #2a1a12 12 +
 the-drawer-open-after-a-restart loaded/shelf_loaded 580 340 36 20 #2a1a12 12 +
+the-drawer-open-in-the-room puzzles/room_after_drawer 412 250 28 14 #2a1a12 12 +
+the-drawer-open-in-the-room-after-a-restart loaded/room_loaded 412 250 28 14 #2a1a12 12 +
 the-hair-tie-after-a-restart loaded/shelf_loaded 608 364 32 40 $PINK 30 0
 the-floor-under-the-ceiling-light puzzles/light_before 560 420 160 50 #7a5030 20 0
 the-hair-tie-not-yet-on-the-cord puzzles/light_before 712 384 16 52 $PINK 30 0

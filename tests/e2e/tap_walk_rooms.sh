@@ -49,4 +49,18 @@ seal PlaceData.json '2'
 grep -q '^error' "$tmp/log.txt" && fail "errors in the log upstairs"
 [[ $(ink "$tmp/up_before.png" "${name[@]}") -eq 0 ]] || fail "a picture is open upstairs before the tea table was tapped"
 [[ $(ink "$tmp/up_open.png" "${name[@]}") -gt 50 ]] || fail "tapping the tea table did not walk her there and open it"
-echo "ok: taps walk the child across both rooms and into what they tap, which opens"
+
+# The door stands between the left wall and the bookshelf: a tap on the shelf
+# walks round the door's reach, so the door neither opens nor asks to go down.
+rm -rf "$data"
+seal TutoData.json '{"Items":[{"MyKey":1,"isClear":true}]}'
+seal PlaceData.json '2'
+"$game" --headless --draw shots --assets "$src/assets" --data-dir "$data" --log "$tmp/log.txt" \
+    --replay "$src/tests/fixtures/replays/tap_round_door.txt" --screenshot "18:$tmp/shelf.png" >"$tmp/out.txt" 2>&1 ||
+    { cat "$tmp/out.txt"; fail "darkrooms exited with $? by the door"; }
+grep -q '^error' "$tmp/log.txt" && fail "errors in the log by the door"
+sed -n '/^tap lands on EventManager\/Bookshelf/,$p' "$tmp/log.txt" |
+    awk -F'[(,)]' '/^walk ended at/ { x = $2 + 0; if (x > -5.2 && x < -2.4) ok = 1 } END { exit !ok }' ||
+    fail "the tap on the bookshelf did not walk the child to it"
+[[ $(ink "$tmp/shelf.png" 260 530 760 150) -eq 0 ]] || fail "the door's text opened on the way to the bookshelf"
+echo "ok: taps walk the child across both rooms and into what they tap, which opens, and round a door on the way"

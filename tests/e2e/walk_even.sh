@@ -3,17 +3,13 @@
 # steps (1/50 s), which five frames of six take, yet she is drawn moving the
 # same distance every frame (within a pixel), not twice as far in one frame
 # and not at all in the next. The run traces where she is drawn frame by
-# frame (--trace) in the guest room, whose view stands still.
+# frame (--trace) in the guest room, whose view stands still. The hand
+# cursor steered over a picture glides the same way (the test room's radio,
+# by the keyboard: tests/fixtures/replays/interaction_keys.txt).
 # Usage: bash walk_even.sh <darkrooms> <source-dir>
 set -euo pipefail
-game=$1
-src=$2
-tmp=$(mktemp -d)
-trap '[[ -n ${KEEP:-} ]] || rm -rf "$tmp"' EXIT
-data=$tmp/data
-# shellcheck source=savefiles.bash
-source "$(dirname "$0")/savefiles.bash"
-fail() { echo "FAIL: $1"; exit 1; }
+# shellcheck source=testroom.bash
+source "$(dirname "$0")/testroom.bash" "$@"
 
 # From the logo and the title into the guest room, then right for a second,
 # by the arrow key, and in a second run by the stick (its centre at (160, 160)).
@@ -56,4 +52,23 @@ for how in keys stick; do
             if (hi - lo > 1) { print "FAIL (" how "): drawn steps of " lo " to " hi " px a frame"; exit 1 }
             printf "ok (%s): %.2f to %.2f px a frame\n", how, lo, hi }' "$tmp/$how.trace" || failed=1
 done
+
+# The cursor: its longest steady leg (the arrow held up onto the speaker).
+seal TutoData.json '{"Items":[{"MyKey":1,"isClear":true}]}'
+run interaction_keys.txt --draw shots --trace "EventCanvas/CursorHolder/Cursor:$tmp/cursor.trace"
+awk '
+    # Legs of frames that move, a single still frame among them included (a
+    # hitch); two still frames end a leg.
+    function close_leg(   i) { if (n > best) { best = n; for (i = 0; i < n; i++) keep[i] = run[i] } n = 0; still = 0 }
+    $2 == "-" { close_leg(); seen = 0; next }
+    { d = seen ? sqrt(($2 - x) ^ 2 + ($3 - y) ^ 2) : 0
+      if (d > 0.01) { if (still && n) run[n++] = 0; still = 0; run[n++] = d }
+      else if (++still >= 2) close_leg()
+      x = $2; y = $3; seen = 1 }
+    END {
+        close_leg()
+        if (best < 12) { print "FAIL (cursor): it was not traced moving (" best " frames)"; exit 1 }
+        for (i = 2; i < best - 2; i++) { if (i == 2 || keep[i] < lo) lo = keep[i]; if (i == 2 || keep[i] > hi) hi = keep[i] }
+        if (hi - lo > 1) { print "FAIL (cursor): drawn steps of " lo " to " hi " px a frame"; exit 1 }
+        printf "ok (cursor): %.2f to %.2f px a frame over %d frames\n", lo, hi, best }' "$tmp/cursor.trace" || failed=1
 exit $failed

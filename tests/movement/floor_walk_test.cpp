@@ -6,6 +6,7 @@
 
 #include "WalkRoom.h"
 #include "movement/FloorPath.h"
+#include "platform/Physics2D.h"
 
 using engine::Vector2;
 using movement_test::WalkRoom;
@@ -102,6 +103,40 @@ TEST(FloorWalk, TheStickTakesOverAndAPointWhereSheStandsWalksNowhere) {
     Vector2 at = r.pos();
     for (int i = 0; i < 10; ++i) r.Frame();
     EXPECT_EQ(r.pos(), at) << "the tapped walk is over";
+}
+
+// A door on the way would open as she passes: the way goes round it when it
+// can, through it when nothing else gets there, and out of one she stands in.
+TEST(FloorWalk, AWalkKeepsOutOfDoorsOnTheWayWhenItCan) {
+    struct Case {
+        const char* name;
+        std::vector<engine::Rect> doors;
+        bool keptOut;  // the feet never touch a door
+    };
+    const engine::Rect left{-5, -0.5f, 3, 1}, right{2, -0.5f, 3, 1};
+    const Case cases[] = {
+        {"a door left of the table", {left}, true},
+        {"a door right of the table", {right}, true},
+        {"doors on both sides: the only way is through one", {left, right}, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        FloorRoom r;
+        ASSERT_TRUE(r.player->WalkTo({0.3f, 2}, c.doors));  // behind the table
+        bool touched = false;
+        for (int n = 0; r.player->isMoving && n < 900; ++n) {
+            r.Frame();
+            touched = touched || engine::Physics2D::OverlapsAny(r.feet()->Bounds(), c.doors);
+        }
+        EXPECT_EQ(touched, !c.keptOut);
+        EXPECT_NEAR(r.pos().x, 0.3f, floorpath::kCell / 2 + 1e-3f);
+        EXPECT_NEAR(r.pos().y, 2, floorpath::kCell / 2 + 1e-3f);
+    }
+    FloorRoom r;
+    const engine::Rect underHer{-1, -2.5f, 2, 1};
+    ASSERT_TRUE(r.player->WalkTo({4, -2}, {underHer}));
+    r.Walk();
+    EXPECT_NEAR(r.pos().x, 4, floorpath::kCell / 2 + 1e-3f);
 }
 
 }  // namespace
