@@ -3,7 +3,10 @@
 episode1_walk*.txt) from the steps a player takes, with the stick, the
 action button, the cursor, yes and no, the pad's keys: the way through of
 docs/episode1-room.md. Each file also names, in "# screenshot T NAME"
-lines, the moments the walkthrough tests take pictures.
+lines, the moments the walkthrough tests take pictures. Where each thing
+stands and where its spots lie on its picture come from
+scripts/rooms/episode1.py, so moving an object needs only this script run
+again.
 
     python3 scripts/make_episode1_walks.py [--out DIR]
 """
@@ -73,6 +76,21 @@ def touch(r, px, py):
     r.touch_spot(px, py)
 
 
+def touch_spot_of(r, name, i):
+    """Spot i of the object's picture touched (where the room puts it)."""
+    touch(r, *room.SPOTS[name][i])
+
+
+def x_of(name):
+    """Across the room to where the object stands."""
+    return room.AT[name][0]
+
+
+def trigger_x(name, trigger):
+    """The middle of a trigger that lies off its object's foot."""
+    return room.AT[name][0] + trigger[0][0]
+
+
 def back_wall(r, x):
     """Walks along the lane to x and up into what stands against the wall there."""
     r.walk_to((r.pos[0], LANE), (x, LANE), (x, UP))
@@ -80,15 +98,15 @@ def back_wall(r, x):
 
 def step_cabinet_and_craw(r):
     r.note("the closed cabinet: its text, then closing the panel tells the crowbar")
-    back_wall(r, -6.6)
+    back_wall(r, x_of("Cabinet"))
     r.open_panel(after=0.5)
-    touch(r, 80, 45)
+    touch_spot_of(r, "Cabinet", 0)
     shows(r, "Cabinet", 0, 0)
     r.shot("cabinet_closed")
     read(r, "Cabinet", 0, [1, 2])
     r.close_panel()
     r.note("the crowbar: yes, and the cabinet opens when its text ends")
-    r.walk_to((r.pos[0], LANE), (-5.0, LANE), (-5.0, UP))
+    r.walk_to((r.pos[0], LANE), (x_of("Craw"), LANE), (x_of("Craw"), UP))
     r.open_panel(after=0.5)
     r.action(after=0.1)  # the panel's first spot is current: the button prints its text
     shows(r, "Craw", 1, 0)
@@ -102,7 +120,7 @@ def step_cabinet_and_craw(r):
 
 def step_cloth(r):
     r.note("the sheet: yes, five tugs, then the scissors in its folds")
-    back_wall(r, -3.3)
+    back_wall(r, x_of("Cloth"))
     r.open_panel(after=0.5)
     r.action(after=0.1)
     shows(r, "Cloth", 0, 0)
@@ -114,7 +132,7 @@ def step_cloth(r):
         r.action(after=0.6)
     r.shot("cloth_open")
     r.action(after=0.8)  # the text ends on the open cloth
-    touch(r, 112, 80)
+    touch_spot_of(r, "Cloth", 2)
     shows(r, "Cloth", 2, 0)
     read(r, "Cloth", 2, [1])
     r.action()
@@ -123,9 +141,9 @@ def step_cloth(r):
 
 def step_bear_and_box(r):
     r.note("the bear in the cabinet: the scissors cut it open for the box key; the key opens the box: the clock")
-    back_wall(r, -6.6)
+    back_wall(r, x_of("Cabinet"))
     r.open_panel(after=0.5)
-    touch(r, 92, 62)
+    touch_spot_of(r, "Cabinet", 3)
     shows(r, "Cabinet", 3, 0)
     read(r, "Cabinet", 3, [1, 2])
     ask(r)
@@ -133,7 +151,7 @@ def step_bear_and_box(r):
     r.shot("bear_open")
     read(r, "Cabinet", 3, [4])
     r.action()
-    touch(r, 66, 38)
+    touch_spot_of(r, "Cabinet", 2)
     shows(r, "Cabinet", 2, 0)
     read(r, "Cabinet", 2, [1])
     ask(r)
@@ -147,7 +165,8 @@ def step_bear_and_box(r):
 
 def step_shovel(r):
     r.note("the tool box: yes, the shovel")
-    r.walk_to((r.pos[0], LANE), (room.BOX_AT[0], LANE), (room.BOX_AT[0], room.BOX_AT[1] + 0.4))
+    box_x, box_y = room.AT["Box"]
+    r.walk_to((r.pos[0], LANE), (box_x, LANE), (box_x, box_y + 0.4))
     r.open_panel(after=0.5)
     r.action(after=0.1)
     shows(r, "Box", 0, 0)
@@ -160,7 +179,7 @@ def step_shovel(r):
 
 def step_plant(r):
     r.note("the plant: yes clears the leaves; with the shovel, yes digs it")
-    r.walk_to((r.pos[0], LANE), (8.8, LANE), (8.8, UP))
+    r.walk_to((r.pos[0], LANE), (x_of("Plant"), LANE), (x_of("Plant"), UP))
     r.open_panel(after=0.5)
     r.action(after=0.1)
     shows(r, "Plant", 0, 0)
@@ -182,19 +201,20 @@ def step_plant(r):
 
 def step_trash(r):
     r.note("the bin: its text, then yes at the search, then its text again to the clue")
-    r.walk_to((r.pos[0], LANE), (6.6, LANE), (6.6, -3.4))
+    trash_x, trash_y = room.AT["Trash"]
+    r.walk_to((r.pos[0], LANE), (trash_x, LANE), (trash_x, trash_y + 0.4))
     r.open_panel(after=0.5)
     r.action(after=0.1)
     shows(r, "Trash", 0, 0)
     read(r, "Trash", 0, [1])
     r.action()
-    touch(r, 80, 30)
+    touch_spot_of(r, "Trash", 1)
     shows(r, "Trash", 1, 0)
     ask(r)
     shows(r, "Trash", 1, 1)
     read(r, "Trash", 1, [2])
     r.action()
-    touch(r, 80, 60)
+    touch_spot_of(r, "Trash", 0)
     shows(r, "Trash", 0, 2)
     read(r, "Trash", 0, [3, 4])
     r.shot("trash_clue")
@@ -209,11 +229,11 @@ STAR = [3, 5, 6, 4, 7, 3]  # the 2nd, 27th, 15th, 12th, 24th, and the 2nd again
 
 def step_calendar(r):
     r.note("the guest table's calendar: the five circled days joined in one stroke, a star")
-    r.walk_to((7.6, r.pos[1]), (7.6, -5.6), (-0.4, -5.6), (-0.4, TABLE_FRONT))
+    r.walk_to((7.6, r.pos[1]), (7.6, -5.6), (x_of("GuestTable"), -5.6), (x_of("GuestTable"), TABLE_FRONT))
     r.wait(0.3)
     r.open_panel(after=0.5)
     r.shot("guest_table")
-    r.to_spot(112, 46, after=0.8)  # the calendar's change spot
+    r.to_spot(*room.CALENDAR_AT, after=0.8)  # the calendar's change spot
     for i, k in enumerate(STAR):
         r.to_spot(*room.DATES[k], after=0.1)
         shows(r, "GuestTable", k, 0)
@@ -233,14 +253,14 @@ def step_calendar(r):
 def step_diary(r):
     r.note("the diary: its lock opens the pad; the month and the homecoming day")
     r.open_panel(after=0.5)
-    r.to_spot(52, 62, after=0.8)  # the diary's change spot, which stays the current spot in the diary
+    r.to_spot(*room.DIARY_AT, after=0.8)  # the diary's change spot, which stays the current spot in the diary
     r.action(after=0.1)
     shows(r, "GuestTable", 0, 0)
     r.action(after=0.8)  # the pad
     r.shot("diary_pad")
     r.pad_shown()
     r.type_code(room.DIARY_CODE)
-    touch(r, 60, 60)
+    r.touch_spot(*room.DIARY_PAGES)
     shows(r, "GuestTable", 1, 0)
     read(r, "GuestTable", 1, range(1, 14))
     r.shot("diary_last_page")
@@ -250,14 +270,14 @@ def step_diary(r):
 
 def step_ship_and_flower(r):
     r.note("the ship seen; the vase's note read, its water poured into the ship; the key from the ship")
-    r.walk_to((AROUND, r.pos[1]), (AROUND, LANE), (5.9, LANE), (5.9, UP))
+    r.walk_to((AROUND, r.pos[1]), (AROUND, LANE), (x_of("Ship"), LANE), (x_of("Ship"), UP))
     r.open_panel(after=0.5)
-    touch(r, 80, 62)
+    touch_spot_of(r, "Ship", 0)
     shows(r, "Ship", 0, 0)
     read(r, "Ship", 0, [1])
     r.action()
     r.close_panel()
-    r.walk_to((5.9, LANE), (7.4, LANE), (7.4, UP))
+    r.walk_to((x_of("Ship"), LANE), (x_of("Flower"), LANE), (x_of("Flower"), UP))
     r.open_panel(after=0.5)
     r.action(after=0.1)
     shows(r, "Flower", 0, 0)
@@ -270,9 +290,9 @@ def step_ship_and_flower(r):
     read(r, "Flower", 1, [1, 2])
     r.action()
     r.close_panel()
-    r.walk_to((7.4, LANE), (5.9, LANE), (5.9, UP))
+    r.walk_to((x_of("Flower"), LANE), (x_of("Ship"), LANE), (x_of("Ship"), UP))
     r.open_panel(after=0.5)
-    touch(r, 80, 62)
+    touch_spot_of(r, "Ship", 0)
     shows(r, "Ship", 0, 0)
     read(r, "Ship", 0, [1, 2])
     r.shot("ship_key")
@@ -286,7 +306,8 @@ def step_lock(r, first_panel=True):
     unprinted, and the lock's one spot (current from the panel before, or the
     one under the resting hand) is what the button prints."""
     r.note("the lock: the stopped clock's time on the pad, then its text until the door creaks open")
-    r.walk_to((r.pos[0], LANE), (0.85, LANE), (0.85, UP))
+    lock = trigger_x("Lock", room.LOCK_TRIGGER)
+    r.walk_to((r.pos[0], LANE), (lock, LANE), (lock, UP))
     r.open_panel(after=0.5)
     r.action(after=0.1)  # the button prints the lock's text
     shows(r, "Lock", 0, 0)
@@ -305,7 +326,8 @@ def step_lock(r, first_panel=True):
 
 def step_door(r):
     r.note("into the door: it asks, yes goes upstairs")
-    r.walk_to((r.pos[0], LANE), (-0.3, LANE), (-0.3, UP))
+    door = trigger_x("Door", room.DOOR_TRIGGER)
+    r.walk_to((r.pos[0], LANE), (door, LANE), (door, UP))
     r.wait(0.5)
     shows(r, "Door", 0, 0)
     r.shot("door")
@@ -316,9 +338,11 @@ def step_door(r):
 
 def step_drawer(r):
     r.note("the chest of drawers: the ship's little key opens the stuck bottom drawer")
-    r.walk_to((r.pos[0], -2.45), (8.0, -2.45))  # down from the ship, then right into the chest
+    x, y = room.AT["Drawer"]
+    below = y - 0.45  # the row below the chest's foot
+    r.walk_to((r.pos[0], below), (x - 0.4, below))  # down from the ship, then right into the chest
     r.open_panel(after=0.5)
-    touch(r, 80, 82)
+    touch_spot_of(r, "Drawer", 1)
     shows(r, "Drawer", 1, 0)
     read(r, "Drawer", 1, [1, 2, 3])
     ask(r)
@@ -327,7 +351,7 @@ def step_drawer(r):
     read(r, "Drawer", 1, [5, 6, 7])
     r.action()
     r.close_panel()
-    r.walk_to((7.0, -2.45))  # out from under the chest, so the way up to the lane is free
+    r.walk_to((x - 1.4, below))  # out from under the chest, so the way up to the lane is free
 
 
 STEPS = [step_cabinet_and_craw, step_cloth, step_bear_and_box, step_shovel, step_plant, step_trash, step_calendar,
@@ -373,7 +397,7 @@ def walkthrough(upto=None):
 
 def look_at_cabinet(r, name):
     """Stands at the cabinet, takes the room and then the cabinet's panel."""
-    back_wall(r, -6.6)
+    back_wall(r, x_of("Cabinet"))
     r.wait(1.5)
     r.shot("room_" + name, delay=0)
     r.open_panel(after=1.0)
@@ -386,14 +410,14 @@ HALF = 9  # the steps before the quit: up to the key from the ship; the drawer a
 
 def look_at_calendar(r, name):
     """At the guest table, the calendar's view: the star as it was left."""
-    x = r.pos[0]
-    r.walk_to((x, LANE), (x, -5.6), (-0.4, -5.6), (-0.4, TABLE_FRONT))
+    x, table = r.pos[0], x_of("GuestTable")
+    r.walk_to((x, LANE), (x, -5.6), (table, -5.6), (table, TABLE_FRONT))
     r.wait(0.3)
     r.open_panel(after=0.5)
-    r.to_spot(112, 46, after=0.8)  # the calendar's change spot
+    r.to_spot(*room.CALENDAR_AT, after=0.8)  # the calendar's change spot
     r.shot("calendar_" + name, delay=0)
     r.close_panel()
-    r.walk_to((-0.4, -5.6), (AROUND, -5.6), (AROUND, LANE))
+    r.walk_to((table, -5.6), (AROUND, -5.6), (AROUND, LANE))
 
 
 def until_quit():
@@ -444,13 +468,14 @@ def pad_ways_out():
     r = Replay()
     start(r)
     r.note("to the guest table, its picture opened with the action button")
-    r.walk_to((r.pos[0], -5.6), (-0.4, -5.6), (-0.4, -4.0))
+    table = x_of("GuestTable")
+    r.walk_to((r.pos[0], -5.6), (table, -5.6), (table, -4.0))
     r.open_panel(after=0.8)
-    r.tap(*picture(52, 62), note="the diary, by a tap", after=0.8)
+    r.tap(*picture(*room.DIARY_AT), note="the diary, by a tap", after=0.8)
 
     def to_pad(name):
-        r.tap(*picture(60, 60), note="a tap on the lock: its sentence", after=0.6)
-        r.tap(*picture(60, 60), note="a tap again: the pad", after=0.8)
+        r.tap(*picture(*room.DIARY_PAGES), note="a tap on the lock: its sentence", after=0.6)
+        r.tap(*picture(*room.DIARY_PAGES), note="a tap again: the pad", after=0.8)
         r.shot(name, delay=0)
         r.wait(0.2)
 

@@ -11,6 +11,7 @@ average is printed with the table. Prints one table and the targets.
 
 Usage: python3 scripts/window_bench.py [--game build/bench/darkrooms]
            [--floor build/bench/bench/window_floor] [--frames 600] [--runs 3]
+           [--compare OTHER_GAME]  (another build timed in the same rounds, for before and after)
 
 Each window run gives: the time from starting the process to its first frame
 on screen, the CPU time (all threads) and wall time per frame over the last
@@ -90,6 +91,7 @@ def run_once(game, tmp, name, replay_text, frames, env, renderer=None, played="p
     return {
         "first": (rows[0][1] - start) * 1e3,
         "load": max(r[3] for r in rows[1:]),
+        "loadcpu": max(rows[1:], key=lambda r: r[3])[2],
         "cpu": statistics.mean(r[2] for r in tail),
         "core": 100.0 * sum(r[2] for r in tail) / wall if wall > 0 else 0.0,
         "wall": statistics.mean(r[3] for r in tail),
@@ -108,7 +110,7 @@ def run_floor(floor, tmp, name, frames, env):
         sys.exit(f"{name}: the floor program exited with status {status >> 8}")
     tail = read_stats(stats)[-frames:]
     wall = sum(r[3] for r in tail)
-    return {"first": 0.0, "load": 0.0, "cpu": statistics.mean(r[2] for r in tail),
+    return {"first": 0.0, "load": 0.0, "loadcpu": 0.0, "cpu": statistics.mean(r[2] for r in tail),
             "core": 100.0 * sum(r[2] for r in tail) / wall, "wall": statistics.mean(r[3] for r in tail),
             "frames": len(tail), "peak": usage.ru_maxrss / 1024.0, "quit": 0.0}
 
@@ -135,10 +137,13 @@ def main():
     p.add_argument("--floor", default=os.path.join(ROOT, "build", "bench", "bench", "window_floor"))
     p.add_argument("--frames", type=int, default=600)
     p.add_argument("--runs", type=int, default=3)
+    p.add_argument("--compare", help="a second game binary (another branch's) timed in the same rounds")
     p.add_argument("--renderer", action="append", help="renderers to time (default: auto and accelerated)")
     a = p.parse_args()
     if not os.access(a.game, os.X_OK):
         sys.exit(f"no game binary at {a.game} (build it first)")
+    if a.compare and not os.access(a.compare, os.X_OK):
+        sys.exit(f"no game binary at {a.compare}")
     if not os.access(a.floor, os.X_OK):
         sys.exit(f"no floor program at {a.floor} (build the bench preset)")
     if not shutil.which("Xvfb"):
@@ -168,16 +173,19 @@ def main():
                        check=True, stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
         env = dict(os.environ, DISPLAY=display)
         configs = []  # (name, run(i) -> figures)
-        for r in renderers:
-            for room, data in (("guest room", "played"), ("nursery", "upstairs")):
-                configs.append((f"{room}, {r}", lambda i, r=r, d=data, n=room[:5]:
-                                run_once(a.game, tmp, f"rest_{n}_{r}_{i}", long_replay, a.frames, env, r, d)))
-                configs.append((f"{room}, {r}, walking", lambda i, r=r, d=data, n=room[:5]:
-                                run_once(a.game, tmp, f"walk_{n}_{r}_{i}", walk_replay, a.frames, env, r, d)))
-            configs.append((f"quick quit, {r}", lambda i, r=r:
-                            run_once(a.game, tmp, f"quick_{r}_{i}", short_replay, 0, env, r)))
-        configs.append(("guest room, headless", lambda i:
-                        run_once(a.game, tmp, f"headless_{i}", long_replay, a.frames, env)))
+        games = [(a.game, "")] + ([(a.compare, " [compare]")] if a.compare else [])
+        for game, tag in games:
+            t = "c" if tag else ""
+            for r in renderers:
+                for room, data in (("guest room", "played"), ("nursery", "upstairs")):
+                    configs.append((f"{room}, {r}{tag}", lambda i, g=game, r=r, d=data, n=room[:5] + t:
+                                    run_once(g, tmp, f"rest_{n}_{r}_{i}", long_replay, a.frames, env, r, d)))
+                    configs.append((f"{room}, {r}, walking{tag}", lambda i, g=game, r=r, d=data, n=room[:5] + t:
+                                    run_once(g, tmp, f"walk_{n}_{r}_{i}", walk_replay, a.frames, env, r, d)))
+                configs.append((f"quick quit, {r}{tag}", lambda i, g=game, r=r, t=t:
+                                run_once(g, tmp, f"quick{t}_{r}_{i}", short_replay, 0, env, r)))
+            configs.append((f"guest room, headless{tag}", lambda i, g=game, t=t:
+                            run_once(g, tmp, f"headless{t}_{i}", long_replay, a.frames, env)))
         configs.append(("bare SDL floor", lambda i: run_floor(a.floor, tmp, f"floor_{i}", a.frames, env)))
         results = {name: [] for name, _ in configs}
         for i in range(a.runs):
@@ -186,14 +194,15 @@ def main():
         load_after = os.getloadavg()
 
         med = lambda rows, k: statistics.median(x[k] for x in rows)
-        print(f"{'run':<32}{'first frame':>12}{'load frame':>12}{'CPU/frame':>11}{'core':>8}"
+        print(f"{'run':<44}{'first frame':>12}{'load frame':>12}{'its CPU':>10}{'CPU/frame':>11}{'core':>8}"
               f"{'wall/frame':>12}{'peak':>10}{'quit':>9}")
         for name, rows in results.items():
             game = not name.startswith("bare")
             first = f"{med(rows, 'first'):9.0f} ms" if game and "headless" not in name else f"{'-':>12}"
             load = f"{med(rows, 'load'):9.1f} ms" if game and "headless" not in name else f"{'-':>12}"
+            load += f"{med(rows, 'loadcpu'):7.1f} ms" if game and "headless" not in name else f"{'-':>10}"
             quit_ = f"{med(rows, 'quit'):6.0f} ms" if game else f"{'-':>9}"
-            print(f"{name:<32}{first}{load}{med(rows, 'cpu'):8.3f} ms{med(rows, 'core'):6.2f} %"
+            print(f"{name:<44}{first}{load}{med(rows, 'cpu'):8.3f} ms{med(rows, 'core'):6.2f} %"
                   f"{med(rows, 'wall'):9.2f} ms{med(rows, 'peak'):6.0f} MiB{quit_}")
         print(f"(medians of {a.runs} interleaved runs; per-frame figures over the last {a.frames} frames in"
               " the room, at rest (a window then keeps its picture instead of drawing it again) or walking;"
@@ -203,15 +212,15 @@ def main():
               f" on {os.cpu_count()} cores)")
         floor = med(results["bare SDL floor"], "cpu")
         if "auto" in renderers:
-            print("targets (window, auto):")
-            for room in ("guest room", "nursery"):
-                walk = med(results[f"{room}, auto, walking"], "cpu")
-                rest = results[f"{room}, auto"]
-                print(f"  {room}: walking {walk / floor:.2f}x the floor (<= 1.3x); at rest"
-                      f" {med(rest, 'cpu'):.3f} ms/frame (<= 0.25) and {med(rest, 'core'):.2f} % of a core"
-                      f" (<= 1 %); load frame {max(med(rest, 'load'), med(results[f'{room}, auto, walking'], 'load')):.1f} ms"
-                      f" (<= 30); peak {max(med(rest, 'peak'), med(results[f'{room}, auto, walking'], 'peak')):.0f} MiB"
-                      " (<= 40)")
+            for _, tag in games:
+                print(f"targets (window, auto){tag}:")
+                for room in ("guest room", "nursery"):
+                    walk = results[f"{room}, auto, walking{tag}"]
+                    rest = results[f"{room}, auto{tag}"]
+                    print(f"  {room}: walking {med(walk, 'cpu') / floor:.2f}x the floor (<= 1.3x); at rest"
+                          f" {med(rest, 'cpu'):.3f} ms/frame (<= 0.25) and {med(rest, 'core'):.2f} % of a core"
+                          f" (<= 1 %); load frame {max(med(rest, 'load'), med(walk, 'load')):.1f} ms"
+                          f" (<= 30); peak {max(med(rest, 'peak'), med(walk, 'peak')):.0f} MiB (<= 40)")
     finally:
         xvfb.terminate()
         xvfb.wait()

@@ -62,6 +62,57 @@ SPAWN = (0, -5.4)
 BOX_AT = (-7.6, -2.8)
 RETURN = (0, -0.7)  # in front of the door upstairs, back from episode 2
 
+# Where each object stands (its foot, in world units), by name: the scene and
+# the walkthrough writer both read it.
+AT = {
+    "Cabinet": (-6.6, BASE),
+    "Craw": (-5.0, BASE),
+    "Paper": (-5.4, -2.2),
+    "Cloth": (-3.3, BASE - 0.1),
+    "Box": BOX_AT,
+    "Plant": (8.8, BASE),
+    "Trash": (6.6, -3.8),
+    "Ship": (5.9, BASE),
+    "Flower": (7.4, BASE),
+    "GuestTable": (-0.4, -2.9),
+    "Photo": (2.3, 2.4),
+    "Table": (4.2, BASE),
+    "Notice": (-8.6, 1.6),
+    "Lock": (0.55, BASE + 1.2),
+    "Door": (0, BASE),
+    "Blood": (2.6, -4.6),
+    "Drawer": (8.4, -2.0),
+}
+# The triggers that lie off their object's foot: (offset, size).
+LOCK_TRIGGER = ((0.3, -1.6), (1.4, 1.0))  # on the floor below and right of the lock on the door
+DOOR_TRIGGER = ((-0.3, -0.5), (1.0, 0.8))
+
+# The touch spots' points on each object's panel picture (pixels from its top
+# left), spot 0 first; the guest table's date spots follow DATES.
+SPOTS = {
+    "Cabinet": [(80, 45), (80, 24), (66, 38), (92, 62)],
+    "Craw": [(80, 50)],
+    "Paper": [(80, 50)],
+    "Cloth": [(80, 50), (80, 40), (112, 80)],
+    "Box": [(80, 50)],
+    "Plant": [(80, 55)],
+    "Trash": [(80, 60), (80, 30)],
+    "Ship": [(80, 62), (39, 61)],  # the hull; the hatch on the deck
+    "Flower": [(80, 40), (104, 66)],
+    "Photo": [(70, 45), (120, 20), (80, 45)],
+    "Table": [(80, 40), (104, 52), (60, 56)],
+    "Notice": [(80, 50)],
+    "Lock": [(80, 55)],
+    "Door": [(80, 50)],
+    "Blood": [(80, 60)],
+    "Drawer": [(80, 40), (80, 82)],
+}
+# The guest table's pictures: the open diary's pages (its spot 1), and where
+# its two change spots sit on the table's own picture.
+DIARY_PAGES = (60, 60)
+DIARY_AT = (52, 62)
+CALENDAR_AT = (112, 46)
+
 M = "EventManager/"
 WALL_HUNG = 3  # the sorting order of what hangs on the wall: over the wallpaper (1) and its skirting (2)
 
@@ -69,6 +120,11 @@ WALL_HUNG = 3  # the sorting order of what hangs on the wall: over the wallpaper
 def pic(x, y):
     """A point of an event picture (pixels from its top left) as a spot position."""
     return [x - 80, 50 - y]
+
+
+def at(name, i):
+    """Spot i of the object's panel picture as a spot position."""
+    return pic(*SPOTS[name][i])
 
 
 def spot(pos, key, collider=(22, 18), change=True):
@@ -123,69 +179,69 @@ class Room:
         # Each date's spot sits on the upper right of its circle, so its sparkle leaves the number readable.
         cal = [spot(pic(DATES[k][0] + 6, DATES[k][1] - 4), k, (18, 16)) for k in range(3, 8)]
         return [
-            self.event("Cabinet", (-6.6, BASE), P + "cabinet_closed",
+            self.event("Cabinet", AT["Cabinet"], P + "cabinet_closed",
                        [P + x for x in ("ev_cabinet_closed", "ev_cabinet_open", "ev_box_closed", "ev_box_open",
                                         "ev_bear", "ev_bear_open", "ev_cabinet_open_cut",
                                         "ev_cabinet_open_emptied")],
-                       [spot(pic(80, 45), 0, (60, 60)), spot(pic(80, 24), 1, (40, 14)), spot(pic(66, 38), 2),
-                        spot(pic(92, 62), 3, (24, 28))],
+                       [spot(at("Cabinet", 0), 0, (60, 60)), spot(at("Cabinet", 1), 1, (40, 14)), spot(at("Cabinet", 2), 2),
+                        spot(at("Cabinet", 3), 3, (24, 28))],
                        {"_cabinetInner": M + "Cabinet/Inner#SpriteRenderer", "crawEvent": M + "Craw#Ep1_CrawEvent",
                         "paperEvent": M + "Paper"},
                        highlight="props/highlight_large", highlight_at=(0, 1.1),
                        children=[obj("Inner", [dict(comp("SpriteRenderer", sprite=P + "cabinet_open",
                                                          sortingLayerName="BehindPlayer", sortingOrder=1),
                                                     enabled=False)])]),
-            self.event("Craw", (-5.0, BASE), P + "craw", [P + "ev_craw", P + "ev_craw_used", P + "craw_used"], [spot(pic(80, 50), 0, (40, 60), change=False)],
+            self.event("Craw", AT["Craw"], P + "craw", [P + "ev_craw", P + "ev_craw_used", P + "craw_used"], [spot(at("Craw", 0), 0, (40, 60), change=False)],
                        {"cabinetEvent": M + "Cabinet#Ep1_CabinetEvent", "NowEventNum": 0},
                        trigger=((0, -0.4), (1.0, 1.0))),
             # Hidden until the cabinet opens; it lies where it fell.
-            self.event("Paper", (-5.4, -2.2), P + "paper", [P + "ev_paper", P + "ev_paper_whole"],
-                       [spot(pic(80, 50), 0, (60, 40), change=False)],
+            self.event("Paper", AT["Paper"], P + "paper", [P + "ev_paper", P + "ev_paper_whole"],
+                       [spot(at("Paper", 0), 0, (60, 40), change=False)],
                        {"UpperBody": M + "Paper", "checkList": [False, False, False]},
                        trigger=((0, 0), (1.2, 1.0)), highlight_at=(0, 0.3), sound="paper"),
-            self.event("Cloth", (-3.3, BASE - 0.1), P + "cloth_closed",
+            self.event("Cloth", AT["Cloth"], P + "cloth_closed",
                        [P + "ev_cloth_closed", P + "ev_cloth_open", P + "ev_doll", P + "cloth_open", P + "ev_cloth_open_taken"]
                        + [P + "ev_cloth_tugged_%d" % k for k in range(1, CLOTH_TAPS)],
-                       [spot(pic(80, 50), 0, (50, 50)), spot(pic(80, 40), 1, (30, 30)), spot(pic(112, 80), 2)],
+                       [spot(at("Cloth", 0), 0, (50, 50)), spot(at("Cloth", 1), 1, (30, 30)), spot(at("Cloth", 2), 2)],
                        {"MaxClickCount": CLOTH_TAPS, "MyRender": M + "Cloth#SpriteRenderer", "holdTaps": True,
                         "DollNames": list(self.words.label("Cloth.doll.name"))},
                        effect=True),
-            self.event("Box", BOX_AT, P + "shovel_box", [P + "ev_shovel_box", P + "ev_shovel_box_empty"],
-                       [spot(pic(80, 50), 0, (60, 40), change=False)],
+            self.event("Box", AT["Box"], P + "shovel_box", [P + "ev_shovel_box", P + "ev_shovel_box_empty"],
+                       [spot(at("Box", 0), 0, (60, 40), change=False)],
                        {"shovel": M + "Box/Shovel"},
                        trigger=((0, 0.3), (1.8, 1.4)),
                        children=[obj("Shovel", [comp("SpriteRenderer", sprite="items/shovel",
                                                      sortingLayerName="BehindPlayer", sortingOrder=2)],
                                      position=[0.1, 0.7, 0], scale=[0.6, 0.6, 1])] + self.depth("Box", (1.3, 0.8)) +
                        self.solid((1.2, 0.3))),
-            self.event("Plant", (8.8, BASE), P + "plant",
+            self.event("Plant", AT["Plant"], P + "plant",
                        [P + "ev_plant", P + "ev_plant_cleared", P + "plant_cleared", P + "plant_cleared_bright",
                         P + "ev_plant_dug"],
-                       [spot(pic(80, 55), 0, (50, 50), change=False)],
+                       [spot(at("Plant", 0), 0, (50, 50), change=False)],
                        {"NowEventNum": 0, "NowSprite": M + "Plant#SpriteRenderer",
                         "BrightSprite": M + "Plant/Bright#SpriteRenderer"},
                        children=[obj("Bright", [comp("SpriteRenderer", sprite=P + "plant_bright",
                                                      sortingLayerName="BehindPlayer", sortingOrder=1)],
                                      active=False)],
                        highlight_at=(0, 1.0)),
-            self.event("Trash", (6.6, -3.8), P + "trash", [P + "ev_trash", P + "ev_trash_searched"],
-                       [spot(pic(80, 60), 0, (40, 40)), spot(pic(80, 30), 1, (40, 16))],
+            self.event("Trash", AT["Trash"], P + "trash", [P + "ev_trash", P + "ev_trash_searched"],
+                       [spot(at("Trash", 0), 0, (40, 40)), spot(at("Trash", 1), 1, (40, 16))],
                        {"changeImg": P + "trash_searched", "NowEventNum": 0, "paperEvent": M + "Paper#Ep1_PaperEvent"},
                        trigger=((0, 0.3), (1.6, 1.4)), children=self.depth("Trash", (0.9, 0.7)) + self.solid((0.8, 0.3))),
-            self.event("Ship", (5.9, BASE), P + "ship", [P + "ev_ship", P + "ev_ship_inside", P + "ev_ship_key"],
-                       [spot(pic(80, 62), 0, (60, 20)), spot(pic(39, 61), 1)],  # the hull; the hatch on the deck
+            self.event("Ship", AT["Ship"], P + "ship", [P + "ev_ship", P + "ev_ship_inside", P + "ev_ship_key"],
+                       [spot(at("Ship", 0), 0, (60, 20)), spot(at("Ship", 1), 1)],
                        {"RelateEvent": M + "Flower#Ep1_FlowerEvent"}, highlight_at=(0, 0.9)),
-            self.event("Flower", (7.4, BASE), P + "flower", [P + "ev_flower", P + "ev_flower_poured", P + "flower_poured"],
-                       [spot(pic(80, 40), 0, (40, 50), change=False), spot(pic(104, 66), 1)],
+            self.event("Flower", AT["Flower"], P + "flower", [P + "ev_flower", P + "ev_flower_poured", P + "flower_poured"],
+                       [spot(at("Flower", 0), 0, (40, 50), change=False), spot(at("Flower", 1), 1)],
                        {"eventClick": False, "RelateEvent": M + "Ship#Ep1_ShipEvent"}, trigger=((0, -0.4), (1.0, 1.0))),
-            self.event("GuestTable", (-0.4, -2.9), P + "guest_table",
+            self.event("GuestTable", AT["GuestTable"], P + "guest_table",
                        [P + x for x in ("ev_diary", "ev_calendar", "ev_diary_open", "ev_diary_page_1",
                                         "ev_diary_page_2", "ev_diary_page_3", "ev_diary_page_4",
                                         "ev_guest_table")],
                        # The locked cover answers on the clasp as well as the cover; the open diary on its pages.
-                       [spot(pic(*DIARY_LOCK), 0, (100, 56)), spot(pic(60, 60), 1, (50, 40))] + cal +
+                       [spot(pic(*DIARY_LOCK), 0, (100, 56)), spot(pic(*DIARY_PAGES), 1, (50, 40))] + cal +
                        [spot(pic(*CALENDAR_HEAD), 2, (60, 12))],
-                       {"DiaryPos": pic(52, 62), "CalenderPos": pic(112, 46), "UpScale": 50,
+                       {"DiaryPos": pic(*DIARY_AT), "CalenderPos": pic(*CALENDAR_AT), "UpScale": 50,
                         "checkValue": DIARY_CODE, "MyLineRender": "EventCanvas/EventPanel/Picture/Figure#LineRenderer",
                         "linePoints": [pic(*DATES[k]) + [0] for k in range(3, 8)],
                         "joinMarks": ["EventCanvas/EventPanel/Picture/Figure/Joined%d#LineRenderer" % i
@@ -198,30 +254,30 @@ class Room:
                            obj("CalendarMark", [comp("BoxCollider2D", isTrigger=True, offset=[0.5, 0.9],
                                                      size=[0.7, 0.8]),
                                                 comp("Ep1_CheckType", key=1)], tag="EventClick")]),
-            self.event("Photo", (2.3, 2.4), P + "photos", [P + "ev_photo_left", P + "ev_photo_right"],
-                       [spot(pic(70, 45), 0, (40, 40)), spot(pic(120, 20), 1), spot(pic(80, 45), 2, (50, 40))],
+            self.event("Photo", AT["Photo"], P + "photos", [P + "ev_photo_left", P + "ev_photo_right"],
+                       [spot(at("Photo", 0), 0, (40, 40)), spot(at("Photo", 1), 1), spot(at("Photo", 2), 2, (50, 40))],
                        trigger=((0, -2.1), (1.4, 1.0)), layer="Background", highlight_at=(0, 0), multi_view=True,
                        order=WALL_HUNG),
-            self.event("Table", (4.2, BASE), P + "table", [P + "ev_table", P + "ev_death_paper", P + "ev_child_picture"],
-                       [spot(pic(80, 40), 0, (60, 20)), spot(pic(104, 52), 1), spot(pic(60, 56), 2)],
+            self.event("Table", AT["Table"], P + "table", [P + "ev_table", P + "ev_death_paper", P + "ev_child_picture"],
+                       [spot(at("Table", 0), 0, (60, 20)), spot(at("Table", 1), 1), spot(at("Table", 2), 2)],
                        {"NowEventNum": 0}, highlight_at=(0, 0.6)),
-            self.event("Notice", (-8.6, 1.6), P + "notice", [P + "ev_notice"], [spot(pic(80, 50), 0, (60, 40), change=False)],
+            self.event("Notice", AT["Notice"], P + "notice", [P + "ev_notice"], [spot(at("Notice", 0), 0, (60, 40), change=False)],
                        {"NowEventNum": 0}, trigger=((0, -1.3), (1.4, 1.0)), layer="Background", highlight_at=(0, 0),
                        order=WALL_HUNG),
-            self.event("Lock", (0.55, BASE + 1.2), P + "lock", [P + "ev_lock", P + "ev_lock_open", P + "ev_lock_off"],
-                       [spot(pic(80, 55), 0, (50, 50), change=False)],
+            self.event("Lock", AT["Lock"], P + "lock", [P + "ev_lock", P + "ev_lock_open", P + "ev_lock_off"],
+                       [spot(at("Lock", 0), 0, (50, 50), change=False)],
                        {"door": M + "Door#Ep1_DoorEvent", "passwordUI": "OverlayCanvas/PasswordUI",
                         "checkValue": LOCK_NUMBER, "shutDoor": "Room/DoorClosed#SpriteRenderer"},
-                       trigger=((0.3, -1.6), (1.4, 1.0)), highlight_at=(0, 0), sound="click"),
+                       trigger=LOCK_TRIGGER, highlight_at=(0, 0), sound="click"),
             # Present only once the lock has opened it; walking in asks to go up.
-            self.event("Door", (0, BASE), P + "door_open", [P + "ev_door"], [spot(pic(80, 50), 0, (60, 60), change=False)],
-                       trigger=((-0.3, -0.5), (1.0, 0.8)), highlight="props/highlight_large", highlight_at=(0, 1.4),
+            self.event("Door", AT["Door"], P + "door_open", [P + "ev_door"], [spot(at("Door", 0), 0, (60, 60), change=False)],
+                       trigger=DOOR_TRIGGER, highlight="props/highlight_large", highlight_at=(0, 1.4),
                        extra=[comp("TestMoveScene", ChangeNum=3)], sound="door"),
-            self.event("Blood", (2.6, -4.6), P + "blood", [P + "ev_blood"], [spot(pic(80, 60), 0, (60, 30), change=False)],
+            self.event("Blood", AT["Blood"], P + "blood", [P + "ev_blood"], [spot(at("Blood", 0), 0, (60, 30), change=False)],
                        trigger=((0, 0), (1.4, 0.8)), layer="Background", highlight_at=(0, 0.3)),
             # The top drawer, and the stuck bottom one that the ship's little key opens.
-            self.event("Drawer", (8.4, -2.0), P + "drawer", [P + "ev_drawer", P + "ev_drawer_open", P + "drawer_open"],
-                       [spot(pic(80, 40), 0, (60, 20)), spot(pic(80, 82), 1, (60, 20))],
+            self.event("Drawer", AT["Drawer"], P + "drawer", [P + "ev_drawer", P + "ev_drawer_open", P + "drawer_open"],
+                       [spot(at("Drawer", 0), 0, (60, 20)), spot(at("Drawer", 1), 1, (60, 20))],
                        children=self.depth("Drawer", (1.5, 1.1)) + self.solid((1.4, 0.4))),
         ]
 

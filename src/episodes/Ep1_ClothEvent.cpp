@@ -90,7 +90,7 @@ void Ep1_ClothEvent::OpenEvent() {
         steps::DisableSpot(*this, 0);
         steps::EnableSpot(*this, 1);
         NowTextNum = 1;
-        if (ForEventText* box = steps::TextBox(*this)) {
+        if (ForEventText* box = MyTxtBox()) {
             box->ResetNowEvent();
             if (box->viewEvent.size() > 1) box->SetNowEvent(box->viewEvent[1].Get());
         }
@@ -146,7 +146,7 @@ void Ep1_ClothEvent::PlayGame() {
     if (nowClickCount < MaxClickCount) ShowClosed();
     StartRoutine(DelayOpening(), "DelayOpening");
     readyClick = false;
-    if (EventPanel* panel = steps::Panel(*this))
+    if (EventPanel* panel = MyPanel())
         if (auto* shaker = panel->GetComponentInParent<UIShaker>()) shaker->StartShake();
     if (EventManager* mgr = Upper ? Upper.Get() : EventManager::Instance.Get()) mgr->PlayEffectSound();
     if (nowClickCount >= MaxClickCount) EndOpenCloth();
@@ -154,7 +154,7 @@ void Ep1_ClothEvent::PlayGame() {
 
 void Ep1_ClothEvent::ShowTugs() {
     // Each tug shows how far the sheet has come: the count under the sentence.
-    ForEventText* box = steps::TextBox(*this);
+    ForEventText* box = MyTxtBox();
     engine::Text* label = box ? box->g_kTxt.Get() : nullptr;
     if (!label) return;
     // The whole sentence the tugs answer, also when the count goes on from
@@ -205,7 +205,7 @@ void Ep1_ClothEvent::EndOpenCloth() {
     steps::EnableSpot(*this, 1);
     steps::EnableSpot(*this, 2);
     RoomShowsOpen();
-    if (EventPanel* panel = steps::Panel(*this)) panel->ShowName();
+    if (EventPanel* panel = MyPanel()) panel->ShowName();
     steps::RecordDiary(DiaryType::Ep1_OpenCloth);
     steps::StoreProgress(*this, kEp, 1);
 }

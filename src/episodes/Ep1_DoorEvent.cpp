@@ -43,7 +43,7 @@ void Ep1_DoorEvent::OnTriggerEnter2D(engine::Collider2D* other) {
         mgr->SetText();  // opens the panel
         mgr->SetText();  // prints spot 0's text
     }
-    if (EventPanel* panel = steps::Panel(*this)) panel->ResetColor();
+    if (EventPanel* panel = MyPanel()) panel->ResetColor();
 }
 
 void Ep1_DoorEvent::OpenEvent() {

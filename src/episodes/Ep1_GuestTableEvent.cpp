@@ -118,7 +118,7 @@ void Ep1_GuestTableEvent::MarkJoined() {
 }
 
 bool Ep1_GuestTableEvent::CalendarOnShow() const {
-    EventPanel* panel = steps::Panel(*this);
+    EventPanel* panel = MyPanel();
     return panel && panel->NowChargeEvent.Get() == this && panel->gameObject()->activeInHierarchy() &&
            openKey == kCalendarView && panel->NowNum() == kCalendarPicture;
 }
@@ -137,7 +137,7 @@ void Ep1_GuestTableEvent::LateUpdate() {
 }
 
 void Ep1_GuestTableEvent::LayOut(int spot, int entry) {
-    ForEventText* box = steps::TextBox(*this);
+    ForEventText* box = MyTxtBox();
     if (!box) return;
     if (spot < 0 || static_cast<size_t>(spot) >= box->viewEvent.size() || !box->viewEvent[spot] ||
         entry < 0 || static_cast<size_t>(entry) >= eventPos.size()) {
@@ -152,13 +152,13 @@ void Ep1_GuestTableEvent::OpenEvent() {
     steps::DisableAllSpots(*this);
     LayOut(0, 0);
     LayOut(1, 1);
-    if (EventPanel* panel = steps::Panel(*this)) {
+    if (EventPanel* panel = MyPanel()) {
         panel->ChangeValue(0, DiaryPos, static_cast<float>(UpScale));
         panel->ChangeValue(1, CalenderPos, static_cast<float>(UpScale));
     }
     steps::ShowPicture(*this, 7);
     NowTextNum = kOverviewText;
-    if (ForEventText* box = steps::TextBox(*this)) box->ResetNowEvent();
+    if (ForEventText* box = MyTxtBox()) box->ResetNowEvent();
     SyncFigure();
 }
 

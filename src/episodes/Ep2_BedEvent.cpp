@@ -9,6 +9,7 @@
 #include "platform/Reflect.h"
 
 namespace {
+constexpr int kStoryRead = 1;
 // The delayed call that begins the ending after the last sentence.
 constexpr const char* kStartEndingCall = "StartEnding";
 }  // namespace
@@ -22,6 +23,11 @@ bool EndingShows() {
     return overlay && overlay->nowView() && overlay->nowValueNum() == OnlyTxtUI::kEndingText;
 }
 }  // namespace
+
+void Ep2_BedEvent::EnterGame(int _num, int _key) {
+    NearEvent::EnterGame(_num, _key);
+    if (_num == kStoryRead) NowTextNum = kFinalText;
+}
 
 void Ep2_BedEvent::OpenEvent() {
     NearEvent::OpenEvent();
@@ -58,4 +64,5 @@ void Ep2_BedEvent::StartEnding() {
 
 void Ep2_BedEvent::Drink() {
     NowTextNum = kFinalText;
+    steps::StoreProgress(*this, EPISODE::EPISODE_2, kStoryRead);
 }

@@ -4,6 +4,8 @@
 // or closing the bed's panel, starts the ending: the panel closes and the
 // overlay shows the closing text, whose end resets the saved game and shows
 // the end card. A game left during the closing text plays it again when continued.
+// Progress 1: the table's story has been read to its end, so the final text
+// is current again after a restart.
 #include "events/NearEvent.h"
 
 class Ep2_BedEvent : public NearEvent {
@@ -14,10 +16,12 @@ public:
 
     void Start() override;
 
+    void EnterGame(int _num, int _key) override;
     void EndText() override;
     void OpenEvent() override;
 
-    // The final text becomes current (for a scene control; no object calls it).
+    // The final text becomes current, and stays so through a restart (the
+    // table calls it when its story has been read to its end).
     void Drink();
     void StartEnding();
 };

@@ -30,7 +30,7 @@ int Ep2_ClosetEvent::Overview() const {
 }
 
 void Ep2_ClosetEvent::LayOutSpots() {
-    ForEventText* box = steps::TextBox(*this);
+    ForEventText* box = MyTxtBox();
     if (!box) return;
     const std::vector<EventPosition>& spots = _useKey && !openPos.empty() ? openPos : eventPos;
     for (size_t i = 0; i < spots.size() && i < box->viewEvent.size(); ++i)

@@ -83,7 +83,7 @@ void Ep2_DollhouseEvent::EarnKey() {
 // object keeps its picture (the next opening sets the picture anyway).
 void Ep2_DollhouseEvent::OpenPiano() {
     isPianoOpened = true;
-    if (EventPanel* panel = steps::Panel(*this); panel && panel->NowChargeEvent.Get() == this)
+    if (EventPanel* panel = MyPanel(); panel && panel->NowChargeEvent.Get() == this)
         panel->ChangeImg(kOpenPiano);
     steps::StoreProgress(*this, kEp, kPianoOpen);
     EventManager* events = Upper ? Upper.Get() : EventManager::Instance.Get();

@@ -31,7 +31,7 @@ void Ep2_DoorEvent::OnTriggerEnter2D(engine::Collider2D* other) {
         events->SetText();
         events->SetText();
     }
-    if (EventPanel* panel = steps::Panel(*this)) panel->ResetColor();
+    if (EventPanel* panel = MyPanel()) panel->ResetColor();
 }
 
 bool Ep2_DoorEvent::CanGoToNextSen(int _senNum) {

@@ -117,7 +117,7 @@ void Ep2_LightEvent::GainRubber() {
 }
 
 void Ep2_LightEvent::SleepLightAct() {
-    if (EventPanel* panel = steps::Panel(*this)) panel->StartLightEvent();
+    if (EventPanel* panel = MyPanel()) panel->StartLightEvent();
     steps::DisableAllSpots(*this);
     nowAct = true;
     if (OnlyTxtUI* overlay = OnlyTxtUI::Instance.Get()) overlay->OpenBlindEvent();
@@ -130,7 +130,7 @@ void Ep2_LightEvent::EndAct() {
     const bool ran = nowAct;
     NowTextNum = RestingText();
     if (OnlyTxtUI* overlay = OnlyTxtUI::Instance.Get()) overlay->EndBlindEvent();
-    if (EventPanel* panel = steps::Panel(*this)) {
+    if (EventPanel* panel = MyPanel()) {
         panel->EndLightEvent();
         // The controls come back, but the upper bar stays hidden while the
         // panel is open: the panel's closing shows it again by flipping it.
@@ -145,5 +145,5 @@ void Ep2_LightEvent::EndAct() {
 }
 
 void Ep2_LightEvent::ViewNext() {
-    if (EventPanel* panel = steps::Panel(*this)) panel->GoNext();
+    if (EventPanel* panel = MyPanel()) panel->GoNext();
 }

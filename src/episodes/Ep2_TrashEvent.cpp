@@ -49,7 +49,7 @@ void Ep2_TrashEvent::EndText() {
 // ear left current from before it opened.
 void Ep2_TrashEvent::InsideIsCurrent() {
     NowTextNum = kInsideText;
-    ForEventText* box = steps::TextBox(*this);
+    ForEventText* box = MyTxtBox();
     if (!box || box->viewEvent.size() <= static_cast<size_t>(kInsideSpot)) return;
     box->SetNowEvent(box->viewEvent[static_cast<size_t>(kInsideSpot)].Get());
 }

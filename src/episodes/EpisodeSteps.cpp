@@ -5,10 +5,8 @@
 #include "events/EventManager.h"
 #include "events/EventPanel.h"
 #include "events/ForEventText.h"
-#include "events/ForEventView.h"
 #include "events/NearEvent.h"
 #include "events/PasswordUI.h"
-#include "events/StartEvent.h"
 #include "framework/CFramework.h"
 #include "platform/GameObject.h"
 #include "platform/render/SpriteRenderer.h"
@@ -26,14 +24,7 @@ ItemManager* Items() {
 }
 
 int KeyOf(const NearEvent& e) {
-    // The key is the object's place in the manager's list. During the restore
-    // pass an object may store another one's progress before that one's own
-    // restore has handed it its key, so the list decides.
-    if (const EventManager* mgr = e.Upper.Get()) {
-        for (size_t i = 0; i < mgr->nearEvents.size(); ++i)
-            if (mgr->nearEvents[i].Get() == &e) return static_cast<int>(i);
-    }
-    return e.MyKey;
+    return e.SaveKey();
 }
 
 void StoreProgress(const NearEvent& e, EPISODE ep, int n) {
@@ -63,19 +54,8 @@ void UseItem(ItemType item) {
     if (ItemManager* items = Items()) items->UseItem(ToInt(item));
 }
 
-EventPanel* Panel(const NearEvent& e) {
-    EventManager* mgr = e.Upper ? e.Upper.Get() : EventManager::Instance.Get();
-    if (!mgr || !mgr->ViewText) return nullptr;
-    return mgr->ViewText->Inner.Get();
-}
-
-ForEventText* TextBox(const NearEvent& e) {
-    EventPanel* panel = Panel(e);
-    return panel ? panel->_Eventtexts.Get() : nullptr;
-}
-
 void ShowPicture(const NearEvent& e, int k) {
-    if (EventPanel* panel = Panel(e)) panel->ChangeImg(k);
+    if (EventPanel* panel = e.MyPanel()) panel->ChangeImg(k);
 }
 
 void ShowInRoom(const NearEvent& e, int k) {
@@ -85,34 +65,32 @@ void ShowInRoom(const NearEvent& e, int k) {
 }
 
 void EnableSpot(const NearEvent& e, int k) {
-    if (EventPanel* panel = Panel(e)) panel->EnableCollider(k);
+    if (EventPanel* panel = e.MyPanel()) panel->EnableCollider(k);
 }
 
 void DisableSpot(const NearEvent& e, int k) {
-    if (EventPanel* panel = Panel(e)) panel->DisableCollider(k);
+    if (EventPanel* panel = e.MyPanel()) panel->DisableCollider(k);
 }
 
 void EnableAllSpots(const NearEvent& e) {
-    if (EventPanel* panel = Panel(e)) panel->EnableCollider();
+    if (EventPanel* panel = e.MyPanel()) panel->EnableCollider();
 }
 
 void DisableAllSpots(const NearEvent& e) {
-    if (EventPanel* panel = Panel(e)) panel->DisableCollider();
+    if (EventPanel* panel = e.MyPanel()) panel->DisableCollider();
 }
 
 void SetSentence(const NearEvent& e, int r) {
-    if (ForEventText* box = TextBox(e)) box->NowSenNum = r;
+    if (ForEventText* box = e.MyTxtBox()) box->SetSenNum(r);
 }
 
 int Sentence(const NearEvent& e) {
-    ForEventText* box = TextBox(e);
+    ForEventText* box = e.MyTxtBox();
     return box ? box->NowSenNum : 0;
 }
 
 void CloseTextBox(const NearEvent& e) {
-    ForEventText* box = TextBox(e);
-    if (!box || box->viewEvent.empty() || !box->viewEvent[0]) return;
-    box->viewEvent[0]->DisableChargText();
+    if (ForEventText* box = e.MyTxtBox()) box->CloseTxtBox();
 }
 
 void StandardNo(NearEvent& e) {

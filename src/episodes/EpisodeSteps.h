@@ -42,9 +42,8 @@ bool HasItem(ItemType item);
 void GainItem(ItemType item);
 void UseItem(ItemType item);
 
-// The panel the object's event starter shows, and its typewriter box.
-EventPanel* Panel(const NearEvent& e);
-ForEventText* TextBox(const NearEvent& e);
+// The panel and its typewriter box are the object's own: `NearEvent::MyPanel`
+// and `NearEvent::MyTxtBox`.
 
 void ShowPicture(const NearEvent& e, int k);
 // The object as the room draws it: its own sprite becomes picture k of its
@@ -58,7 +57,7 @@ void DisableAllSpots(const NearEvent& e);
 // The typewriter's sentence index: the next advance asks for r + 1.
 void SetSentence(const NearEvent& e, int r);
 int Sentence(const NearEvent& e);
-// Hides the text box (through spot 0); the panel itself stays open.
+// Hides the text box (`ForEventText::CloseTxtBox`); the panel itself stays open.
 void CloseTextBox(const NearEvent& e);
 
 // The usual answer "no": the base answer, the object's own end of text (which

@@ -5,7 +5,6 @@
 #include "events/EventManager.h"
 #include "events/EventPanel.h"
 #include "events/ForEventText.h"
-#include "events/StartEvent.h"
 #include "framework/CFramework.h"
 #include "platform/Reflect.h"
 
@@ -55,23 +54,18 @@ void TestQuestionEvent::SelectYes() {
     StoreProgress(kOpened);
     ShowOpened();
     GainFound();
-    if (MyTextBox) MyTextBox->NowSenNum = QuestionSen - 1;
+    if (MyTextBox) MyTextBox->SetSenNum(QuestionSen - 1);
 }
 
 void TestQuestionEvent::SelectNo() {
     NearEvent::SelectNo();
     saidNo = true;
     StoreProgress(kLeftShut);
-    if (MyTextBox) MyTextBox->NowSenNum = QuestionSen;
-}
-
-EventPanel* TestQuestionEvent::Panel() const {
-    if (!Upper || !Upper->ViewText) return nullptr;
-    return Upper->ViewText->Inner.Get();
+    if (MyTextBox) MyTextBox->SetSenNum(QuestionSen);
 }
 
 void TestQuestionEvent::ShowOpened() {
-    EventPanel* panel = Panel();
+    EventPanel* panel = MyPanel();
     if (panel && MyImage.size() > 1) panel->ChangeImg(1);
 }
 

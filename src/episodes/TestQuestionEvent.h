@@ -39,5 +39,4 @@ private:
     void StoreProgress(int _num);
     void ShowOpened();
     void GainFound();
-    EventPanel* Panel() const;
 };

@@ -307,8 +307,12 @@ void EventManager::Press(std::optional<int> key) {
         ViewText->ViewEvent();
 }
 
+EventPanel* EventManager::Panel() const {
+    return ViewText ? ViewText->Inner.Get() : nullptr;
+}
+
 bool EventManager::AnswerPending() const {
-    EventPanel* panel = ViewText ? ViewText->Inner.Get() : nullptr;
+    EventPanel* panel = Panel();
     return panel && panel->nowChanging;
 }
 
@@ -317,7 +321,7 @@ bool EventManager::PanelOpen() const {
 }
 
 bool EventManager::StepBackInPanel() {
-    EventPanel* panel = ViewText ? ViewText->Inner.Get() : nullptr;
+    EventPanel* panel = Panel();
     if (!panel || !PanelOpen()) return false;
     if (panel->nowChanging) return true;  // an answer is on its way: it closes the question itself
     if (panel->QuestionPanel && panel->QuestionPanel->activeInHierarchy()) {
@@ -367,7 +371,7 @@ void EventManager::ResetCurrentSpot() {
 }
 
 void EventManager::AskQuestion() {
-    if (EventPanel* panel = ViewText ? ViewText->Inner.Get() : nullptr) panel->QuestionOn();
+    if (EventPanel* panel = Panel()) panel->QuestionOn();
 }
 
 namespace {

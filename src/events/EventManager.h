@@ -17,6 +17,7 @@ namespace engine {
 class AudioSource;
 class Camera;
 }  // namespace engine
+class EventPanel;
 class JoyStick;
 class NearEvent;
 class PublicMainScript;
@@ -32,6 +33,8 @@ public:
     std::vector<engine::Ref<NearEvent>> nearEvents;
     // Assigned by the event UI when it initialises.
     engine::Ref<StartEvent> ViewText;
+    // The panel the starter opens (null before the event UI has wired it).
+    EventPanel* Panel() const;
     // Taken from the action UI while initialising.
     engine::Ref<JoyStick> Joy_Stick;
     engine::Ref<engine::Camera> _renderCamera;

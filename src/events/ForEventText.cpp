@@ -112,7 +112,7 @@ engine::Routine ForEventText::Printing() {
 
 void ForEventText::SettingTxt() {
     StopRoutine(typewriter::kPrintingRoutine);
-    if (!viewEvent.empty() && viewEvent[0]) viewEvent[0]->DisableChargText();
+    CloseTxtBox();
     if (NearEvent* e = NowChargeEvent()) {
         size_t count = std::min({e->eventPos.size(), e->panelLaysOut, viewEvent.size()});
         for (size_t i = 0; i < count; ++i)
@@ -162,22 +162,17 @@ void ForEventText::GoToNext() {
     if (e && e->isTxtStop) return;  // the object waits for an answer or a mini-game
     if (ForEventView* spot = nowEvent.Get(); e && spot) {
         // Read to its end: the spot that printed it dims from now on.
-        examined_.insert({e->gameObject()->Path(), spot->ChargeKey});
+        examined_.insert(ExaminedOf(*e, spot->ChargeKey));
         spot->ShowExamined(true);
     }
     if (e) e->EndText();
-    if (!viewEvent.empty() && viewEvent[0] && viewEvent[0]->ChargeText) {
-        viewEvent[0]->DisableChargText();
-    } else {
-        // No spot 0 to close through: close here, or every later press would
-        // end the text again.
-        NowView = false;
-        NowSenNum = 0;
-    }
+    // With no spot 0 to close through the box shuts here, or every later
+    // press would end the text again.
+    if (!CloseTxtBox()) ClosedTxt();
 }
 
 void ForEventText::EndTxt() {
-    if (!viewEvent.empty() && viewEvent[0]) viewEvent[0]->DisableChargText();
+    CloseTxtBox();
     NowSenNum = 0;
     if (NowPrinting) StopRoutine(typewriter::kPrintingRoutine);
     for (auto& spot : viewEvent)
@@ -186,11 +181,10 @@ void ForEventText::EndTxt() {
 }
 
 void ForEventText::StopReading() {
-    StopRoutine("Printing");
+    StopRoutine(typewriter::kPrintingRoutine);
     NowPrinting = false;
-    if (!viewEvent.empty() && viewEvent[0] && viewEvent[0]->ChargeText) viewEvent[0]->DisableChargText();
-    NowView = false;
-    NowSenNum = 0;
+    CloseTxtBox();
+    ClosedTxt();
 }
 
 void ForEventText::ChangeState(int _key) {
@@ -198,7 +192,13 @@ void ForEventText::ChangeState(int _key) {
 }
 
 bool ForEventText::Examined(const NearEvent& e, int key) const {
-    return examined_.count({e.gameObject()->Path(), key}) > 0;
+    return examined_.count(ExaminedOf(e, key)) > 0;
+}
+
+ForEventText::ExaminedText ForEventText::ExaminedOf(const NearEvent& e, int key) {
+    // An object outside any room's manager (a test's) counts as no episode.
+    const int episode = e.Upper ? ToInt(e.Upper->NowEp) : -1;
+    return {episode, e.SaveKey(), key};
 }
 
 void ForEventText::ResetNowEvent() {
@@ -208,4 +208,20 @@ void ForEventText::ResetNowEvent() {
 
 void ForEventText::SetNowEvent(ForEventView* _event) {
     nowEvent = _event;
+}
+
+bool ForEventText::CloseTxtBox() {
+    ForEventView* first = viewEvent.empty() ? nullptr : viewEvent[0].Get();
+    if (!first || !first->ChargeText) return false;
+    first->DisableChargText();
+    return true;
+}
+
+void ForEventText::ClosedTxt() {
+    NowView = false;
+    NowSenNum = 0;
+}
+
+void ForEventText::SetSenNum(int _num) {
+    NowSenNum = _num;
 }

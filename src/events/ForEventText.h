@@ -6,6 +6,7 @@
 #include <set>
 #include <string>
 #include <string_view>
+#include <tuple>
 #include <utility>
 #include <vector>
 
@@ -48,6 +49,17 @@ public:
     void SetNowEvent(ForEventView* _event);
     engine::Routine Printing();
 
+    // The box's own verbs: everything outside it changes its state through
+    // these (and the operations above), never by writing its fields.
+    //
+    // Closes the text box through spot 0 (`DisableChargText`; every spot
+    // shares spot 0's box): no text on show, the next from its first
+    // sentence. A box already shut stays as it is. False when there is no
+    // spot 0 with a box to close through.
+    bool CloseTxtBox();
+    // The sentence on show: the next advance asks the object for `_num` + 1.
+    void SetSenNum(int _num);
+
     // The object whose texts this box shows now (may be null).
     NearEvent* NowChargeEvent() const;
 
@@ -56,7 +68,17 @@ public:
     bool Examined(const NearEvent& e, int key) const;
 
 private:
-    std::set<std::pair<std::string, int>> examined_;
+    friend class ForEventView;  // its DisableChargText shuts the box through ClosedTxt
+
+    // The state of a shut box.
+    void ClosedTxt();
+
+    // What has been read to its end: (episode, object, text entry), the
+    // object by the key its progress is saved under, so moving or renaming it
+    // in the room keeps what the player has read. Kept for the session only.
+    using ExaminedText = std::tuple<int, int, int>;
+    static ExaminedText ExaminedOf(const NearEvent& e, int key);
+    std::set<ExaminedText> examined_;
 
     // The sentence on show: the object's current entry, the current language,
     // `NowSenNum`; empty when any of them is missing.

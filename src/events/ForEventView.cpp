@@ -1,6 +1,5 @@
 #include "events/ForEventView.h"
 
-#include "events/EventManager.h"
 #include "events/EventPanel.h"
 #include "events/ForEventText.h"
 #include "events/NearEvent.h"
@@ -70,7 +69,7 @@ void ForEventView::OnTriggerEnter2D(engine::Collider2D* other) {
         ForEventView* current = MyText ? MyText->nowEvent.Get() : nullptr;
         if (MyText && (!current || !current->gameObject()->activeInHierarchy()) && !MyText->NowView &&
             !QuestionWaits())
-            MyText->nowEvent = this;
+            MyText->SetNowEvent(this);
         return;
     }
     Touch();
@@ -91,10 +90,12 @@ void ForEventView::Tapped() {
     const bool changeSpot = isChange;  // a change spot lays the picture's spots out anew as it is touched
     if (MyText && MyText->nowEvent == this) {
         // The current spot is the one the action button works on: a finger on
-        // it moves its text on, or, with its text closed (the first spot of a
-        // picture just opened, a text read to its end), shows it again.
+        // it moves its text on as the button does on an open panel (straight
+        // to the panel: the button's way round the event manager and the
+        // starter ends there too), or, with its text closed (the first spot of
+        // a picture just opened, a text read to its end), shows it again.
         if (MyText->NowView) {
-            if (EventManager* events = EventManager::Instance.Get()) events->ForButtonSetText();
+            if (EventPanel* panel = MyText->Upper.Get()) panel->GoNext();
         } else {
             // The re-touch guard is for the cursor resting on the spot, not for a finger.
             ViewChargeText();
@@ -116,7 +117,7 @@ void ForEventView::Touch() {
         Invoke(kDelayTouchCall, kRetouchSeconds);
         return;
     }
-    MyText->nowEvent = this;
+    MyText->SetNowEvent(this);
     ViewChargeText();
 }
 
@@ -139,10 +140,7 @@ void ForEventView::ViewChargeText() {
 
 void ForEventView::DisableChargText() {
     if (!ChargeText || !ChargeText->activeSelf()) return;
-    if (MyText) {
-        MyText->NowView = false;
-        MyText->NowSenNum = 0;
-    }
+    if (MyText) MyText->ClosedTxt();
     ChargeText->SetActive(false);
 }
 

@@ -1,6 +1,7 @@
 #include "events/NearEvent.h"
 
 #include "events/EventManager.h"
+#include "events/EventPanel.h"
 #include "framework/PublicMainScript.h"
 #include "platform/Engine.h"
 #include "platform/Physics2D.h"
@@ -39,6 +40,24 @@ const std::vector<std::string>& NearEvent::SentencesOf(const TextValue& entry) {
     static const std::vector<std::string> none;
     auto lan = static_cast<size_t>(CurrentLanguage());
     return lan < entry.languages.size() ? entry.languages[lan].values : none;
+}
+
+int NearEvent::SaveKey() const {
+    if (const EventManager* mgr = Upper.Get()) {
+        for (size_t i = 0; i < mgr->nearEvents.size(); ++i)
+            if (mgr->nearEvents[i].Get() == this) return static_cast<int>(i);
+    }
+    return MyKey;
+}
+
+EventPanel* NearEvent::MyPanel() const {
+    const EventManager* mgr = Upper ? Upper.Get() : EventManager::Instance.Get();
+    return mgr ? mgr->Panel() : nullptr;
+}
+
+ForEventText* NearEvent::MyTxtBox() const {
+    EventPanel* panel = MyPanel();
+    return panel ? panel->_Eventtexts.Get() : nullptr;
 }
 
 const std::string& NearEvent::DisplayName() const {

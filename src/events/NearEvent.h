@@ -17,6 +17,8 @@ namespace engine {
 class SpriteRenderer;
 }  // namespace engine
 class EventManager;
+class EventPanel;
+class ForEventText;
 class PublicMainScript;
 
 // One touch spot's layout inside the panel picture.
@@ -105,6 +107,18 @@ public:
     // Pictures of the room that stand for the object although they are not
     // below it (the door its lock keeps shut): added to `pictures`. None by default.
     virtual void StandsFor(std::vector<engine::Rect>& pictures) const;
+
+    // The key the object's progress is kept under: its place in its event
+    // manager's list, else its MyKey. During the restore pass an object may
+    // store another one's progress before that one's own restore has handed
+    // it its key, so the list decides.
+    int SaveKey() const;
+
+    // The panel that shows the object (its event manager's, else the room's)
+    // and that panel's typewriter box: the one way from an object to them.
+    // Null in a room without one.
+    EventPanel* MyPanel() const;
+    ForEventText* MyTxtBox() const;
 
     // Sentences of the current (or given) entry in the current language.
     int GetSenCount() const;

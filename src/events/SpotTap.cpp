@@ -4,7 +4,6 @@
 #include <cmath>
 #include <limits>
 
-#include "events/EventManager.h"
 #include "events/EventPanel.h"
 #include "events/EventUI.h"
 #include "events/ForEventText.h"
@@ -81,5 +80,5 @@ void SpotTap::OnPointerDown(const engine::PointerEvent& e) {
     auto* area =
         textBox && textBox->activeInHierarchy() ? textBox->GetComponent<engine::RectTransform>() : nullptr;
     if (!area || !area->Contains(e.pressPosition)) return;
-    if (EventManager* events = EventManager::Instance.Get()) events->ForButtonSetText();
+    panel->GoNext();
 }

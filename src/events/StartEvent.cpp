@@ -162,5 +162,5 @@ void StartEvent::ChangeChargeText(int _key) {
         engine::Log::Error("event starter: the text box has no touch spot " + std::to_string(_key));
         return;
     }
-    box->nowEvent = box->viewEvent[static_cast<size_t>(_key)];
+    box->SetNowEvent(box->viewEvent[static_cast<size_t>(_key)].Get());
 }

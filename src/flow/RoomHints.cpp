@@ -49,8 +49,7 @@ public:
     }
     bool Knows(DiaryType entry) const override {
         GamePlayer* player = GameFramework::g_kFramework().GetMainPlayer();
-        auto i = static_cast<size_t>(entry);
-        return player && i < player->MyDiarys.size() && player->MyDiarys[i];
+        return player && player->KnowsDiary(entry);
     }
     int Place() const override {
         GamePlayer* player = GameFramework::g_kFramework().GetMainPlayer();

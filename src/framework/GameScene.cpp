@@ -4,6 +4,7 @@
 #include "platform/Reflect.h"
 
 void GameScene::StartChangeScene(SceneType eType_) {
+    engine().PrefetchScene(ToInt(eType_));  // read during the wait below
     StartRoutine(WaitChangeScene(eType_), "WaitChangeScene");
 }
 

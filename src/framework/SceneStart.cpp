@@ -6,6 +6,8 @@
 
 void SceneStart::Awake() {
     g_kFramework().Initialize();
+    // The title leads to episode 1: its scene is read while the title shows.
+    engine().PrefetchScene(kEpisode1Scene);
 }
 
 // The load happens at the start of the next frame, so the control that asked

@@ -33,7 +33,18 @@ void JoyPadKnob::Update() {
 }
 
 void JoyPadKnob::FixedUpdate() {
+    // A knob let go drives nothing: it stops asking for the physics steps
+    // until the stick is pressed again (Hold), so a room at rest calls no script.
+    if (!isJoyStick || !isJoypadPressed0) {
+        ListFor(engine::kCallsFixedUpdate, false);
+        return;
+    }
     TestMove();
+}
+
+void JoyPadKnob::Hold() {
+    isJoypadPressed0 = true;
+    ListFor(engine::kCallsFixedUpdate, true);
 }
 
 void JoyPadKnob::TestMove() {

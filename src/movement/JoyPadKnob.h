@@ -29,6 +29,8 @@ public:
     void Update() override;
     void FixedUpdate() override;
     void TestMove();
+    // Pressed: drives the character or the cursor every physics step from now on.
+    void Hold();
     engine::Vector2 PoolInput() const;
     void HandleInput();
     void ReleaseKnob();

@@ -88,7 +88,7 @@ void JoyStick::Press() {
     SaveLocalPos = {0, 0};
     knobCenter0 = transform().position().xy();
     CentreKnob();
-    if (JoyPadKnob* k = knob(); k && !k->isJoypadPressed0) k->isJoypadPressed0 = true;
+    if (JoyPadKnob* k = knob(); k && !k->isJoypadPressed0) k->Hold();
 }
 
 void JoyStick::MoveKnobTo(engine::Vector2 offset) {

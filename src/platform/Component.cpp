@@ -14,6 +14,13 @@ void Component::SetEnabled(bool value) {
     if (owner_ && !owner_->dormant_) EngineInternal(engine()).NotifyComponentEnabled(this, value);
 }
 
+void Component::ListFor(std::uint8_t bits, bool on) {
+    const auto want = static_cast<std::uint8_t>(on ? callbacks_ | bits : callbacks_ & ~bits);
+    if (want == callbacks_) return;
+    callbacks_ = want;
+    if (owner_ && owner_->listed_) EngineInternal(engine()).NoteActivity(owner_);
+}
+
 const TypeInfo* Component::Type() const {
     if (!typeLooked_) {
         type_ = Registry::Get().Find(std::type_index(typeid(*this)));
@@ -23,20 +30,20 @@ const TypeInfo* Component::Type() const {
 }
 
 RoutineHandle Component::StartRoutine(Routine r, std::string name) {
-    return engine().routines().Start(this, std::move(r), std::move(name));
+    return EngineInternal(engine()).routines().Start(this, std::move(r), std::move(name));
 }
 
 void Component::StopRoutine(RoutineHandle h) {
-    engine().routines().Stop(h);
+    EngineInternal(engine()).routines().Stop(h);
 }
 void Component::StopRoutine(std::string_view name) {
-    engine().routines().Stop(this, name);
+    EngineInternal(engine()).routines().Stop(this, name);
 }
 void Component::StopAllRoutines() {
-    engine().routines().StopAll(this);
+    EngineInternal(engine()).routines().StopAll(this);
 }
 bool Component::IsRoutineRunning(std::string_view name) const {
-    return engine().routines().IsRunning(this, name);
+    return EngineInternal(engine()).routines().IsRunning(this, name);
 }
 
 void Component::Invoke(const std::string& method, double delaySeconds) {
@@ -48,16 +55,16 @@ void Component::Invoke(const std::string& method, double delaySeconds) {
         return;
     }
     Ref<Component> self(this);
-    engine().routines().Invoke(this, method, delaySeconds, [self, m]() {
+    EngineInternal(engine()).routines().Invoke(this, method, delaySeconds, [self, m]() {
         if (Component* c = self.Get()) m->call(*c, {});
     });
 }
 
 void Component::CancelInvoke(std::string_view method) {
-    engine().routines().CancelInvoke(this, method);
+    EngineInternal(engine()).routines().CancelInvoke(this, method);
 }
 bool Component::IsInvoking(std::string_view method) const {
-    return engine().routines().IsInvoking(this, method);
+    return EngineInternal(engine()).routines().IsInvoking(this, method);
 }
 
 bool Component::CallMethod(std::string_view method) {

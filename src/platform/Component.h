@@ -67,6 +67,10 @@ public:
     // for components made by AddComponent or from scene data; all otherwise).
     std::uint8_t callbacks() const { return callbacks_; }
     void SetCallbacks(std::uint8_t bits) { callbacks_ = bits; }
+    // Asks for the callbacks in `bits` again (on) or no longer (off) while the
+    // component lives: a script with nothing to do each step can stop being
+    // called, and is called again in its place among the others once it asks.
+    void ListFor(std::uint8_t bits, bool on);
 
     // Callbacks ---------------------------------------------------------
     virtual void Awake() {}

@@ -459,6 +459,10 @@ void Engine::LoadScene(int buildIndex) {
     if (auto file = ScenePath(buildIndex)) PrefetchSceneFile(*file);
 }
 
+void Engine::PrefetchScene(int buildIndex) {
+    if (auto file = ScenePath(buildIndex)) PrefetchSceneFile(*file);
+}
+
 std::shared_ptr<AsyncOperation> Engine::LoadSceneAsync(int buildIndex) {
     auto op = std::make_shared<AsyncOperation>();
     pendingLoad_ = buildIndex;

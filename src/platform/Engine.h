@@ -119,6 +119,10 @@ public:
     // the start of the next frame; LoadSceneNow at once (start-up, tests).
     void LoadScene(int buildIndex);
     std::shared_ptr<AsyncOperation> LoadSceneAsync(int buildIndex);
+    // Reads the scene's file and the pictures it names ahead, on another thread
+    // (LoadScene does too, a frame before the load): a screen that knows where it
+    // leads asks early, and the frame that opens the scene then does not wait.
+    void PrefetchScene(int buildIndex);
     bool LoadSceneNow(int buildIndex, std::string* error = nullptr);
     bool LoadSceneFile(const std::filesystem::path& file, int buildIndex, std::string* error = nullptr);
     int SceneCount() const;
@@ -167,7 +171,6 @@ public:
 
     InputState& input() { return input_; }
     const InputState& input() const { return input_; }
-    RoutineScheduler& routines() { return *routines_; }
     Physics2D& physics2D() { return *physics2D_; }
     Physics3D& physics3D() { return *physics3D_; }
 
@@ -217,6 +220,9 @@ private:
     friend class EngineInternal;  // the calls of objects, components and the scene loader
 
     // Reached through EngineInternal.h ---------------------------------------
+    // The routines and delayed calls of every component (Component's
+    // StartRoutine, Invoke and the others are the public way).
+    RoutineScheduler& routines() { return *routines_; }
     // Whether `a` comes before `b` in hierarchy order (persistent objects
     // first, then the open scene's, depth first); both must be in those scenes.
     bool Precedes(const GameObject* a, const GameObject* b) const;

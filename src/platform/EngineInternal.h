@@ -25,6 +25,7 @@ public:
     void NotifyComponentAdded(Component* c) { e_.NotifyComponentAdded(c); }
     void NotifyComponentEnabled(Component* c, bool enabled) { e_.NotifyComponentEnabled(c, enabled); }
     Scene& SceneFor(GameObject* parent) { return e_.SceneFor(parent); }
+    RoutineScheduler& routines() { return e_.routines(); }
 
     // The scene loader builds objects without running callbacks: dormant
     // until the engine adopts them, activity and children set directly.

@@ -150,8 +150,7 @@ bool Physics2D::Step() {
     Collect(scratch_);
     // Sweep along x: sort by left edge, test only boxes whose x ranges meet.
     items_.clear();
-    for (auto* c : scratch_)
-        items_.push_back({c, c->Bounds(), dynamic_cast<CircleCollider2D*>(c) != nullptr});
+    for (auto* c : scratch_) items_.push_back({c, c->Bounds(), c->IsCircle()});
     std::sort(items_.begin(), items_.end(), [](const Item& a, const Item& b) { return a.b.x < b.b.x; });
     touching_.clear();
     for (size_t i = 0; i < items_.size(); ++i) {
@@ -178,9 +177,9 @@ bool Physics2D::Step() {
     std::sort(touching_.begin(), touching_.end(),
               [](const auto& x, const auto& y) { return x.first < y.first; });
     // The same contacts as the step before: nothing starts or ends.
-    if (touching_.size() == contacts_.size() &&
-        std::equal(touching_.begin(), touching_.end(), contacts_.begin(),
-                   [](const auto& t, const auto& c) { return t.first == c.first; }))
+    if (touching_.size() == contactKeys_.size() &&
+        std::equal(touching_.begin(), touching_.end(), contactKeys_.begin(),
+                   [](const auto& t, const PairKey& k) { return t.first == k; }))
         return false;
     std::map<PairKey, Contact> now;
     for (auto& [key, ab] : touching_)
@@ -191,6 +190,8 @@ bool Physics2D::Step() {
     for (auto& [key, c] : now)
         if (!contacts_.count(key)) started.push_back(c);
     contacts_ = std::move(now);
+    contactKeys_.clear();
+    for (auto& [key, c] : contacts_) contactKeys_.push_back(key);
     for (auto& c : ended) {
         if (c.a && c.b) {
             Notify(c.a.Get(), c.b.Get(), false);
@@ -221,6 +222,10 @@ void Physics2D::EndContactsOf(GameObject* dying) {
         } else {
             ++it;
         }
+    }
+    if (!ended.empty()) {
+        contactKeys_.clear();
+        for (auto& [key, c] : contacts_) contactKeys_.push_back(key);
     }
     for (auto& c : ended) {
         if (!c.a || !c.b) continue;

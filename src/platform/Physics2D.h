@@ -25,6 +25,8 @@ public:
     virtual float RayDistance(Vector2 origin, Vector2 dir, float maxDistance) const = 0;
     bool Overlaps(const Collider2D& other) const;
     Vector2 WorldCenter() const;
+    // A circle rather than a box (a step tests box pairs by their bounds alone).
+    virtual bool IsCircle() const { return false; }
 
     std::uint64_t serial() const { return serial_; }
     Collider2D();
@@ -48,6 +50,7 @@ public:
     Rect Bounds() const override;
     bool OverlapPoint(Vector2 p) const override;
     float RayDistance(Vector2 origin, Vector2 dir, float maxDistance) const override;
+    bool IsCircle() const override { return true; }
 };
 
 struct RaycastHit2D {
@@ -97,6 +100,9 @@ private:
     };
     using PairKey = std::pair<std::uint64_t, std::uint64_t>;
     std::map<PairKey, Contact> contacts_;
+    // The keys of contacts_ in its order: a step at rest compares against
+    // these, not by walking the map.
+    std::vector<PairKey> contactKeys_;
     mutable std::vector<Collider2D*> scratch_;
     // A step's workspace, kept between steps.
     struct Item {

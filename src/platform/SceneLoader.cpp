@@ -10,6 +10,7 @@
 #include "platform/Files.h"
 #include "platform/Reflect.h"
 #include "platform/Registry.h"
+#include "platform/render/Sprite.h"
 
 namespace engine {
 
@@ -190,12 +191,15 @@ json ParseFile(const std::filesystem::path& file) {
     }
 }
 
-// The scene file read ahead: which file (as it stood), and its parse.
+// The scene file read ahead: which file (as it stood), and its parse. The
+// worker goes on to read the pictures the scene names, so the frame that opens
+// it does not; `work` is that worker.
 struct Prefetch {
     std::filesystem::path file;
     std::filesystem::file_time_type written{};
     std::uintmax_t size = 0;
     std::future<json> parsed;
+    std::future<void> work;
 };
 
 Prefetch& PrefetchSlot() {
@@ -223,6 +227,28 @@ json ParseSceneFile(const std::filesystem::path& file) {
     return ParseFile(file);
 }
 
+#if !defined(__EMSCRIPTEN__) || defined(__EMSCRIPTEN_PTHREADS__)
+// The strings of a document that could name sprites ("rooms/floor",
+// "ui/icons:star"): a folder and a name, no spaces. Walked without recursion,
+// as a document may nest deep.
+std::vector<std::string> SpriteNamesIn(const json& doc) {
+    std::vector<std::string> names;
+    std::vector<const json*> todo{&doc};
+    while (!todo.empty()) {
+        const json* j = todo.back();
+        todo.pop_back();
+        if (j->is_structured()) {
+            for (const json& v : *j) todo.push_back(&v);
+        } else if (j->is_string()) {
+            const std::string& s = j->get_ref<const std::string&>();
+            if (s.size() < 256 && s.find('/') != std::string::npos && s.find(' ') == std::string::npos)
+                names.push_back(s);
+        }
+    }
+    return names;
+}
+#endif
+
 }  // namespace
 
 void PrefetchSceneFile(const std::filesystem::path& file) {
@@ -234,8 +260,21 @@ void PrefetchSceneFile(const std::filesystem::path& file) {
     Prefetch next;
     next.file = file;
     if (!Stamp(file, &next.written, &next.size)) return;  // the load itself says what is wrong
+    auto parse = std::make_shared<std::promise<json>>();
+    next.parsed = parse->get_future();
     try {
-        next.parsed = std::async(std::launch::async, [file] { return ParseFile(file); });
+        next.work = std::async(std::launch::async, [file, parse, folder = SpriteLoadFolder()] {
+            json doc;
+            try {
+                doc = ParseFile(file);
+            } catch (...) {
+                parse->set_exception(std::current_exception());
+                return;
+            }
+            std::vector<std::string> names = SpriteNamesIn(doc);
+            parse->set_value(std::move(doc));
+            ReadSpritesAhead(folder, names);
+        });
     } catch (const std::system_error&) {
         return;  // no thread to be had: the load reads the file
     }
@@ -244,6 +283,21 @@ void PrefetchSceneFile(const std::filesystem::path& file) {
 }
 
 namespace {
+
+// A parsed document is let go of on another thread: freeing thousands of
+// values is not the opening frame's work.
+void DisposeOfDocument(json doc) {
+#if defined(__EMSCRIPTEN__) && !defined(__EMSCRIPTEN_PTHREADS__)
+    (void)doc;
+#else
+    static std::future<void> disposal;
+    try {
+        disposal = std::async(std::launch::async, [d = std::move(doc)]() mutable { json().swap(d); });
+    } catch (const std::system_error&) {
+        // no thread to be had: it goes here
+    }
+#endif
+}
 
 // Sets the reference fields of a kept object (and of its children) again from
 // the scene file's description of its copy. Components pair up by type and
@@ -361,7 +415,9 @@ std::vector<std::unique_ptr<GameObject>> BuildSceneFile(Engine& engine, const st
     for (auto& [key, _] : doc.items())
         if (key != "objects" && key != "name") ctx.Fail("unknown scene key \"" + key + "\"");
     if (!doc.contains("objects")) ctx.Fail("a scene file needs \"objects\"");
-    return BuildObjects(engine, doc["objects"], file.string(), kept);
+    auto roots = BuildObjects(engine, doc["objects"], file.string(), kept);
+    DisposeOfDocument(std::move(doc));
+    return roots;
 }
 
 std::unique_ptr<GameObject> BuildTemplateFile(Engine& engine, const std::filesystem::path& file) {

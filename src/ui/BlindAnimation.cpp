@@ -92,6 +92,7 @@ void BlindAnimation::StartDark(int _sceneNum, bool _sceneDark) {
     Play("Dark");
     CheckNum = _sceneNum;
     isSceneDark = _sceneDark;
+    if (_sceneDark) engine().PrefetchScene(_sceneNum);  // read while the screen darkens
 }
 
 void BlindAnimation::EndDark() {

@@ -4,18 +4,8 @@
 # picture goes and the picture stays; the quit question goes and the menu
 # stays.
 # Usage: bash back_one_layer.sh <darkrooms> <source-dir>
-set -euo pipefail
-game=$1
-src=$2
-tmp=$(mktemp -d)
-trap '[[ -n ${KEEP:-} ]] || rm -rf "$tmp"' EXIT
-data=$tmp/data
-# shellcheck source=savefiles.bash
-source "$(dirname "$0")/savefiles.bash"
-probe=$(dirname "$game")/tool_shotprobe
-[[ -x $probe ]] || { echo "FAIL: no $probe (build the tool_shotprobe target)"; exit 1; }
-fail() { echo "FAIL: $1 (log below)"; cat "$tmp/log.txt"; exit 1; }
-ink() { "$probe" "$@" '#E8DCC0' 12 | sed -n 's/^match //p'; }
+# shellcheck source=headless.bash
+source "$(dirname "$0")/headless.bash" "$@"
 picture() { [[ $(ink "$1" 320 10 470 50) -gt 50 ]]; }  # the picture's title
 text() { [[ $(ink "$1" 260 520 760 160) -gt 50 ]]; }  # the text box under it
 question() { [[ $(ink "$1" 380 270 520 60) -gt 1500 ]]; }  # the question's two lines over the menu

@@ -6,19 +6,10 @@
 # the figure; the sixth tap closes the star, which the saves keep (the guest
 # table's progress 1) and the picture shows.
 # Usage: bash calendar_taps.sh <darkrooms> <source-dir>
-set -euo pipefail
-game=$1
-src=$2
-tmp=$(mktemp -d)
-trap '[[ -n ${KEEP:-} ]] || rm -rf "$tmp"' EXIT
-data=$tmp/data
-# shellcheck source=savefiles.bash
-source "$src/tests/e2e/savefiles.bash"
-probe=$(dirname "$game")/tool_shotprobe
-[[ -x $probe ]] || { echo "FAIL: no $probe (build the tool_shotprobe target)"; exit 1; }
+# shellcheck source=headless.bash
+source "$(dirname "$0")/headless.bash" "$@"
 # shellcheck source=../walkthrough/star.bash
 source "$src/tests/walkthrough/star.bash"
-fail() { echo "FAIL: $1 (log below)"; tail -30 "$tmp/log.txt"; exit 1; }
 
 seal TutoData.json '{"Items":[{"MyKey":1,"isClear":true}]}'
 printf '{"textSpeed":3,"fullScreen":false}' >"$data/Preferences.json"

@@ -11,7 +11,6 @@
 set -euo pipefail
 # shellcheck source=testroom.bash
 source "$(dirname "$0")/testroom.bash" "$@"
-ink() { "$probe" "$@" '#E8DCC0' 12 | sed -n 's/^match //p'; }
 white() { "$probe" "$@" '#FFFFFF' 12 | sed -n 's/^match //p'; }  # the question's labels
 red() { "$probe" "$@" '#B83A36' 20 | sed -n 's/^match //p'; }  # the diary button's cover
 

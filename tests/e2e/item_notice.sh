@@ -6,19 +6,9 @@
 # uncovered; it goes after a moment. The name speaks the player's language:
 # "Tijeras" in Spanish is wider than "가위" in Korean.
 # Usage: bash item_notice.sh <darkrooms> <source-dir>
-set -euo pipefail
-game=$1
-src=$2
-tmp=$(mktemp -d)
-trap '[[ -n ${KEEP:-} ]] || rm -rf "$tmp"' EXIT
-data=$tmp/data
-# shellcheck source=savefiles.bash
-source "$(dirname "$0")/savefiles.bash"
-probe=$(dirname "$game")/tool_shotprobe
-[[ -x $probe ]] || { echo "FAIL: no $probe (build the tool_shotprobe target)"; exit 1; }
-fail() { echo "FAIL: $1 (log below)"; cat "$tmp/log.txt"; exit 1; }
+# shellcheck source=headless.bash
+source "$(dirname "$0")/headless.bash" "$@"
 count() { "$probe" "$@" | sed -n 's/^match //p'; }
-mean() { "$probe" "$@" | sed -n 's/^mean //p'; }
 heading() { count "$1" 90 20 160 50 '#FFE08A' 30; }  # "new item" beside the picture
 name() { count "$1" 10 100 280 50 '#E8DCC0' 12; }      # the item's name under it
 title() { count "$1" 320 10 470 50 '#E8DCC0' 12; }     # the picture's title

@@ -5,19 +5,9 @@
 # menu by touch, Japanese, the menu closed, and through the open door
 # upstairs. The nursery speaks Japanese and so do the options it saves.
 # Usage: bash language_upstairs.sh <darkrooms> <source-dir>
-set -euo pipefail
-game=$1
-src=$2
-tmp=$(mktemp -d)
-trap '[[ -n ${KEEP:-} ]] || rm -rf "$tmp"' EXIT
-data=$tmp/data
+# shellcheck source=headless.bash
+source "$(dirname "$0")/headless.bash" "$@"
 command -v python3 >/dev/null || { echo "skip: no python3"; exit 0; }
-# shellcheck source=savefiles.bash
-source "$src/tests/e2e/savefiles.bash"
-probe=$(dirname "$game")/tool_shotprobe
-[[ -x $probe ]] || { echo "FAIL: no $probe (build the tool_shotprobe target)"; exit 1; }
-fail() { echo "FAIL: $1 (log below)"; cat "$tmp/log.txt"; exit 1; }
-mean() { "$probe" "$@" | sed -n 's/^mean //p'; }
 language() { plain MenuData.json | sed -n 's/.*{"MyKey":2,"Value":\([0-9.]*\)}.*/\1/p'; }
 options() { seal MenuData.json "{\"Items\":[{\"MyKey\":0,\"Value\":0.5},{\"MyKey\":1,\"Value\":0.5},{\"MyKey\":2,\"Value\":$1},{\"MyKey\":3,\"Value\":0.5}]}"; }
 count_of() { sed -n "s/.*\"$1\": *\([0-9]*\).*/\1/p" "$src/assets/scenes/Start.json"; }

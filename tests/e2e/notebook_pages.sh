@@ -6,18 +6,8 @@
 # calendar (its paper stops short of the picture's edges instead of running
 # off them).
 # Usage: bash notebook_pages.sh <darkrooms> <source-dir>
-set -euo pipefail
-game=$1
-src=$2
-tmp=$(mktemp -d)
-trap '[[ -n ${KEEP:-} ]] || rm -rf "$tmp"' EXIT
-data=$tmp/data
-# shellcheck source=savefiles.bash
-source "$src/tests/e2e/savefiles.bash"
-probe=$(dirname "$game")/tool_shotprobe
-[[ -x $probe ]] || { echo "FAIL: no $probe (build the tool_shotprobe target)"; exit 1; }
-fail() { echo "FAIL: $1 (log below)"; tail -30 "$tmp/log.txt"; exit 1; }
-matches() { "$probe" "$@" | sed -n 's/^match //p'; }
+# shellcheck source=headless.bash
+source "$(dirname "$0")/headless.bash" "$@"
 
 seal TutoData.json '{"Items":[{"MyKey":1,"isClear":true}]}'
 known=" 0 19 32 33 55 "

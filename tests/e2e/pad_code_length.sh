@@ -5,17 +5,8 @@
 # rather than calling the code wrong. (The door's three-digit lock is held to
 # its length in tests/episodes/lock_door_test.cpp.)
 # Usage: bash pad_code_length.sh <darkrooms> <source-dir>
-set -euo pipefail
-game=$1
-src=$2
-tmp=$(mktemp -d)
-trap '[[ -n ${KEEP:-} ]] || rm -rf "$tmp"' EXIT
-data=$tmp/data
-# shellcheck source=savefiles.bash
-source "$(dirname "$0")/savefiles.bash"
-probe=$(dirname "$game")/tool_shotprobe
-[[ -x $probe ]] || { echo "FAIL: no $probe (build the tool_shotprobe target)"; exit 1; }
-fail() { echo "FAIL: $1 (log below)"; cat "$tmp/log.txt"; exit 1; }
+# shellcheck source=headless.bash
+source "$(dirname "$0")/headless.bash" "$@"
 count() { "$probe" "$@" | sed -n 's/^match //p'; }
 digits() { count "$1" 510 175 260 50 '#FFE08A' 30; }  # the digits on the pad's display
 

@@ -8,7 +8,6 @@
 set -euo pipefail
 # shellcheck source=testroom.bash
 source "$(dirname "$0")/testroom.bash" "$@"
-ink() { "$probe" "$@" '#E8DCC0' 12 | sed -n 's/^match //p'; }
 gold() { "$probe" "$@" '#E0B860' 40 | sed -n 's/^match //p'; }  # the stick's and the magnifier's brass
 white() { "$probe" "$@" '#ECE4D2' 16 | sed -n 's/^match //p'; }  # the A on the pad's button
 textbox=(260 520 760 160)

@@ -8,18 +8,8 @@
 # unprinted (the cabinet, tapped in tap_walk_episode1.txt); upstairs, a tap on
 # the black beside the room walks nowhere (tap_beside_nursery.txt).
 # Usage: bash question_touch.sh <darkrooms> <source-dir>
-set -euo pipefail
-game=$1
-src=$2
-tmp=$(mktemp -d)
-trap '[[ -n ${KEEP:-} ]] || rm -rf "$tmp"' EXIT
-data=$tmp/data
-# shellcheck source=savefiles.bash
-source "$(dirname "$0")/savefiles.bash"
-probe=$(dirname "$game")/tool_shotprobe
-[[ -x $probe ]] || { echo "FAIL: no $probe (build the tool_shotprobe target)"; exit 1; }
-fail() { echo "FAIL: $1 (log below)"; cat "$tmp/log.txt"; exit 1; }
-ink() { "$probe" "$@" '#E8DCC0' 12 | sed -n 's/^match //p'; }
+# shellcheck source=headless.bash
+source "$(dirname "$0")/headless.bash" "$@"
 text_box=(260 430 760 160)  # where the panel's text prints, from the top left
 
 play() {  # replay, then more arguments; each play starts from a game past the tutorial

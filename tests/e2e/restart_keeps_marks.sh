@@ -5,17 +5,8 @@
 # notebook's "!" for the entries found stands after the restart and goes once
 # the notebook has been looked at (continue_and_quit.txt).
 # Usage: bash restart_keeps_marks.sh <darkrooms> <source-dir>
-set -euo pipefail
-game=$1
-src=$2
-tmp=$(mktemp -d)
-trap '[[ -n ${KEEP:-} ]] || rm -rf "$tmp"' EXIT
-data=$tmp/data
-# shellcheck source=savefiles.bash
-source "$(dirname "$0")/savefiles.bash"
-probe=$(dirname "$game")/tool_shotprobe
-[[ -x $probe ]] || { echo "FAIL: no $probe (build the tool_shotprobe target)"; exit 1; }
-fail() { echo "FAIL: $1 (log below)"; cat "$tmp/log.txt"; exit 1; }
+# shellcheck source=headless.bash
+source "$(dirname "$0")/headless.bash" "$@"
 play() {  # replay, then more arguments; the saves go on from run to run
     local replay=$1 status=0
     shift

@@ -10,17 +10,8 @@
 # And the model ship's hatch spot lies on the hatch its picture draws on the
 # deck, not on a sail.
 # Usage: bash room_pictures.sh <darkrooms> <source-dir>
-set -euo pipefail
-game=$1
-src=$2
-tmp=$(mktemp -d)
-trap '[[ -n ${KEEP:-} ]] || rm -rf "$tmp"' EXIT
-# shellcheck source=savefiles.bash
-source "$src/tests/e2e/savefiles.bash"
-probe=$(dirname "$game")/tool_shotprobe
-[[ -x $probe ]] || { echo "FAIL: no $probe (build the tool_shotprobe target)"; exit 1; }
-fail() { echo "FAIL: $1 (log below)"; tail -30 "$tmp/log.txt"; exit 1; }
-matches() { "$probe" "$@" | sed -n 's/^match //p'; }
+# shellcheck source=headless.bash
+source "$(dirname "$0")/headless.bash" "$@"
 count_of() { sed -n "s/.*\"$1\": *\([0-9]*\).*/\1/p" "$src/assets/scenes/Start.json"; }
 
 # Seals a guest room whose objects hold the given "key=progress ..." (keys in docs/episode1-room.md).

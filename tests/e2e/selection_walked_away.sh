@@ -7,17 +7,9 @@
 # enough to look at. Then the child walks to the wardrobe and the press opens
 # the wardrobe, the one glowing and marked (its diary entry is noted).
 # Usage: bash selection_walked_away.sh <darkrooms> <source-dir>
-set -euo pipefail
-game=$1
-src=$2
-tmp=$(mktemp -d)
-trap '[[ -n ${KEEP:-} ]] || rm -rf "$tmp"' EXIT
-data=$tmp/data
+# shellcheck source=headless.bash
+source "$(dirname "$0")/headless.bash" "$@"
 command -v python3 >/dev/null || { echo "skip: no python3"; exit 0; }
-# shellcheck source=savefiles.bash
-source "$src/tests/e2e/savefiles.bash"
-probe=$(dirname "$game")/tool_shotprobe
-[[ -x $probe ]] || { echo "FAIL: no $probe (build the tool_shotprobe target)"; exit 1; }
 seal TutoData.json '{"Items":[{"MyKey":1,"isClear":true}]}'
 
 python3 - "$src/scripts" "$tmp/walk.txt" "$tmp/times.txt" <<'PY'
@@ -57,7 +49,6 @@ status=0
     --log "$tmp/log.txt" >"$tmp/out.txt" 2>&1 || status=$?
 [[ $status -eq 0 ]] || { cat "$tmp/out.txt"; echo "FAIL: darkrooms exited with $status"; exit 1; }
 if grep -q '^error' "$tmp/log.txt"; then cat "$tmp/log.txt"; echo "FAIL: errors in the log"; exit 1; fi
-mean() { "$probe" "$@" | sed -n 's/^mean //p'; }
 # The right lamp and the wall above it, where its light would shine: the same before and after the press.
 lamp=(680 170 160 230)
 if [[ $(mean "$tmp/before.png" "${lamp[@]}") != "$(mean "$tmp/after.png" "${lamp[@]}")" ]]; then

@@ -6,7 +6,6 @@
 set -euo pipefail
 # shellcheck source=testroom.bash
 source "$(dirname "$0")/testroom.bash" "$@"
-ink() { "$probe" "$@" '#E8DCC0' 12 | sed -n 's/^match //p'; }
 textbox=(260 520 760 160)
 name=(320 10 470 50)
 

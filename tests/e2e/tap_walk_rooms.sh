@@ -5,18 +5,8 @@
 # way), and a tap on the cabinet walks her into its reach and opens its
 # picture; upstairs a tap on the tea table across the room does the same.
 # Usage: bash tap_walk_rooms.sh <darkrooms> <source-dir>
-set -euo pipefail
-game=$1
-src=$2
-tmp=$(mktemp -d)
-trap '[[ -n ${KEEP:-} ]] || rm -rf "$tmp"' EXIT
-data=$tmp/data
-# shellcheck source=savefiles.bash
-source "$(dirname "$0")/savefiles.bash"
-probe=$(dirname "$game")/tool_shotprobe
-[[ -x $probe ]] || { echo "FAIL: no $probe (build the tool_shotprobe target)"; exit 1; }
-fail() { echo "FAIL: $1 (log below)"; cat "$tmp/log.txt"; exit 1; }
-ink() { "$probe" "$@" '#E8DCC0' 12 | sed -n 's/^match //p'; }
+# shellcheck source=headless.bash
+source "$(dirname "$0")/headless.bash" "$@"
 
 seal TutoData.json '{"Items":[{"MyKey":1,"isClear":true}]}'
 "$game" --headless --draw shots --assets "$src/assets" --data-dir "$data" --log "$tmp/log.txt" \

@@ -7,17 +7,8 @@
 # of the shut door opens its lock, and a tap on the ship while the child stands
 # at the vase beside it turns her to the ship and opens it.
 # Usage: bash taps_open_what_they_touch.sh <darkrooms> <source-dir>
-set -euo pipefail
-game=$1
-src=$2
-tmp=$(mktemp -d)
-trap '[[ -n ${KEEP:-} ]] || rm -rf "$tmp"' EXIT
-data=$tmp/data
-# shellcheck source=savefiles.bash
-source "$(dirname "$0")/savefiles.bash"
-probe=$(dirname "$game")/tool_shotprobe
-[[ -x $probe ]] || { echo "FAIL: no $probe (build the tool_shotprobe target)"; exit 1; }
-fail() { echo "FAIL: $1 (log below)"; cat "$tmp/log.txt"; exit 1; }
+# shellcheck source=headless.bash
+source "$(dirname "$0")/headless.bash" "$@"
 title() { "$probe" "$1" 320 10 470 50 '#E8DCC0' 12 | sed -n 's/^match //p'; }
 red() { "$probe" "$1" "$2" 255 30 40 | awk '/^mean/ { print $2 }'; }
 lit() { [[ $(red "$1" "$2") -gt 180 ]]; }

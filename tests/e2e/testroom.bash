@@ -1,24 +1,17 @@
 # The set-up shared by the end-to-end scripts that play the test room; source
 # it first thing with the script's own arguments (<darkrooms> <source-dir>).
-# It gives: $game, $src, a scratch folder $tmp (kept with KEEP=1) with the save
-# folder $data, the assets $assets, the save helpers, the screenshot probe
-# $probe and $replays;
-# fail MESSAGE, run REPLAY [ARGS...] (a headless run that must end well with a
-# clean log, each walk ending where its "# walked" line says, and the pictures
-# its "# screenshot T NAME" lines name taken as $tmp/shots/NAME.png), mean REGION (the mean colour of a screenshot region) and
-# patch_room PYTHON (runs go on with a copy of the assets whose test room
-# scene the Python lines changed; they see the scene as `scene`).
-game=$1
-src=$2
-tmp=$(mktemp -d)
-trap '[[ -n ${KEEP:-} ]] || rm -rf "$tmp"' EXIT
-data=$tmp/data
-# shellcheck source=savefiles.bash
-source "$(dirname "${BASH_SOURCE[0]}")/savefiles.bash"
+# It gives what headless.bash gives ($game, $src, $tmp, $data, the save
+# helpers, $probe, fail, ink, matches, mean), and the assets $assets, $replays,
+# run REPLAY [ARGS...] (a headless run that must end well with a clean log,
+# each walk ending where its "# walked" line says, and the pictures its
+# "# screenshot T NAME" lines name taken as $tmp/shots/NAME.png), shot NAME
+# (the path of such a picture) and patch_room PYTHON (runs go on with a copy
+# of the assets whose test room scene the Python lines changed; they see the
+# scene as `scene`).
+# shellcheck source=headless.bash
+source "$(dirname "${BASH_SOURCE[0]}")/headless.bash" "$@"
 # shellcheck source=../walkthrough/walked.bash
 source "$(dirname "${BASH_SOURCE[0]}")/../walkthrough/walked.bash"
-probe=$(dirname "$game")/tool_shotprobe
-[[ -x $probe ]] || { echo "FAIL: no $probe (build the tool_shotprobe target)"; exit 1; }
 replays=$src/tests/fixtures/replays
 # The title's start opens build index 2, the episode-1 room; these scripts
 # play the test room through the title, so they run on a view of the assets
@@ -41,7 +34,6 @@ json.dump({"scenes": scenes}, open(sys.argv[2], "w"))
 PY
 room_scene=TestEpisode
 
-fail() { echo "FAIL: $1 (log below)"; cat "$tmp/log.txt"; exit 1; }
 run() {  # replay, then more arguments (an end time, the scene)
     local replay=$1 status=0 t name
     shift
@@ -56,7 +48,6 @@ run() {  # replay, then more arguments (an end time, the scene)
         fail "$replay: $(walked_as_written "$replays/$replay" "$tmp/log.txt")"
 }
 shot() { printf '%s' "$tmp/shots/$1.png"; }  # a picture the last run took, by its name
-mean() { "$probe" "$@" | sed -n 's/^mean //p'; }  # "R G B" of a region
 patch_room() {
     local copy=$tmp/assets from entry
     from=$tmp/view

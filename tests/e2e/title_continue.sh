@@ -7,15 +7,8 @@
 # saves that new game (nothing done yet, the tutorial to come). On the
 # keyboard, Return passes the logo and continues, N asks for a new game.
 # Usage: bash title_continue.sh <darkrooms> <source-dir>
-set -euo pipefail
-game=$1
-src=$2
-tmp=$(mktemp -d)
-trap '[[ -n ${KEEP:-} ]] || rm -rf "$tmp"' EXIT
-data=$tmp/data
-# shellcheck source=savefiles.bash
-source "$src/tests/e2e/savefiles.bash"
-fail() { echo "FAIL: $1 (log below)"; tail -30 "$tmp/log.txt"; exit 1; }
+# shellcheck source=headless.bash
+source "$(dirname "$0")/headless.bash" "$@"
 count_of() { sed -n "s/.*\"$1\": *\([0-9]*\).*/\1/p" "$src/assets/scenes/Start.json"; }
 progress() { plain EventData.json | grep -o "\"MyEp\":0,\"MyKey\":$1,\"openNum\":[0-9]*" | sed 's/.*://'; }
 

@@ -16,7 +16,7 @@ namespace {
 using namespace ep2;
 
 // Keys: 0 bookshelf, 1 light, 2 table, 3 bed.
-constexpr int kShelf = 0, kLight = 1, kTable = 2;
+constexpr int kShelf = 0, kLight = 1, kTable = 2, kBed = 3;
 
 std::vector<json> Room() {
     return {
@@ -343,9 +343,21 @@ TEST(WayToTheEnd, TableLongTextNeedsTheBookThenTheLight) {
         }
         EXPECT_EQ(last, c.last);
         EXPECT_EQ(t.bed()->NowTextNum, c.book && c.light ? Ep2_BedEvent::kFinalText : 0);
+        EXPECT_EQ(t.Stored(kBed), c.book && c.light ? 1 : 0) << "the story read is kept for a restart";
         EXPECT_TRUE(t.Known(DiaryType::Ep2_TeaSet));
         EXPECT_FALSE(t.Has(ItemType::MATCH));
     }
+}
+
+// A player who read the table's story and quit finds the bed ready to end
+// the game after a restart, without reading the story again.
+TEST(WayToTheEnd, TheStoryReadKeepsTheBedsFinalTextAfterARestart) {
+    WayToTheEnd t;
+    t.Load(Room(), {0, 0, 0, 1});
+    EXPECT_EQ(t.bed()->NowTextNum, Ep2_BedEvent::kFinalText);
+    t.Open("Bed");
+    t.Press();
+    EXPECT_EQ(t.Shown(), "f0");
 }
 
 TEST(WayToTheEnd, TakingTheMatchHidesItAndItsSpotForTheVisit) {

@@ -56,7 +56,7 @@ TEST(TestQuestionEvent, AsksAtItsSentenceAndStoresTheAnswer) {
         EXPECT_TRUE(t.chest->isTxtStop) << "the question holds the text";
         EXPECT_EQ(t.Stored(), 0);
 
-        t.box->NowSenNum = 2;  // where the typewriter stops when the object holds it
+        t.box->SetSenNum(2);  // where the typewriter stops when the object holds it
         if (c.yes)
             t.chest->SelectYes();
         else

@@ -70,7 +70,8 @@ TEST_F(Panel, TouchPrintsOnceUntilAnotherSpotIsTouched) {
 }
 
 // A text read to its end dims the sparkle of the spot that printed it, also
-// when the panel is laid out again; spots not read keep their sparkle.
+// when the panel is laid out again and after the object has moved; spots not
+// read keep their sparkle.
 TEST_F(Panel, ExaminedSpotsDim) {
     Open({Entry({"zero"}), Entry({"one"}), Entry({"two"})});
     const float bright = spots[1]->MyParticle->startColor.a;
@@ -81,6 +82,8 @@ TEST_F(Panel, ExaminedSpotsDim) {
     EXPECT_LT(spots[1]->MyParticle->startColor.a, bright * 0.5f);
     EXPECT_FLOAT_EQ(spots[0]->MyParticle->startColor.a, bright);
     EXPECT_TRUE(box->Examined(*obj, 1));
+    // What was read goes with the object, not with where it stands in the room.
+    obj->gameObject()->name = "MovedElsewhere";
     Open({Entry({"zero"}), Entry({"one"}), Entry({"two"})});
     EXPECT_LT(spots[1]->MyParticle->startColor.a, bright * 0.5f);
     EXPECT_FLOAT_EQ(spots[2]->MyParticle->startColor.a, bright);

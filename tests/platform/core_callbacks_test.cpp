@@ -120,6 +120,26 @@ TEST_F(Callbacks, UpdateOrderFollowsTheHierarchyAsItChanges) {
         {"B's update disabled",
          [](Engine& e) { e.Find("B")->GetComponent<NamedUpdate>()->SetEnabled(false); },
          {"A", "A1", "C"}},
+        {"B no longer asks for updates",
+         [](Engine& e) { e.Find("B")->GetComponent<NamedUpdate>()->ListFor(engine::kCallsUpdate, false); },
+         {"A", "A1", "C"}},
+        {"A1 asks again, in its place",
+         [](Engine& e) {
+             auto* u = e.Find("A1")->GetComponent<NamedUpdate>();
+             u->ListFor(engine::kCallsUpdate, false);
+             UpdatesOf(e, *CurrentLog());
+             u->ListFor(engine::kCallsUpdate, true);
+         },
+         {"A", "A1", "B", "C"}},
+        {"A asks again while hidden, and is shown",
+         [](Engine& e) {
+             auto* u = e.Find("A")->GetComponent<NamedUpdate>();
+             u->ListFor(engine::kCallsUpdate, false);
+             e.Find("A")->SetActive(false);
+             u->ListFor(engine::kCallsUpdate, true);
+             e.FindByPath("A")->SetActive(true);
+         },
+         {"A", "A1", "B", "C"}},
     };
     for (const auto& c : cases) {
         Engine e{EngineConfig{}};

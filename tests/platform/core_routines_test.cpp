@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include "platform/Engine.h"
+#include "platform/EngineInternal.h"
 #include "platform/Reflect.h"
 #include "platform/RoutineScheduler.h"
 
@@ -92,7 +93,7 @@ TEST_F(Routines, NextFrameResumesOncePerFrame) {
     std::vector<std::uint64_t> frames;
     for (auto& [e, f] : w->events) frames.push_back(f);
     EXPECT_EQ(frames, (std::vector<std::uint64_t>{1, 2, 3}));
-    EXPECT_EQ(engine.routines().RunningCount(), 0u);
+    EXPECT_EQ(engine::EngineInternal(engine).routines().RunningCount(), 0u);
 }
 
 TEST_F(Routines, StopByNameAndByHandle) {
@@ -112,7 +113,7 @@ TEST_F(Routines, StopByNameAndByHandle) {
     w->StartRoutine(w->StopsItself(), "Self");
     Frames(2);
     EXPECT_EQ(FrameOf("after"), 0u);
-    EXPECT_EQ(engine.routines().RunningCount(), 0u);
+    EXPECT_EQ(engine::EngineInternal(engine).routines().RunningCount(), 0u);
 }
 
 TEST_F(Routines, DeactivationStopsRoutinesButDisablingDoesNot) {
@@ -131,7 +132,7 @@ TEST_F(Routines, DestroyedOwnerEndsItsRoutines) {
     w->StartRoutine(w->Forever());
     engine.Destroy(w->gameObject());
     Frames(3);
-    EXPECT_EQ(engine.routines().RunningCount(), 0u);
+    EXPECT_EQ(engine::EngineInternal(engine).routines().RunningCount(), 0u);
 }
 
 TEST_F(Routines, DelayedCallByNameRunsOnceAfterItsDelay) {

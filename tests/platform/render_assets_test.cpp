@@ -2,6 +2,9 @@
 // freed by Engine::UnloadUnusedAssets once nothing does.
 #include <gtest/gtest.h>
 
+#include <filesystem>
+#include <thread>
+
 #include "platform/Log.h"
 #include "platform/render/Camera.h"
 #include "platform/render/SpriteRenderer.h"
@@ -94,6 +97,35 @@ TEST(RenderAssets, PicturesAreReadWhenTheyAreDrawn) {
     size_t cutLines = 0;
     for (auto& l : log) cutLines += l.find("cut.png") != std::string::npos;
     EXPECT_EQ(cutLines, 1u) << testing::PrintToString(log);
+}
+
+// A scene's pictures are read ahead on the worker that parses it: the load
+// then takes the sizes and sheets read there rather than opening the files.
+TEST(RenderAssets, PicturesReadAheadAreWhatTheLoadTakes) {
+    render_test::SpriteFolder sprites;
+    sprites.Solid("rooms/sheet", 8, 4, {0, 255, 0, 255}, R"({"frames": {"r": [4, 0, 4, 4]}})");
+    sprites.Solid("rooms/plain", 6, 3, {255, 0, 0, 255});
+    const std::string folder = SpriteLoadFolder();
+    std::thread([&] {
+        ReadSpritesAhead(folder,
+                         {"rooms/sheet:r", "rooms/sheet:other", "rooms/plain", "rooms/missing", "../up"});
+    }).join();
+    std::filesystem::remove(sprites.dir() / "rooms/sheet.png");
+    std::filesystem::remove(sprites.dir() / "rooms/sheet.json");
+
+    Sprite frame = LoadSprite("rooms/sheet:r"), plain = LoadSprite("rooms/plain");
+    ASSERT_TRUE(frame && plain);
+    EXPECT_EQ(frame.data()->rect.x, 4);  // the sheet's frame, from the sidecar read ahead
+    EXPECT_EQ(frame.data()->pictureWidth, 8);
+    EXPECT_EQ(plain.pixelWidth(), 6);
+    std::string error;
+    EXPECT_FALSE(LoadSprite("rooms/missing", &error));
+    EXPECT_NE(error.find("missing.png"), std::string::npos) << error;
+
+    // What was read ahead is taken once: let go of, the picture is read from its file again.
+    frame = Sprite();
+    UnloadUnusedSprites();
+    EXPECT_FALSE(LoadSprite("rooms/sheet:r"));
 }
 
 TEST(RenderAssets, TheEngineHookFreesWhatTheSceneNoLongerDraws) {

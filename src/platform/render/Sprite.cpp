@@ -2,7 +2,9 @@
 
 #include <fstream>
 #include <map>
+#include <mutex>
 #include <nlohmann/json.hpp>
+#include <set>
 #include <sstream>
 
 #include "platform/Engine.h"
@@ -53,6 +55,26 @@ void ReadSidecar(const std::string& meta, PictureEntry& entry) {
     }
 }
 
+// Pictures read ahead on another thread, by file, until a load takes them.
+struct ReadAhead {
+    std::mutex lock;
+    std::map<std::string, PictureEntry> entries;
+};
+// Never destroyed: a worker may still be reading while the program ends.
+ReadAhead& Ahead() {
+    static auto* ahead = new ReadAhead;
+    return *ahead;
+}
+bool TakeReadAhead(const std::string& png, PictureEntry& out) {
+    ReadAhead& a = Ahead();
+    std::lock_guard<std::mutex> hold(a.lock);
+    auto it = a.entries.find(png);
+    if (it == a.entries.end()) return false;
+    out = std::move(it->second);
+    a.entries.erase(it);
+    return true;
+}
+
 bool ReadRect(const nlohmann::json& j, Rect& r) {
     if (!j.is_array() || j.size() != 4) return false;
     for (auto& v : j)
@@ -86,6 +108,35 @@ std::string SpriteRoot() {
 void ClearSpriteCache() {
     Cache().clear();
     Pictures().clear();
+    std::lock_guard<std::mutex> hold(Ahead().lock);
+    Ahead().entries.clear();
+}
+
+std::string SpriteLoadFolder() {
+    return Root();
+}
+
+void ReadSpritesAhead(const std::string& folder, const std::vector<std::string>& names) {
+    std::set<std::string> files;
+    for (const std::string& name : names) {
+        std::string sheet = name.substr(0, name.find(':'));
+        if (sheet.empty() || sheet.find("..") != std::string::npos || sheet.front() == '/') continue;
+        files.insert(folder + "/" + sheet + ".png");
+    }
+    ReadAhead& a = Ahead();
+    {
+        std::lock_guard<std::mutex> hold(a.lock);
+        a.entries.clear();
+    }
+    for (const std::string& png : files) {
+        PictureEntry entry;
+        std::string why;
+        entry.picture = OpenPicture(png, &why);
+        if (!entry.picture) continue;  // no sprite's picture; a load says what is wrong
+        ReadSidecar(png.substr(0, png.size() - 4) + ".json", entry);
+        std::lock_guard<std::mutex> hold(a.lock);
+        a.entries.emplace(png, std::move(entry));
+    }
 }
 
 size_t UnloadUnusedSprites() {
@@ -124,7 +175,7 @@ Sprite LoadSprite(std::string_view nameView, std::string* error) {
     data->name = name;
     data->file = png;
     auto& entry = Pictures()[png];
-    if (!entry.picture) {
+    if (!entry.picture && !TakeReadAhead(png, entry)) {
         std::string why;
         entry.picture = OpenPicture(png, &why);
         if (!entry.picture) {

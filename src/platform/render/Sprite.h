@@ -13,6 +13,7 @@
 #include <memory>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "platform/Math.h"
 
@@ -66,5 +67,14 @@ void ClearSpriteCache();
 // Forgets the cached sprites and pictures nothing else holds; returns how many
 // sprites went. Their textures go with the pictures.
 size_t UnloadUnusedSprites();
+
+// Where the sprites are loaded from now (the folder set, or the running
+// engine's), asked on the thread that loads them.
+std::string SpriteLoadFolder();
+// Reads ahead, on any thread, the picture headers and sidecars of the sprites
+// among `names` under `folder` (from SpriteLoadFolder()); the next LoadSprite of
+// one takes what was read instead of opening the files in its frame. Names
+// that are not sprites' are passed over; what a later call reads replaces it.
+void ReadSpritesAhead(const std::string& folder, const std::vector<std::string>& names);
 
 }  // namespace engine
