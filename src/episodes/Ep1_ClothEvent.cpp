@@ -153,14 +153,12 @@ void Ep1_ClothEvent::PlayGame() {
 }
 
 void Ep1_ClothEvent::ShowTugs() {
-    // Each tug shows how far the sheet has come: the count under the sentence.
+    // Each tug shows how far the sheet has come: the count under the sentence
+    // that asked for the tugs, which a tug while it types finishes at once.
     ForEventText* box = MyTxtBox();
-    engine::Text* label = box ? box->g_kTxt.Get() : nullptr;
-    if (!label) return;
-    // The whole sentence the tugs answer, also when the count goes on from
-    // an earlier visit or a restart.
-    tugSentence_ = label->wholeText.empty() ? tugSentence_ : label->wholeText;
-    label->text = tugSentence_ + "\n" + std::to_string(nowClickCount) + " / " + std::to_string(MaxClickCount);
+    if (!box) return;
+    box->CompleteSentence();
+    box->SetNote(std::to_string(nowClickCount) + " / " + std::to_string(MaxClickCount));
 }
 
 engine::Routine Ep1_ClothEvent::DelayOpening() {
@@ -205,6 +203,9 @@ void Ep1_ClothEvent::EndOpenCloth() {
     steps::EnableSpot(*this, 1);
     steps::EnableSpot(*this, 2);
     RoomShowsOpen();
+    // The closed sheet's spot is gone with the sheet: a press no longer reads
+    // "a white sheet covers something small" over the doll, it asks for a spot.
+    if (ForEventText* box = MyTxtBox()) box->SetNowEvent(nullptr);
     if (EventPanel* panel = MyPanel()) panel->ShowName();
     steps::RecordDiary(DiaryType::Ep1_OpenCloth);
     steps::StoreProgress(*this, kEp, 1);

@@ -69,7 +69,6 @@ private:
     CursorMove* Cursor() const;
     // The count of tugs under the sentence that asked for them.
     void ShowTugs();
-    std::string tugSentence_;
     void CursorPicture(int k);
     void RoomShowsOpen();
     // The open cloth, with or without the scissors in its folds.

@@ -234,6 +234,8 @@ bool Ep1_GuestTableEvent::CanGoToNextSen(int _senNum) {
         return _senNum < GetSenCount(kCalendarText);
     }
     if (a >= kFirstDate) {
+        // The star drawn, a date reads its line to the end like any text.
+        if (solveHint) return _senNum < GetSenCount(a);
         DrawLine(a);
         steps::SetSentence(*this, 0);
         return true;

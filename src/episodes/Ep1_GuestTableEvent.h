@@ -10,7 +10,8 @@
 //   the date just joined changes nothing. The dates must be walked along the
 //   chain 3-5-6-4-7-3 and closed
 //   on the first one (six entries); that solves the hint, after which the
-//   calendar's texts 1 and 2 read in full from their sentence 1. A wrong date
+//   calendar's texts 1 and 2 read in full from their sentence 1, and a date's
+//   text reads on to its end (sentence 1 when it opens) and closes. A wrong date
 //   erases an unfinished figure; the closed star stays drawn for good (also
 //   after a restart), and only over the calendar's picture.
 // - Diary view (picture 0, spots 0 and 1 from layout entries 0 and 1): locked,

@@ -9,6 +9,7 @@
 #include "events/NearEvent.h"
 #include "platform/Reflect.h"
 #include "platform/Registry.h"
+#include "text/TextMgr.h"
 
 ENGINE_REGISTER(ForEventText, GameFramework,
                 .Field("NowView", &ForEventText::NowView)
@@ -94,10 +95,57 @@ std::string_view ForEventText::CurrentSentence() const {
     return sentences[static_cast<size_t>(NowSenNum)];
 }
 
+std::string_view ForEventText::ShownSentence() const {
+    const NearEvent* e = NowChargeEvent();
+    if (!e || shownText_ < 0 || shownSen_ < 0 || static_cast<size_t>(shownText_) >= e->MyTexts.size())
+        return {};
+    const auto& sentences = NearEvent::SentencesOf(e->MyTexts[static_cast<size_t>(shownText_)]);
+    if (static_cast<size_t>(shownSen_) >= sentences.size()) return {};
+    return sentences[static_cast<size_t>(shownSen_)];
+}
+
+void ForEventText::MarkShown() {
+    const NearEvent* e = NowChargeEvent();
+    shownText_ = e ? e->NowTextNum : -1;
+    shownSen_ = NowSenNum;
+}
+
+std::string ForEventText::WholeLabel() const {
+    std::string whole = typewriter::WithLineBreaks(std::string(ShownSentence()));
+    return note_.empty() ? whole : whole + "\n" + note_;
+}
+
 void ForEventText::SetLabel(std::string s) {
     if (!g_kTxt) return;
     g_kTxt->text = std::move(s);
-    g_kTxt->wholeText = typewriter::WithLineBreaks(std::string(CurrentSentence()));
+    g_kTxt->wholeText = WholeLabel();
+}
+
+void ForEventText::CompleteSentence() {
+    if (!NowView) return;
+    StopRoutine(typewriter::kPrintingRoutine);
+    NowPrinting = false;
+    SetLabel(WholeLabel());
+}
+
+void ForEventText::SetNote(std::string _note) {
+    note_ = std::move(_note);
+    if (NowView && !NowPrinting) SetLabel(WholeLabel());
+}
+
+void ForEventText::OnEnable() {
+    // A language switch shows the sentence on show in the new language, whole.
+    TextMgr::AddChangeLan(this, [this](LanguageType) {
+        if (NowView && !ShownSentence().empty()) CompleteSentence();
+    });
+}
+
+void ForEventText::OnDisable() {
+    TextMgr::RemoveChangeLan(this);
+}
+
+void ForEventText::OnDestroy() {
+    TextMgr::RemoveAllChangeLan(this);
 }
 
 std::string ForEventText::Label() const {
@@ -106,7 +154,10 @@ std::string ForEventText::Label() const {
 
 engine::Routine ForEventText::Printing() {
     return typewriter::Print({[this] { return CurrentSentence(); }, [this] { return Label(); },
-                              [this](std::string s) { SetLabel(std::move(s)); }},
+                              [this](std::string s) {
+                                  MarkShown();
+                                  SetLabel(std::move(s));
+                              }},
                              !MyValue.empty(), NowPrinting);
 }
 
@@ -128,6 +179,8 @@ void ForEventText::ViewText() {
     NearEvent* e = NowChargeEvent();
     if (e) e->StartTxt();
     NowView = true;
+    note_.clear();
+    MarkShown();
     SetLabel({});
     StartRoutine(Printing(), typewriter::kPrintingRoutine);
     if (EventManager* events = EventManager::Instance.Get()) events->PlaySound();
@@ -144,16 +197,16 @@ void ForEventText::GoToNext() {
     // A press while letters still come shows the sentence whole; once every
     // letter is out (the pause after a sentence) the press goes on, so it is
     // never lost on a sentence that already stands complete.
-    const std::string whole = typewriter::WithLineBreaks(std::string(CurrentSentence()));
-    if (NowPrinting && Label() != whole) {
-        SetLabel(whole);
-        NowPrinting = false;
+    if (NowPrinting && Label() != WholeLabel()) {
+        CompleteSentence();
         return;
     }
     NowPrinting = false;
     ++NowSenNum;
     NearEvent* e = NowChargeEvent();
     if (e && e->CanGoToNextSen(NowSenNum)) {
+        note_.clear();
+        MarkShown();
         SetLabel({});
         StartRoutine(Printing(), typewriter::kPrintingRoutine);
         e->NextSentence();

@@ -59,6 +59,17 @@ public:
     bool CloseTxtBox();
     // The sentence on show: the next advance asks the object for `_num` + 1.
     void SetSenNum(int _num);
+    // Shows the sentence on show whole at once, with its note: what a tap
+    // while it types does, and a language switch (the sentence then speaks
+    // the new language). Nothing while no text shows.
+    void CompleteSentence();
+    // A line under the sentence on show (the sheet's count of tugs); it
+    // stays through a language switch and goes with the sentence.
+    void SetNote(std::string _note);
+
+    void OnEnable() override;
+    void OnDisable() override;
+    void OnDestroy() override;
 
     // The object whose texts this box shows now (may be null).
     NearEvent* NowChargeEvent() const;
@@ -83,6 +94,16 @@ private:
     // The sentence on show: the object's current entry, the current language,
     // `NowSenNum`; empty when any of them is missing.
     std::string_view CurrentSentence() const;
+    // The sentence the label shows (or types): entry and sentence as they
+    // were when it was written, since an object may move NowSenNum on while
+    // it waits for an answer; read in the current language.
+    std::string_view ShownSentence() const;
+    void MarkShown();
+    int shownText_ = -1;
+    int shownSen_ = -1;
+    // The sentence on show whole, "$" as line breaks, and the note under it.
+    std::string WholeLabel() const;
+    std::string note_;
     void SetLabel(std::string s);
     std::string Label() const;
 };

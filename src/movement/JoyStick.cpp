@@ -148,9 +148,10 @@ void JoyStick::Update() {
 
 void JoyStick::KeyboardDrive() {
     if (pointerHeld_) return;
-    // Letters typed into a code field are not steering; a stick the keys held
-    // lets go when the field takes the keyboard, or it would keep driving.
-    if (auto* ui = engine::UISystem::Find(engine()); ui && ui->focused()) {
+    // Letters typed into a code field are not steering, nor are the arrows
+    // under the menu; a stick the keys held lets go when the field takes the
+    // keyboard (or the menu opens), or it would keep driving.
+    if (auto* ui = engine::UISystem::Find(engine()); keysHeld_ || (ui && ui->focused())) {
         if (keyboardHeld_) {
             keyboardHeld_ = false;
             PointUp();

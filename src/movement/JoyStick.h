@@ -55,6 +55,10 @@ public:
     float GetVerticalValue() const { return SaveLocalPos.y; }
 
     void Update() override;
+    // While something lies over the room (the options menu), the arrows and
+    // the pad's stick do not walk: a key held lets go, and is taken again
+    // once nothing covers the room.
+    void HoldKeys(bool held) { keysHeld_ = held; }
 
     // p shortened to `radius` when it is longer, same direction.
     static engine::Vector2 ClampToRadius(engine::Vector2 p, float radius);
@@ -73,4 +77,5 @@ private:
 
     bool pointerHeld_ = false;
     bool keyboardHeld_ = false;
+    bool keysHeld_ = false;
 };

@@ -41,7 +41,7 @@ void DiaryChild::Click() {
         return;
     }
     if (!ExplainUI::Instance) return;
-    ExplainUI::Instance->OpenExplain(DisplayText(), MyImg ? MyImg->sprite : engine::Sprite());
+    ExplainUI::Instance->OpenExplain(*this, MyImg ? MyImg->sprite : engine::Sprite());
 }
 
 std::string DiaryChild::DisplayText() const {
@@ -155,7 +155,27 @@ void ExplainUI::Awake() {
     gameObject()->SetActive(false);
 }
 
+void ExplainUI::OnEnable() {
+    TextMgr::AddChangeLan(this, [this](LanguageType) {
+        if (shown_ && MyTxt) MyTxt->text = shown_->DisplayText();
+    });
+}
+
+void ExplainUI::OnDisable() {
+    TextMgr::RemoveChangeLan(this);
+}
+
+void ExplainUI::OnDestroy() {
+    TextMgr::RemoveAllChangeLan(this);
+}
+
+void ExplainUI::OpenExplain(DiaryChild& _entry, const engine::Sprite& _sprite) {
+    OpenExplain(_entry.DisplayText(), _sprite);
+    shown_ = &_entry;
+}
+
 void ExplainUI::OpenExplain(const std::string& _txt, const engine::Sprite& _sprite) {
+    shown_ = nullptr;
     if (MyImg) MyImg->sprite = _sprite;
     if (MyTxt) MyTxt->text = _txt;
     gameObject()->SetActive(true);

@@ -67,8 +67,16 @@ public:
     engine::Ref<engine::Text> MyTxt;
 
     void Awake() override;
+    void OnEnable() override;
+    void OnDisable() override;
+    void OnDestroy() override;
     void OpenExplain(const std::string& _txt, const engine::Sprite& _sprite);
+    // The entry's explanation, which then follows a language switch.
+    void OpenExplain(DiaryChild& _entry, const engine::Sprite& _sprite);
     void QuitExplain();
+
+private:
+    engine::Ref<DiaryChild> shown_;
 };
 
 // Publishes itself; keeps a list nothing reads.

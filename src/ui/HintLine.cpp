@@ -25,14 +25,34 @@ void HintLine::Update() {
     if (left_ <= 0 && Line) Line->SetActive(false);
 }
 
-void HintLine::Say(Why why) {
-    const std::vector<std::string>& texts = why == Why::NOTHING_NEAR   ? NothingNear
-                                            : why == Why::ANSWER_FIRST ? AnswerFirst
-                                                                       : TouchSpot;
+void HintLine::OnEnable() {
+    TextMgr::AddChangeLan(this, [this](LanguageType) {
+        if (Showing()) ShowText();
+    });
+}
+
+void HintLine::OnDisable() {
+    TextMgr::RemoveChangeLan(this);
+}
+
+void HintLine::OnDestroy() {
+    TextMgr::RemoveAllChangeLan(this);
+}
+
+bool HintLine::ShowText() {
+    const std::vector<std::string>& texts = shown_ == Why::NOTHING_NEAR   ? NothingNear
+                                            : shown_ == Why::ANSWER_FIRST ? AnswerFirst
+                                                                          : TouchSpot;
     static const std::string none;
     const std::string& text = TextMgr::InLanguage(texts, texts.empty() ? none : texts.front());
-    if (text.empty()) return;
+    if (text.empty()) return false;
     if (MyText) MyText->text = text;
+    return true;
+}
+
+void HintLine::Say(Why why) {
+    shown_ = why;
+    if (!ShowText()) return;
     if (Line) Line->SetActive(true);
     left_ = ShowSeconds;
 }

@@ -2,7 +2,8 @@
 // A short line near the top of the screen that says why a press did nothing:
 // nothing is close enough to look at, a question waits for its answer, or the
 // picture's sparkles are still to be touched. It speaks the current language
-// and goes after a few seconds; a new line replaces the one showing.
+// (switched with it while it shows) and goes after a few seconds; a new line
+// replaces the one showing.
 #include <string>
 #include <vector>
 
@@ -26,6 +27,9 @@ public:
     float ShowSeconds = 2.5f;
 
     void Awake() override;
+    void OnEnable() override;
+    void OnDisable() override;
+    void OnDestroy() override;
     void Update() override;
 
     void Say(Why why);
@@ -34,5 +38,8 @@ public:
     bool Showing() const;
 
 private:
+    // The line on show in the current language; false when it has no text.
+    bool ShowText();
     float left_ = 0;
+    Why shown_ = Why::NOTHING_NEAR;
 };

@@ -8,6 +8,7 @@
 #include "framework/CFramework.h"
 #include "framework/PublicMainScript.h"
 #include "framework/TextOverlay.h"
+#include "movement/JoyStick.h"
 #include "platform/Engine.h"
 #include "platform/Log.h"
 #include "platform/Reflect.h"
@@ -189,9 +190,12 @@ void MenuUI::ExitGame() {
     engine().Quit(0);
 }
 
+// Starting over never closes the game (a phone's app would just vanish, and
+// a browser page cannot close): the saves go and the logo and the title come
+// back in the same run, as after the ending.
 void MenuUI::ResetData() {
     GameFramework::ResetData();
-    ExitGame();
+    ReturnToStart();
 }
 
 // OpenMenu ----------------------------------------------------------------------------
@@ -205,6 +209,12 @@ void OpenMenu::Start() {
 }
 
 void OpenMenu::Update() {
+    // The keys walk no one behind the menu.
+    if (const bool open = MenuOpen(); open != keysHeld_ || (open && !stick_)) {
+        keysHeld_ = open;
+        if (!stick_) stick_ = engine().FindObjectOfType<JoyStick>();
+        if (JoyStick* stick = stick_.Get()) stick->HoldKeys(open);
+    }
     const auto& in = engine().input();
     // One press is one step back, however long the key is held.
     if (in.GetKeyDown(engine::Key::Escape)) {

@@ -15,6 +15,7 @@ class Image;
 }  // namespace engine
 
 class SoundEdit;
+class JoyStick;
 class GamePlayer;
 
 // Marks a sub-panel that the menu opener closes before the menu itself.
@@ -87,6 +88,9 @@ private:
     bool MenuOpen() const;
     // The pad or a full-screen text lies over the screen.
     static bool Covered();
+    // The room's stick, told when the menu opens and closes (JoyStick::HoldKeys).
+    engine::Ref<JoyStick> stick_;
+    bool keysHeld_ = false;
 };
 
 // Hides its sub-panels (and its panel, if set) on the first frame.

@@ -5,7 +5,7 @@
 # - each tug on the sheet pulls one of its five pins, from the left: after
 #   two tugs the two on the left are gone and the other three still hold; once the sheet is off, the
 #   panel's title names the doll it shows instead of the sheet, and says so
-#   again after the restart;
+#   again after the restart; a press then reads no sentence of the sheet;
 # - the vase whose water was poured into the ship is drawn empty, at once and
 #   after the restart;
 # - from "I slip it off the handle." the open padlock is no longer on the door.
@@ -53,6 +53,7 @@ for _ in range(room.CLOTH_TAPS - 2):
     first.action(after=0.6)
 first.shot("sheet_off", delay=-0.2)
 first.action(after=0.8)
+first.shot("sheet_off_pressed", delay=-0.2)
 w.touch(first, 112, 80)
 w.shows(first, "Cloth", 2, 0)
 w.read(first, "Cloth", 2, [1])
@@ -146,6 +147,9 @@ done
 title="320 10 470 50"
 same sheet_pinned sheet_off "$title" && fail "the title still names the sheet once the doll shows"
 same sheet_off sheet_restart "$title" || fail "after the restart the title does not name the doll"
+# A press on the doll reads no sentence of the sheet that is gone (a spot chooses the text now).
+words=$(matches "$tmp/sheet_off_pressed.png" 270 525 740 120 '#e8dcc0' 30)
+[[ $words -eq 0 ]] || fail "a press over the doll printed a sentence ($words pixels of ink in the text box)"
 
 # A panel is open: its title's ink.
 INK='#e8dcc0'

@@ -142,7 +142,9 @@ TEST_F(GuestTableRoom, WithTheHintSolvedTheCalendarReadsFromSentenceOne) {
     Show(CalendarSpot(4));
     EXPECT_EQ(Shown(), "t4s1");
     Next();
-    EXPECT_EQ(Shown(), "t4s0") << "an advance on a date prints its sentence 0";
+    EXPECT_FALSE(BoxShows()) << "with the star drawn, a date reads to its end and closes";
+    Show(CalendarSpot(4));
+    EXPECT_EQ(Shown(), "t4s1") << "and reads again";
 }
 
 TEST_F(GuestTableRoom, TheDiaryCodeOnThePad) {

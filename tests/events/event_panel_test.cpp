@@ -95,6 +95,8 @@ TEST_F(Question, APressThatDoesNothingSaysWhy) {
     lan->MyType = LanguageType::KOREAN;
     Press();
     EXPECT_EQ(text->text, "골라");
+    lan->ChangeLanguage(static_cast<int>(LanguageType::ENGLISH));
+    EXPECT_EQ(text->text, "answer first") << "a language switch while the line shows switches it";
     Run(3);
     EXPECT_FALSE(line->activeSelf()) << "the line goes after a few seconds";
 }

@@ -178,9 +178,10 @@ TEST_F(Panel, HeldObjectKeepsTheBoxOpen) {
     EXPECT_EQ(box->NowSenNum, 2);
 }
 
-// The sentence is re-read every letter; a switch of language mid-sentence
-// continues from the new sentence, and a shorter one ends cleanly.
-TEST_F(Panel, LanguageSwitchMidSentence) {
+// A switch of language shows the sentence on show in the new language at
+// once, whole, never half of each: mid-sentence, while the object waits for
+// an answer (its sentence number already moved on), and with a note under it.
+TEST_F(Panel, LanguageSwitchShowsTheSentenceWholeInTheNewLanguage) {
     struct Case {
         const char* name;
         std::string korean, english;
@@ -188,22 +189,51 @@ TEST_F(Panel, LanguageSwitchMidSentence) {
         std::string final;
     };
     const std::vector<Case> cases = {
-        {"longer or equal continues letter by letter", "abcd", "WXYZ", 0.09, "abYZ"},
-        {"shorter shows the new sentence whole", "가나다라마바사아", "xy", 0.12, "xy"},
-        {"empty in the new language", "가나다라", "", 0.07, ""},
+        {"mid-sentence", "abcd", "WXYZ", 0.09, "WXYZ"},
+        {"to a shorter sentence", "가나다라마바사아", "xy", 0.12, "xy"},
+        {"to a language without it: nothing mixed", "가나다라", "", 0.07, ""},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
-        text->MyType = LanguageType::KOREAN;
+        text->ChangeLanguage(static_cast<int>(LanguageType::KOREAN));
         Open({Entry({c.korean}, {c.english})});
         box->ResetNowEvent();
         Touch(spots[0]);
         Run(c.switchAfter);
-        text->MyType = LanguageType::ENGLISH;
+        text->ChangeLanguage(static_cast<int>(LanguageType::ENGLISH));
+        if (!c.english.empty()) {
+            EXPECT_EQ(label->text, c.final) << "at once";
+            EXPECT_FALSE(box->NowPrinting);
+        }
         UntilDone(engine.time());
-        EXPECT_FALSE(box->NowPrinting);
         EXPECT_EQ(label->text, c.final);
     }
+
+    text->ChangeLanguage(static_cast<int>(LanguageType::KOREAN));
+    Open({Entry({"묻는다", "답"}, {"Asks", "Answer"})});
+    obj->holdAfterFirst = true;
+    box->ResetNowEvent();
+    Touch(spots[0]);
+    UntilDone(engine.time());
+    box->GoToNext();  // refused: the object waits, its sentence number moved on
+    ASSERT_EQ(box->NowSenNum, 1);
+    box->SetNote("1 / 5");
+    text->ChangeLanguage(static_cast<int>(LanguageType::ENGLISH));
+    EXPECT_EQ(label->text, "Asks\n1 / 5") << "the waiting sentence and its note, in English";
+}
+
+// A press while the letters come shows the sentence whole with its note, and
+// nothing types after it.
+TEST_F(Panel, APressWhileTypingFinishesTheSentenceAndItsNote) {
+    Open({Entry({"abcdefgh"})});
+    Touch(spots[0]);
+    Run(0.1);
+    ASSERT_TRUE(box->NowPrinting);
+    box->CompleteSentence();
+    box->SetNote("3 / 5");
+    EXPECT_EQ(label->text, "abcdefgh\n3 / 5");
+    Run(1);
+    EXPECT_EQ(label->text, "abcdefgh\n3 / 5") << "no letter typed on after the note";
 }
 
 TEST_F(Panel, EndTxtClosesStopsAndHidesEverySpot) {

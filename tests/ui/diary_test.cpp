@@ -142,6 +142,12 @@ TEST_F(DiaryFixture, TheExplanationFollowsTheLanguageWithTheFixedTextAsFallback)
         EXPECT_EQ(explain->MyTxt->text, c.shown) << static_cast<int>(c.lan);
         explain->QuitExplain();
     }
+    // Switched while it shows, the explanation follows at once.
+    lan->MyType = LanguageType::KOREAN;
+    e->Click();
+    lan->ChangeLanguage(static_cast<int>(LanguageType::ENGLISH));
+    EXPECT_EQ(explain->MyTxt->text, "Name\nThe text");
+    explain->QuitExplain();
 }
 
 }  // namespace
