@@ -49,6 +49,9 @@ LOCK_NUMBER = 340
 # Joined 3-5-6-4-7-3 they draw the one-stroke star of the calendar's corner.
 DATES = {3: (50, 31), 4: (98, 45), 5: (114, 73), 6: (34, 59), 7: (66, 73)}
 CALENDAR_HEAD = (80, 13)
+# The little star in the calendar's corner, which its text names: a tap on it
+# says what the month band's does.
+CALENDAR_STAR = (120, 87)
 # The locked diary's spot on its cover picture: the cover and the number
 # clasp on its right edge (pixels 100..134 across, 37..65 down).
 DIARY_LOCK = (88, 51)
@@ -93,8 +96,10 @@ SPOTS = {
     "Cabinet": [(80, 45), (80, 24), (66, 38), (92, 62)],
     "Craw": [(80, 50)],
     "Paper": [(80, 50)],
-    "Cloth": [(80, 50), (80, 40), (112, 80)],
-    "Box": [(80, 50)],
+    # The pinned sheet whole, its five pins on the hem included (each tug is a
+    # tap on it); the doll under it; the scissors.
+    "Cloth": [(80, 52), (80, 40), (112, 80)],
+    "Box": [(84, 43)],  # the trowel lying across the lid, its blade included
     "Plant": [(80, 55)],
     "Trash": [(80, 60), (80, 30)],
     "Ship": [(80, 62), (39, 61)],  # the hull; the hatch on the deck
@@ -104,7 +109,7 @@ SPOTS = {
     "Notice": [(80, 50)],
     "Lock": [(80, 55)],
     "Door": [(80, 50)],
-    "Blood": [(80, 60)],
+    "Blood": [(80, 87)],  # the stain on the boards
     "Drawer": [(80, 40), (80, 82)],
 }
 # The guest table's pictures: the open diary's pages (its spot 1), and where
@@ -204,12 +209,12 @@ class Room:
             self.event("Cloth", AT["Cloth"], P + "cloth_closed",
                        [P + "ev_cloth_closed", P + "ev_cloth_open", P + "ev_doll", P + "cloth_open", P + "ev_cloth_open_taken"]
                        + [P + "ev_cloth_tugged_%d" % k for k in range(1, CLOTH_TAPS)],
-                       [spot(at("Cloth", 0), 0, (50, 50)), spot(at("Cloth", 1), 1, (30, 30)), spot(at("Cloth", 2), 2)],
+                       [spot(at("Cloth", 0), 0, (124, 92)), spot(at("Cloth", 1), 1, (30, 30)), spot(at("Cloth", 2), 2)],
                        {"MaxClickCount": CLOTH_TAPS, "MyRender": M + "Cloth#SpriteRenderer", "holdTaps": True,
                         "DollNames": list(self.words.label("Cloth.doll.name"))},
                        effect=True),
             self.event("Box", AT["Box"], P + "shovel_box", [P + "ev_shovel_box", P + "ev_shovel_box_empty"],
-                       [spot(at("Box", 0), 0, (60, 40), change=False)],
+                       [spot(at("Box", 0), 0, (100, 28), change=False)],
                        {"shovel": M + "Box/Shovel"},
                        trigger=((0, 0.3), (1.8, 1.4)),
                        children=[obj("Shovel", [comp("SpriteRenderer", sprite="items/shovel",
@@ -242,7 +247,7 @@ class Room:
                                         "ev_guest_table")],
                        # The locked cover answers on the clasp as well as the cover; the open diary on its pages.
                        [spot(pic(*DIARY_LOCK), 0, (100, 56)), spot(pic(*DIARY_PAGES), 1, (50, 40))] + cal +
-                       [spot(pic(*CALENDAR_HEAD), 2, (60, 12))],
+                       [spot(pic(*CALENDAR_HEAD), 2, (60, 12)), spot(pic(*CALENDAR_STAR), 2, (22, 18))],
                        {"DiaryPos": pic(*DIARY_AT), "CalenderPos": pic(*CALENDAR_AT), "UpScale": 50,
                         "checkValue": DIARY_CODE, "MyLineRender": "EventCanvas/EventPanel/Picture/Figure#LineRenderer",
                         "linePoints": [pic(*DATES[k]) + [0] for k in range(3, 8)],
@@ -275,7 +280,7 @@ class Room:
             self.event("Door", AT["Door"], P + "door_open", [P + "ev_door"], [spot(at("Door", 0), 0, (60, 60), change=False)],
                        trigger=DOOR_TRIGGER, highlight="props/highlight_large", highlight_at=(0, 1.4),
                        extra=[comp("TestMoveScene", ChangeNum=3)], sound="door"),
-            self.event("Blood", AT["Blood"], P + "blood", [P + "ev_blood"], [spot(at("Blood", 0), 0, (60, 30), change=False)],
+            self.event("Blood", AT["Blood"], P + "blood", [P + "ev_blood"], [spot(at("Blood", 0), 0, (76, 20), change=False)],
                        trigger=((0, 0), (1.4, 0.8)), layer="Background", highlight_at=(0, 0.3)),
             # The top drawer, and the stuck bottom one that the ship's little key opens.
             self.event("Drawer", AT["Drawer"], P + "drawer", [P + "ev_drawer", P + "ev_drawer_open", P + "drawer_open"],
@@ -333,7 +338,7 @@ class Room:
         # A ring round each date as it joins the figure.
         rings = [obj("Joined%d" % i, [rect((0, 0), (160, 100)), comp("LineRenderer", loop=True, **line)])
                  for i in range(len(DATES))]
-        canvas = event_canvas(EPISODE_BOX, spot_count=6, shaker=True,
+        canvas = event_canvas(EPISODE_BOX, spot_count=7, shaker=True,
                               figure=comp("LineRenderer", loop=False, **line), marks=rings)
         return {"objects": fixed + [
             self.room(),

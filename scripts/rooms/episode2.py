@@ -83,8 +83,11 @@ LAYOUT = {
                   ["props/ev_bookshelf", "props/ev_bookshelf_open", "props/ev_bookshelf_taken", "props/ev_book_page_2",
                    "props/ev_book_page_1", "props/bookshelf_open"],
                   [spot((0, 28), 0, (60, 24)), spot((0, -23), 1, (30, 14)), spot((28, -23), 2, (16, 14))]),
+    # The tea table: the teapot, the left cup, the matches, and the right cup, which
+    # says what the left one does ("two little cups, hers and mine").
     "Table": ("props/table_tea", (3.4, -3.1), (0, -0.2), (1.8, 0.8), ["props/ev_tea_table_match", "props/ev_tea_table"],
-              [spot((0, 22), 0, (30, 20)), spot((-50, 12), 1, (24, 16)), spot((55, 6), 2, (20, 14))]),
+              [spot((0, 22), 0, (30, 20)), spot((-44, 3), 1, (24, 18)), spot((55, 6), 2, (20, 14)),
+               spot((30, 3), 1, (24, 18))]),
     "Candle": ("props/candle", (-2.5, -3.9), (0, -0.1), (0.9, 0.7), ["props/ev_candle", "props/ev_candle_lit"],
                [spot((0, 5), 0, (30, 50), fixed=False)]),
     "Closet": ("props/closet_closed", (5.0, WALL_FOOT), (0, -0.25), (1.2, 0.7),

@@ -78,11 +78,17 @@ public:
     static M& g_kSoundMgr() {
         return Singleton<M>::GetInstance();
     }
-    // Drops all five managers, as a fresh process has them. The game never
-    // calls it; tests that build one engine after another do. Written with
-    // the scene manager (framework/ReleaseManagers.cpp), the layer that sees
-    // all five.
+    // Drops all five managers, as a fresh process has them: tests that build
+    // one engine after another, and the way back to the title below. Written
+    // with the scene manager (framework/ReleaseManagers.cpp), the layer that
+    // sees all five.
     static void ReleaseManagers();
+    // Back to the logo and the title in the same run, as at a new start:
+    // every object kept across scenes (the player's progress, the diary, the
+    // item bar, the menus, the overlays) is dropped, the managers forget
+    // everything, and the start scene opens at the next frame, reading the
+    // saves again. The ending's card and the menu's "start over" both end here.
+    static void ReturnToStart();
 
     template <class T>
     static bool isptr(const T* o) {

@@ -201,9 +201,16 @@ M_Data GamePlayer::CheckedOption(M_Data m, size_t slot) {
 void GamePlayer::LoadOption() {
     if (Preferences::Current().fullScreen) engine().display().SetFullscreen(true);
     if (!g_kDataMgr().LoadMenuData()) {
-        // A first start speaks the system's language when the game has it.
-        if (auto lan = SystemLanguage())
+        // A new game after starting over or the ending speaks and sounds as
+        // the player left the last one; a first start speaks the system's
+        // language when the game has it.
+        const Preferences& kept = Preferences::Current();
+        if (kept.language >= 0)
+            g_kOptionMgr().SetData(MenuType::LANGUAGE, static_cast<float>(kept.language));
+        else if (auto lan = SystemLanguage())
             g_kOptionMgr().SetData(MenuType::LANGUAGE, static_cast<float>(ToInt(*lan)));
+        if (kept.musicVolume >= 0) g_kOptionMgr().SetData(MenuType::BGM, kept.musicVolume);
+        if (kept.effectVolume >= 0) g_kOptionMgr().SetData(MenuType::EFFECT, kept.effectVolume);
         return;
     }
     auto& options = g_kOptionMgr();

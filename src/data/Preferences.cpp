@@ -49,6 +49,10 @@ std::string PreferencesToJson(const Preferences& p) {
     if (!p.hintsSeen.empty()) j["hintsSeen"] = p.hintsSeen;
     if (p.sheetTugs > 0) j["sheetTugs"] = p.sheetTugs;
     if (p.notebookNew) j["notebookNew"] = true;
+    if (p.endingBegun) j["endingBegun"] = true;
+    if (p.language >= 0) j["language"] = p.language;
+    if (p.musicVolume >= 0) j["musicVolume"] = p.musicVolume;
+    if (p.effectVolume >= 0) j["effectVolume"] = p.effectVolume;
     return j.dump();
 }
 
@@ -94,6 +98,14 @@ Preferences PreferencesFromJson(const std::string& text, std::string* error) {
             p.sheetTugs = value.get<int>();
         else if (key == "notebookNew" && value.is_boolean())
             p.notebookNew = value.get<bool>();
+        else if (key == "endingBegun" && value.is_boolean())
+            p.endingBegun = value.get<bool>();
+        else if (key == "language" && value.is_number_integer() && value.get<long long>() >= 0 &&
+                 value.get<long long>() <= 4)
+            p.language = value.get<int>();
+        else if ((key == "musicVolume" || key == "effectVolume") && value.is_number() &&
+                 value.get<double>() >= 0 && value.get<double>() <= 1)
+            (key == "musicVolume" ? p.musicVolume : p.effectVolume) = value.get<float>();
         else
             problems += (problems.empty() ? "" : ", ") + ("\"" + key + "\" is unknown or out of range");
     }
@@ -144,6 +156,7 @@ void Preferences::ForgetGameMarks() {
     Preferences& p = Current();
     p.sheetTugs = 0;
     p.notebookNew = false;
+    p.endingBegun = false;
 }
 
 void Preferences::Forget() {

@@ -18,12 +18,22 @@ struct Preferences {
     // by room and step, so they can be read again. A new game clears them.
     int hintsRead = 0;
     std::map<std::string, std::map<std::string, int>> hintsSeen;
-    // Two marks of the game being played that its six save files have no
+    // Marks of the game being played that its six save files have no
     // room for: the tugs the guest room's sheet has taken while still pinned,
     // and the notebook's mark of an entry not yet looked at. They are written
     // with the saves (SaveIfChanged) and a new game clears them.
     int sheetTugs = 0;
     bool notebookNew = false;
+    // The closing text has begun: a game left before its end plays the
+    // ending again when it is continued (the saves go only once it is read).
+    bool endingBegun = false;
+    // The language (0 to 4) and the two volumes (0 to 1) the player last had,
+    // copied here when the saves go (starting over, the ending): a new game
+    // with no options of its own speaks and sounds as the player left it.
+    // Negative: never copied (the system's language and the default volumes).
+    int language = -1;
+    float musicVolume = -1;
+    float effectVolume = -1;
 
     // Read on first use; a missing file gives the defaults, a damaged one the
     // defaults and a log line naming it.

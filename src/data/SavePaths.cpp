@@ -4,7 +4,9 @@
 
 #include "base/GameFramework.h"
 #include "data/CDataMgr.h"
+#include "data/COptionMgr.h"
 #include "data/GamePlayer.h"
+#include "data/Preferences.h"
 #include "platform/Engine.h"
 #include "platform/Files.h"
 #include "platform/Log.h"
@@ -132,7 +134,28 @@ void CDataMgr::FinishInterruptedReset() {
         engine::Log::Write("removed " + away.string() + ", the saves of a reset that did not end");
 }
 
+namespace {
+// The language and the volumes belong to the player, not to the game that
+// ends: they are copied beside the text speed before MenuData.json goes, and
+// the new game that has no options file takes them from there.
+void KeepPlayersOptions() {
+    auto& options = GameFramework::g_kOptionMgr();
+    options.SaveOptionData();
+    const auto& slots = options.MyOptions;
+    auto at = [&](MenuType type) { return static_cast<size_t>(ToInt(type)); };
+    if (slots.size() <= at(MenuType::LANGUAGE)) return;
+    Preferences& p = Preferences::Current();
+    const float lan = slots[at(MenuType::LANGUAGE)].Value;
+    if (lan >= 0 && lan <= 4) p.language = static_cast<int>(lan);
+    const float music = slots[at(MenuType::BGM)].Value, effects = slots[at(MenuType::EFFECT)].Value;
+    if (music >= 0 && music <= 1) p.musicVolume = music;
+    if (effects >= 0 && effects <= 1) p.effectVolume = effects;
+    Preferences::SaveIfChanged();
+}
+}  // namespace
+
 void GameFramework::ResetData() {
+    KeepPlayersOptions();
     for (const std::string* name : {&SAVE_JSON_NAME, &SAVE_DIARY_NAME, &SAVE_EVENT_NAME, &SAVE_MENU_NAME,
                                     &SAVE_TUTO_NAME, &SAVE_PLACE_NAME})
         ResetData(*name);

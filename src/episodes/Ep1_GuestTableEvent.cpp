@@ -31,7 +31,7 @@ constexpr EPISODE kEp = EPISODE::EPISODE_1;
 constexpr int kDiaryView = 0, kCalendarView = 1;
 constexpr int kLockedText = 0, kPagesText = 1, kCalendarText = 2, kOverviewText = 8;
 constexpr int kFirstDate = 3, kLastDate = 7;
-constexpr int kCalendarSpots = 6;
+constexpr int kCalendarSpots = 7;  // the month band, the five days, the corner star
 constexpr size_t kFigureDates = 5;
 constexpr int kCalendarPicture = 1;
 // Progress: the star closed, the diary unlocked, or both; a milestone once
@@ -285,6 +285,8 @@ void Ep1_GuestTableEvent::CheckKey() {
     pad->ResetValue();
     if (passwordUI) passwordUI->SetActive(false);
     StoreMilestone();
+    // "The lock clicks open." straight away, from the open pages' spot.
+    if (openKey == kDiaryView) steps::ReadSpot(*this, 1);
 }
 
 void Ep1_GuestTableEvent::OpenPassWord() {

@@ -77,6 +77,7 @@ void Ep1_LockEvent::CheckKey() {
     if (passwordUI) passwordUI->SetActive(false);
     steps::ShowPicture(*this, 1);
     steps::StoreProgress(*this, kEp, 1);
+    steps::ReadSpot(*this, 0);  // "The padlock springs open." straight away
 }
 
 void Ep1_LockEvent::OpenDoor() {

@@ -36,6 +36,8 @@ public:
     using NearEvent::OpenEvent;
     void CheckKey() override;
     void StandsFor(std::vector<engine::Rect>& pictures) const override;
+    // Open and off the door, the lock leaves the door to the child there.
+    bool GivesWay() const override { return doorOpen; }
 
     void OpenDoor();
     void OpenPassWord();

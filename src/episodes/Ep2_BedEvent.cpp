@@ -1,5 +1,6 @@
 #include "episodes/Ep2_BedEvent.h"
 
+#include "data/Preferences.h"
 #include "episodes/EpisodeSteps.h"
 #include "events/EventManager.h"
 #include "events/OnlyTxtUI.h"
@@ -41,7 +42,18 @@ void Ep2_BedEvent::EndText() {
     Invoke(kStartEndingCall, 0);
 }
 
+// A game left during the closing text is continued into it again: the
+// player has slept in the bed, and the ending is theirs to see to its card.
+void Ep2_BedEvent::Start() {
+    if (!Preferences::Current().endingBegun || EndingShows()) return;
+    engine::Log::Write("bed: the closing text was left before its end; it plays again");
+    Invoke(kStartEndingCall, kResumeSeconds);
+}
+
 void Ep2_BedEvent::StartEnding() {
+    // Kept at once: a quit (or a kill) from here on comes back to the ending.
+    Preferences::Current().endingBegun = true;
+    Preferences::Save();
     if (EventManager* events = Upper ? Upper.Get() : EventManager::Instance.Get()) events->EndEvent();
     if (OnlyTxtUI* overlay = OnlyTxtUI::Instance.Get())
         overlay->OpenTxt(OnlyTxtUI::kEndingText);

@@ -5,6 +5,7 @@
 #include "events/EventManager.h"
 #include "events/EventPanel.h"
 #include "events/ForEventText.h"
+#include "events/ForEventView.h"
 #include "events/NearEvent.h"
 #include "events/PasswordUI.h"
 #include "framework/CFramework.h"
@@ -66,6 +67,15 @@ void ShowInRoom(const NearEvent& e, int k) {
 
 void EnableSpot(const NearEvent& e, int k) {
     if (EventPanel* panel = e.MyPanel()) panel->EnableCollider(k);
+}
+
+void ReadSpot(const NearEvent& e, int k) {
+    ForEventText* box = e.MyTxtBox();
+    if (!box || k < 0 || static_cast<size_t>(k) >= box->viewEvent.size()) return;
+    ForEventView* spot = box->viewEvent[static_cast<size_t>(k)].Get();
+    if (!spot) return;
+    box->SetNowEvent(spot);
+    spot->ViewChargeText();
 }
 
 void DisableSpot(const NearEvent& e, int k) {

@@ -59,6 +59,10 @@ void SetSentence(const NearEvent& e, int r);
 int Sentence(const NearEvent& e);
 // Hides the text box (`ForEventText::CloseTxtBox`); the panel itself stays open.
 void CloseTextBox(const NearEvent& e);
+// Starts the text of the object's spot k at once, as a tap on that spot
+// would (a right code's lines come without another tap); nothing when the
+// panel has no such spot.
+void ReadSpot(const NearEvent& e, int k);
 
 // The usual answer "no": the base answer, the object's own end of text (which
 // moves a base object on to its next text), then the text box closes. The

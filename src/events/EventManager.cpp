@@ -413,6 +413,17 @@ bool EventManager::TapRoom(engine::Vector2 p) {
 }
 
 void EventManager::Update() {
+    // A selection that gives way (an opened lock) goes to the other object
+    // the child stands at, once no picture is open.
+    if (NearEvent* now = NowEvent_.Get(); now && now->GivesWay() && standingAt_.size() > 1 && !PanelOpen()) {
+        for (auto it = standingAt_.rbegin(); it != standingAt_.rend(); ++it) {
+            NearEvent* other = it->Get();
+            if (other && other != now && !other->GivesWay() && other->gameObject()->activeInHierarchy()) {
+                Select(other);
+                break;
+            }
+        }
+    }
     NearEvent* target = tappedWalk_.Get();
     if (!target) return;
     MovePlayer* mover = Walker();

@@ -80,6 +80,10 @@ public:
     // reach (a door): a walk the player tapped for somewhere else goes round it.
     virtual bool OpensOnArrival() const { return false; }
 
+    // Whether the object steps back for another whose reach the child also
+    // stands in (an opened lock for its door): that one is selected instead.
+    virtual bool GivesWay() const { return false; }
+
     // The overridable operations, in their fixed order.
     virtual void EnterGame(int _num, int _key);
     virtual void DetectEvent();

@@ -151,7 +151,7 @@ void OnlyTxtUI::EndTxt() {
 }
 
 // The saves are reset as the game ends; the end card then takes the player
-// back to the title. A scene without a card quits, as the menu's reset does.
+// back to the title. A scene without a card starts over as the menu's reset does.
 void OnlyTxtUI::EndTheGame() {
     if (EndCard) {
         ShowOthers(false);
@@ -165,10 +165,11 @@ void OnlyTxtUI::EndTheGame() {
         engine::Log::Warning("overlay: the ending text ended but there is no menu to reset the game");
 }
 
+// The saves stay: the bed has marked the ending begun, and the continued game
+// plays the closing text again to its card, where the saves go.
 void OnlyTxtUI::OnApplicationQuit() {
     if (!NowView || NowValueNum != kEndingText) return;
-    engine::Log::Write("overlay: the game was left during the closing text; it ends here");
-    GameFramework::ResetData();
+    engine::Log::Write("overlay: the game was left during the closing text; it plays again when continued");
 }
 
 void OnlyTxtUI::ShowLiveControls() {

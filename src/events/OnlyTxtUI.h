@@ -44,8 +44,8 @@ public:
 
     void Awake() override;
     void OnDestroy() override;
-    // A quit the player asks for while the closing text shows ends the game
-    // as its last sentence would: the saves are reset.
+    // A quit while the closing text shows keeps the saves: the continued game
+    // plays the closing text again (the bed marks it begun), then the card.
     void OnApplicationQuit() override;
 
     void OpenTxt(int _key) override;

@@ -1,6 +1,8 @@
 #include "framework/TitleLanguage.h"
 
 #include "data/COptionMgr.h"
+#include "platform/Engine.h"
+#include "platform/Input.h"
 #include "platform/Reflect.h"
 #include "text/TextMgr.h"
 
@@ -16,6 +18,14 @@ void TitleLanguage::Update() {
     // The options arrive on the player's first frame; following the slot each
     // frame costs nothing, as an unchanged language notifies no one.
     int current = StoredLanguage();
+    // The keyboard (and a game controller's d-pad) steps through the column
+    // of languages; the choice is the marked button, as a tap makes it.
+    const auto& in = engine().input();
+    const int step = (in.GetKeyDown(engine::Key::Down) ? 1 : 0) - (in.GetKeyDown(engine::Key::Up) ? 1 : 0);
+    if (step != 0 && current + step >= 0 && current + step <= ToInt(LanguageType::SPAIN)) {
+        current += step;
+        Choose(current);
+    }
     if (TextMgr::Instance) TextMgr::Instance->ChangeLanguage(current);
     for (size_t i = 0; i < Buttons.size(); ++i) {
         if (!Buttons[i]) continue;

@@ -190,9 +190,12 @@ void MenuUI::ExitGame() {
     engine().Quit(0);
 }
 
+// Starting over never closes the game (a phone's app would just vanish, and
+// a browser page cannot close): the saves go and the logo and the title come
+// back in the same run, as after the ending.
 void MenuUI::ResetData() {
     GameFramework::ResetData();
-    ExitGame();
+    ReturnToStart();
 }
 
 // OpenMenu ----------------------------------------------------------------------------

@@ -14,6 +14,7 @@
 
 #include "base/GameFramework.h"
 #include "data/CDataMgr.h"
+#include "data/Preferences.h"
 #include "platform/Engine.h"
 #include "platform/Files.h"
 #include "platform/Log.h"
@@ -28,6 +29,7 @@ public:
         std::filesystem::remove_all(dir);
         std::filesystem::create_directories(dir);
         GameFramework::ReleaseManagers();
+        Preferences::Forget();  // a new data folder has none yet
         engine::Log::SetQuiet(true);
         engine::Log::SetSink([this](std::string_view line) { log.emplace_back(line); });
         engine::EngineConfig config;
@@ -38,6 +40,7 @@ public:
     ~GameTestEnv() {
         engine.reset();
         GameFramework::ReleaseManagers();
+        Preferences::Forget();
         engine::Log::SetSink(nullptr);
         engine::Log::SetQuiet(false);
         std::error_code ec;

@@ -25,6 +25,22 @@ TEST(Preferences, RoundTripAndDamagedFiles) {
     EXPECT_EQ(error, "");
     EXPECT_EQ(back.sheetTugs, 3);
     EXPECT_TRUE(back.notebookNew);
+    EXPECT_FALSE(back.endingBegun);
+
+    // The player's language and volumes, kept when the saves go: absent until then.
+    EXPECT_EQ(PreferencesToJson(p).find("language"), std::string::npos);
+    EXPECT_EQ(back.language, -1);
+    EXPECT_LT(back.musicVolume, 0);
+    p.language = 3;
+    p.musicVolume = 0.25f;
+    p.effectVolume = 0;
+    p.endingBegun = true;
+    back = PreferencesFromJson(PreferencesToJson(p), &error);
+    EXPECT_EQ(error, "");
+    EXPECT_EQ(back.language, 3);
+    EXPECT_FLOAT_EQ(back.musicVolume, 0.25f);
+    EXPECT_FLOAT_EQ(back.effectVolume, 0);
+    EXPECT_TRUE(back.endingBegun);
 
     struct Case {
         const char* text;
@@ -43,6 +59,11 @@ TEST(Preferences, RoundTripAndDamagedFiles) {
         {R"({"textSpeed": 1, "sheetTugs": -2})", TextSpeed::NORMAL, false, "\"sheetTugs\""},
         {R"({"textSpeed": 1, "sheetTugs": 1000})", TextSpeed::NORMAL, false, "\"sheetTugs\""},
         {R"({"textSpeed": 1, "notebookNew": 1})", TextSpeed::NORMAL, false, "\"notebookNew\""},
+        {R"({"textSpeed": 1, "language": 5})", TextSpeed::NORMAL, false, "\"language\""},
+        {R"({"textSpeed": 1, "language": 1.5})", TextSpeed::NORMAL, false, "\"language\""},
+        {R"({"textSpeed": 1, "musicVolume": 1.5})", TextSpeed::NORMAL, false, "\"musicVolume\""},
+        {R"({"textSpeed": 1, "effectVolume": "loud"})", TextSpeed::NORMAL, false, "\"effectVolume\""},
+        {R"({"textSpeed": 1, "endingBegun": 1})", TextSpeed::NORMAL, false, "\"endingBegun\""},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.text);
@@ -52,6 +73,10 @@ TEST(Preferences, RoundTripAndDamagedFiles) {
         EXPECT_EQ(got.fullScreen, c.full);
         EXPECT_EQ(got.sheetTugs, 0);
         EXPECT_FALSE(got.notebookNew);
+        EXPECT_EQ(got.language, -1);
+        EXPECT_LT(got.musicVolume, 0);
+        EXPECT_LT(got.effectVolume, 0);
+        EXPECT_FALSE(got.endingBegun);
         EXPECT_NE(e.find(c.error), std::string::npos) << e;
     }
 }

@@ -2,9 +2,11 @@
 
 #include <filesystem>
 
+#include "data/COptionMgr.h"
 #include "data/GamePlayer.h"
 #include "data/GameTestEnv.h"
 #include "data/ItemManager.h"
+#include "data/Preferences.h"
 #include "framework/PublicMainScript.h"
 
 namespace {
@@ -139,6 +141,33 @@ TEST(ResetData, LeavesAFirstGameInMemoryThatTheNextEpisodeBeginsAndSaves) {
     env.engine->Shutdown();
     EXPECT_EQ(env.Plain(GF::SAVE_PLACE_NAME), "0");
     EXPECT_EQ(env.Plain(GF::SAVE_TUTO_NAME), R"({"Items":[{"MyKey":1,"isClear":false}]})");
+}
+
+// MenuData.json goes with the other saves, but the language and the two
+// volumes are the player's: a reset copies them beside the text speed, and
+// the next start, with no options file, speaks and sounds as they were left.
+TEST(ResetData, KeepsThePlayersLanguageAndVolumesForTheNextStart) {
+    Preferences::Forget();
+    GameTestEnv env;
+    env.Build({PlayerObject()});
+    env.Frames(1);
+    GF::g_kOptionMgr().SetData(MenuType::BGM, 0.2f);
+    GF::g_kOptionMgr().SetData(MenuType::EFFECT, 0.9f);
+    GF::g_kOptionMgr().SetData(MenuType::LANGUAGE, 3);
+    GF::g_kDataMgr().SaveAll();
+    GF::ResetData();
+    EXPECT_FALSE(fs::exists(env.SaveDir() / GF::SAVE_MENU_NAME));
+    Preferences::Forget();  // the next process reads the file again
+    env.Restart();
+    env.Build({PlayerObject()});
+    env.Frames(1);
+    const auto& slots = GF::g_kOptionMgr().MyOptions;
+    ASSERT_EQ(slots.size(), 4u);
+    EXPECT_FLOAT_EQ(slots[static_cast<size_t>(MenuType::BGM)].Value, 0.2f);
+    EXPECT_FLOAT_EQ(slots[static_cast<size_t>(MenuType::EFFECT)].Value, 0.9f);
+    EXPECT_EQ(slots[static_cast<size_t>(MenuType::LANGUAGE)].Value, 3);
+    EXPECT_EQ(Preferences::Current().language, 3);
+    Preferences::Forget();
 }
 
 }  // namespace

@@ -40,21 +40,42 @@ for s in music effects; do
         fail "the next start does not show the $s slider where it was left"
 done
 [[ $(plain MenuData.json) == "$menu" ]] || fail "the next start changed the stored options"
-# Starting over asks first: "no" keeps everything, "yes" deletes the saves and quits.
+# Starting over asks first: "no" keeps everything, "yes" deletes the saves and
+# brings back the logo and the title in the same run (the replay's quit at 9 s
+# comes at the title), never closing the game.
 run menu_reset.txt --screenshot "4.2:$tmp/asked.png" --screenshot "4.8:$tmp/kept.png"
 question=(440 280 400 60)
 [[ $(mean "$tmp/asked.png" "${question[@]}") != "$(mean "$tmp/kept.png" "${question[@]}")" ]] ||
     fail "the reset button did not ask before starting over"
 grep -qx '찾음' "$tmp/log.txt" || fail "yes to starting over did not find the saves"
-grep -qx '종료' "$tmp/log.txt" || fail "yes to starting over did not quit"
-[[ ! -e $data/Data ]] || fail "the saves are still there after starting over: $(ls "$data/Data")"
-# The device's preferences are not part of a game: they survive starting over.
-[[ $(cat "$data/Preferences.json") == '{"fullScreen":true,"textSpeed":3}' ]] ||
+grep -q 'back to the title as at a new start' "$tmp/log.txt" || fail "yes to starting over did not go back to the title"
+[[ $(sed -n '/back to the title as at a new start/,$p' "$tmp/log.txt" | grep -c '^종료$') -eq 1 ]] ||
+    fail "the game did not run on at the title until the replay's quit"
+# The quit at the title wrote a new game: the tutorial to walk again, the first place.
+[[ $(plain TutoData.json) == '{"Items":[{"MyKey":1,"isClear":false}]}' ]] ||
+    fail "after starting over the tutorial is $(plain TutoData.json)"
+[[ $(plain PlaceData.json) == 0 ]] || fail "after starting over the place is $(plain PlaceData.json)"
+# The device's preferences are not part of a game: they survive starting over,
+# and so do the player's language and volumes (Spanish, 0.25 and 0.75).
+[[ $(cat "$data/Preferences.json") == '{"effectVolume":0.75,"fullScreen":true,"language":4,"musicVolume":0.25,"textSpeed":3}' ]] ||
     fail "Preferences.json holds $(cat "$data/Preferences.json" 2>&1)"
-# Starting over in a first session, before anything was ever saved: the quit
-# that follows must not write the game either; the next start is a new game.
+# The new game speaks Spanish from its logo on, and its menu shows the volumes
+# where the player left them.
+seal TutoData.json '{"Items":[{"MyKey":1,"isClear":true}]}'
+run menu_reopen.txt --seconds 10 --screenshot "3.3:$tmp/after_reset.png"
+[[ $(mean "$tmp/after_reset.png" "${title[@]}") == "$(mean "$tmp/spanish.png" "${title[@]}")" ]] ||
+    fail "the menu after starting over is not in Spanish"
+for s in music effects; do
+    declare -n region=$s
+    [[ $(mean "$tmp/after_reset.png" "${region[@]}") == "$(mean "$tmp/spanish.png" "${region[@]}")" ]] ||
+        fail "starting over moved the $s slider"
+done
+# Starting over in a first session, before anything was ever saved, also
+# comes back to the title, and what the quit there writes is a new game.
 data=$tmp/first_session
 run menu_reset.txt
-grep -qx '종료' "$tmp/log.txt" || fail "yes to starting over in a first session did not quit"
-[[ ! -e $data/Data ]] || fail "starting over in a first session left saves: $(ls "$data/Data")"
-echo "ok: Spanish and both volumes chosen, stored and shown again; starting over asks first, and leaves a new game in a first session too"
+grep -q 'back to the title as at a new start' "$tmp/log.txt" ||
+    fail "yes to starting over in a first session did not go back to the title"
+[[ $(plain TutoData.json) == '{"Items":[{"MyKey":1,"isClear":false}]}' ]] ||
+    fail "after starting over in a first session the tutorial is $(plain TutoData.json)"
+echo "ok: Spanish and both volumes chosen, stored and shown again; starting over asks first, goes back to the title of a new game and keeps the language and the volumes"

@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
 # Kills (-9) the game at file calls of "Start over" (the menu's reset, the
-# same reset the ending makes): before the folder moves, right after, in the
+# same reset the ending makes; it goes back to the title): before the folder moves, right after, in the
 # middle of the deletion and before its last step (ALL=1: at every call), over
 # a whole set of saves, then checks
 # that the next start holds the old game whole or a new game: never some of
@@ -27,7 +27,10 @@ mkdir -p "$tmp/count"
 cp -r "$tmp/old/Data" "$tmp/count/"
 DR_TEST_COUNT_FILE_CALLS=$tmp/calls "$game" --headless --assets "$assets" --data-dir "$tmp/count" \
     --replay "$replays/menu_reset.txt" >"$tmp/count.out" 2>&1 || { cat "$tmp/count.out"; fail "the reset run failed"; }
-[[ ! -e $tmp/count/Data ]] || fail "the reset left $(ls "$tmp/count/Data")"
+# Starting over goes back to the title, whose quit (the replay's last line)
+# writes a new game: the tutorial to walk again.
+(data=$tmp/count && [[ $(plain TutoData.json) == '{"Items":[{"MyKey":1,"isClear":false}]}' ]]) ||
+    fail "after the reset the tutorial is $(data=$tmp/count plain TutoData.json)"
 calls=$(cat "$tmp/calls")
 ((calls >= 7)) || fail "the reset made only $calls file calls"
 

@@ -410,7 +410,7 @@ TEST(WayToTheEnd, MatchNoLeavesItAndATakenMatchEndsItsTextAtOnce) {
 }
 
 // The whole ending: the final text, the closing text, the saved game gone and
-// the game quitting.
+// (this room has no end card) the way back to the title, never a quit.
 TEST(WayToTheEnd, BedFinalTextEndsTheGame) {
     WayToTheEnd t;
     t.Load(Room(), {0});  // a saved game to reset
@@ -452,10 +452,9 @@ TEST(WayToTheEnd, BedFinalTextEndsTheGame) {
         t.overlay->GoToNext();
     }
     EXPECT_FALSE(t.overlay->nowView());
-    EXPECT_TRUE(GameFramework::g_kDataMgr().isReset);
     EXPECT_FALSE(std::filesystem::exists(t.env.SaveDir()));
-    EXPECT_TRUE(t.env.engine->quitRequested());
-    EXPECT_EQ(t.env.engine->exitCode(), 0);
+    EXPECT_EQ(t.env.Count("back to the title as at a new start"), 1u);
+    EXPECT_FALSE(t.env.engine->quitRequested());
 }
 
 TEST(WayToTheEnd, ClosingOrLeavingTheBedOnItsFinalTextStartsTheEndingOnce) {

@@ -173,7 +173,7 @@ TEST_F(GuestTableRoom, TheDiaryCodeOnThePad) {
     }
     EXPECT_EQ(Stored("GuestTable"), 2);
     EXPECT_EQ(paper->checkCount, 1);
-    EXPECT_EQ(SpotsOn(), (std::vector<int>{1}));
+    EXPECT_TRUE(BoxShows()) << "the right code's lines start at once, without another tap";
     EXPECT_EQ(Picture(), 2) << "the clasp gives: the diary lies open";
 }
 

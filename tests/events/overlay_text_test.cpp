@@ -110,9 +110,10 @@ TEST_P(EntryEnding, ReadingTheLastSentenceRunsTheEntrysOwnEnding) {
     EXPECT_EQ(ControlsShown(), c.controlsAfter);
     EXPECT_EQ(!tutorial->gameObject()->activeSelf(), c.tutorialEnded);
     EXPECT_EQ(player->tuToClear, c.tutorialEnded);
-    EXPECT_EQ(GameFramework::g_kDataMgr().isReset, c.gameReset);
     EXPECT_EQ(env.Saved("PlaceData.json"), !c.gameReset);
-    EXPECT_EQ(env.engine->quitRequested(), c.gameReset) << "the reset quits the game";
+    EXPECT_FALSE(env.engine->quitRequested()) << "the game never closes itself";
+    EXPECT_EQ(env.Count("back to the title as at a new start"), c.gameReset ? 1u : 0u)
+        << "with no card the reset goes back to the title";
     if (c.gameReset) {
         EXPECT_TRUE(shownBeforeReset) << "the controls come back before the save goes";
     }
@@ -237,19 +238,17 @@ TEST_F(Screen, TheEndingShowsTheEndCardInsteadOfQuitting) {
     EXPECT_FALSE(env.engine->quitRequested());
 }
 
-// Leaving the game while the closing text shows ends it as its last sentence
-// would; leaving during another text keeps the saves.
-TEST_F(Screen, QuittingDuringTheClosingTextEndsTheGame) {
+// A quit during the closing text keeps the saves (the bed has marked the
+// ending begun, and the continued game plays it again), as during any text.
+TEST_F(Screen, QuittingDuringTheClosingTextKeepsTheSaves) {
     for (int entry : {OnlyTxtUI::kArrivalText, OnlyTxtUI::kEndingText}) {
         SCOPED_TRACE(entry);
-        GameFramework::g_kDataMgr().isReset = false;
         env.WriteRaw("PlaceData.json", "x");
         overlay->OpenTxt(entry);
         UntilPrinted();
         overlay->OnApplicationQuit();
-        const bool ending = entry == OnlyTxtUI::kEndingText;
-        EXPECT_EQ(GameFramework::g_kDataMgr().isReset, ending);
-        EXPECT_EQ(env.Saved("PlaceData.json"), !ending);
+        EXPECT_FALSE(GameFramework::g_kDataMgr().isReset);
+        EXPECT_TRUE(env.Saved("PlaceData.json"));
         tapArea->Press();
     }
 }
