@@ -10,17 +10,8 @@
 #   soon as the sentence that asks stands whole, with no press after it, and
 #   not while that sentence still prints (box_question.txt).
 # Usage: bash closing_lines.sh <darkrooms> <source-dir>
-set -euo pipefail
-game=$1
-src=$2
-tmp=$(mktemp -d)
-trap '[[ -n ${KEEP:-} ]] || rm -rf "$tmp"' EXIT
-data=$tmp/data
-# shellcheck source=savefiles.bash
-source "$(dirname "$0")/savefiles.bash"
-probe=$(dirname "$game")/tool_shotprobe
-[[ -x $probe ]] || { echo "FAIL: no $probe (build the tool_shotprobe target)"; exit 1; }
-fail() { echo "FAIL: $1 (log below)"; cat "$tmp/log.txt"; exit 1; }
+# shellcheck source=headless.bash
+source "$(dirname "$0")/headless.bash" "$@"
 ink() { "$probe" "$1" 260 430 760 160 '#E8DCC0' 12 | sed -n 's/^match //p'; }  # the panel's text box
 yes_label() { "$probe" "$1" 455 430 150 50 '#FFFFFF' 30 | sed -n 's/^match //p'; }  # the question's yes
 

@@ -10,20 +10,9 @@
 #   after the restart;
 # - from "I slip it off the handle." the open padlock is no longer on the door.
 # Usage: bash guest_room_pictures.sh <darkrooms> <source-dir>
-set -euo pipefail
-game=$1
-src=$2
-tmp=$(mktemp -d)
-trap '[[ -n ${KEEP:-} ]] || rm -rf "$tmp"' EXIT
-data=$tmp/data
-# shellcheck source=savefiles.bash
-source "$src/tests/e2e/savefiles.bash"
-probe=$(dirname "$game")/tool_shotprobe
-[[ -x $probe ]] || { echo "FAIL: no $probe (build the tool_shotprobe target)"; exit 1; }
+# shellcheck source=headless.bash
+source "$(dirname "$0")/headless.bash" "$@"
 command -v python3 >/dev/null || { echo "skip: no python3"; exit 77; }
-fail() { echo "FAIL: $1 (log below)"; tail -30 "$tmp/log.txt"; exit 1; }
-matches() { "$probe" "$@" | sed -n 's/^match //p'; }
-mean() { "$probe" "$@" | sed -n 's/^mean //p'; }
 
 # Screenshots are taken a moment before the next press. Two replays: the first visit (the sheet, the ship and the vase, the lock) and
 # the start after its quit (the vase, then the sheet).

@@ -4,15 +4,8 @@
 # where she stands, and an arrow still held when the menu closes walks her at
 # once. (She used to walk behind the menu, out of sight.)
 # Usage: bash keys_under_menu.sh <darkrooms> <source-dir>
-set -euo pipefail
-game=$1
-src=$2
-tmp=$(mktemp -d)
-trap '[[ -n ${KEEP:-} ]] || rm -rf "$tmp"' EXIT
-data=$tmp/data
-# shellcheck source=savefiles.bash
-source "$(dirname "$0")/savefiles.bash"
-fail() { echo "FAIL: $1 (log below)"; cat "$tmp/log.txt"; exit 1; }
+# shellcheck source=headless.bash
+source "$(dirname "$0")/headless.bash" "$@"
 
 walked() {  # the replay's lines after the title; prints the log's walk ends
     rm -rf "$data"

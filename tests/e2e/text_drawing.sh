@@ -10,18 +10,8 @@
 #   knob stands on the track's left end and at 100 % the effects' knob on its
 #   right end, neither hanging past it.
 # Usage: bash text_drawing.sh <darkrooms> <source-dir>
-set -euo pipefail
-game=$1
-src=$2
-tmp=$(mktemp -d)
-trap '[[ -n ${KEEP:-} ]] || rm -rf "$tmp"' EXIT
-data=$tmp/data
-# shellcheck source=savefiles.bash
-source "$src/tests/e2e/savefiles.bash"
-probe=$(dirname "$game")/tool_shotprobe
-[[ -x $probe ]] || { echo "FAIL: no $probe (build the tool_shotprobe target)"; exit 1; }
-fail() { echo "FAIL: $1 (log below)"; tail -30 "$tmp/log.txt"; exit 1; }
-matches() { "$probe" "$@" | sed -n 's/^match //p'; }
+# shellcheck source=headless.bash
+source "$(dirname "$0")/headless.bash" "$@"
 run() {  # assets, replay, screenshot time:file
     "$game" --headless --draw shots --assets "$1" --data-dir "$data" --replay "$tmp/$2" --log "$tmp/log.txt" \
         --screenshot "$3" >"$tmp/out.txt" 2>&1 || { cat "$tmp/out.txt"; fail "darkrooms on $2"; }
