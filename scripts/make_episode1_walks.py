@@ -523,9 +523,7 @@ def main():
     out = pathlib.Path(args.out)
     for name, r in (("episode1_walk.txt", walkthrough(args.upto)), ("episode1_quit.txt", until_quit()),
                     ("episode1_restart.txt", after_restart()), ("episode1_pad.txt", pad_ways_out())):
-        head = ["# The guest room walked through by a player, written by scripts/make_episode1_walks.py."]
-        head += ["# screenshot %.2f %s" % s for s in r.shots]
-        (out / name).write_text("\n".join(head) + "\n" + r.checks_text() + r.text(), encoding="utf-8")
+        r.write_walk(out / name, ["# The guest room walked through by a player, written by scripts/make_episode1_walks.py."])
 
 
 if __name__ == "__main__":

@@ -122,10 +122,7 @@ def main():
     ap.add_argument("--out", default=str(root / "tests/fixtures/replays"))
     args = ap.parse_args()
     for name, r in (("hints_episode1.txt", hints()), ("hints_other_order.txt", other_order())):
-        head = ["# Written by scripts/make_hint_walks.py."]
-        head += ["# screenshot %.2f %s" % s for s in r.shots]
-        text = "\n".join(head) + "\n" + r.checks_text() + r.text()
-        (pathlib.Path(args.out) / name).write_text(text, encoding="utf-8")
+        r.write_walk(pathlib.Path(args.out) / name, ["# Written by scripts/make_hint_walks.py."])
 
 
 if __name__ == "__main__":

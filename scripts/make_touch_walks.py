@@ -257,8 +257,7 @@ def main():
     args = ap.parse_args()
     out = pathlib.Path(args.out)
     for name, r in (("touch_episode1", guest_room()), ("touch_episode2", sister_room())):
-        shots = "".join("# screenshot %.2f %s\n" % s for s in r.shots)
-        (out / (name + ".txt")).write_text(shots + r.checks_text() + r.text(), encoding="utf-8")
+        r.write_walk(out / (name + ".txt"))
 
 
 if __name__ == "__main__":

@@ -268,3 +268,9 @@ class Replay:
 
     def write(self, path):
         pathlib.Path(path).write_text(self.text(), encoding="utf-8")
+
+    def write_walk(self, path, head=()):
+        """A written walk: its comment lines `head`, its screenshot and check lines, then the events."""
+        lines = list(head) + ["# screenshot %.2f %s" % s for s in self.shots]
+        text = "".join(line + "\n" for line in lines) + self.checks_text() + self.text()
+        pathlib.Path(path).write_text(text, encoding="utf-8")
